@@ -1,0 +1,5 @@
+#pragma once
+
+// Titles the application and gives "Verdana" its fallback where it is not
+// installed. Called once, right after the QApplication is made.
+void setUpApplication();

@@ -1,0 +1,14 @@
+#include "app/application.h"
+#include "app/tfchem.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    setUpApplication();
+
+    TFchem Fchem;
+    Fchem.show();
+    return application.exec();
+}

@@ -1,0 +1,262 @@
+#include "app/tfchem.h"
+
+#include "cube/boxcolours.h"
+#include "toolkit/capitalsedit.h"
+#include "toolkit/checklistbox.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/intervaltimer.h"
+#include "toolkit/label.h"
+#include "toolkit/paintbox.h"
+#include "toolkit/panel.h"
+#include "toolkit/spinedit.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+const QColor panelColour(240, 240, 240);
+const QColor captionNavy(0, 0, 128);
+
+constexpr int clientWidth = 950;
+constexpr int clientHeight = 660;
+constexpr int inputPanelWidth = 257;
+
+QFont verdana(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void setBaseColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+}
+
+template <typename Widget>
+Widget *named(Widget *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+Label *addCaption(QWidget *parent, const char *name, const QString &caption, QPoint position,
+                  const QFont &font, const QColor &colour = Qt::black)
+{
+    auto *label = named(new Label(caption, Label::Sizing::ToCaption, parent), name);
+    label->setFont(font);
+    setTextColour(label, colour);
+    label->move(position);
+    return label;
+}
+
+Label *addSwatch(QWidget *parent, const char *name, const QString &caption, int top, QRgb colour)
+{
+    auto *label = named(new Label(caption, Label::Sizing::Fixed, parent), name);
+    label->setFont(verdana(16, true));
+    setTextColour(label, Qt::black);
+    fillBackground(label, QColor(colour));
+    label->setGeometry(8, top, 64, 23);
+    return label;
+}
+
+SpinEdit *addAngleField(QWidget *parent, const char *name, int top, int degrees)
+{
+    auto *field = named(new SpinEdit(SpinEdit::ValueType::Float, parent), name);
+    field->setDecimal(1);
+    field->setIncrement(Hundredths::fromRatio(1, 10));
+    field->setLimits(Hundredths::fromWhole(0), Hundredths::fromWhole(360));
+    field->setFramed(false);
+    setBaseColour(field->textField(), panelColour);
+    field->setGeometry(184, top, 60, 19);
+    field->setValue(degrees);
+    return field;
+}
+
+SpinEdit *addStepField(QWidget *parent, const char *name, int top, int step)
+{
+    auto *field = named(new SpinEdit(SpinEdit::ValueType::Integer, parent), name);
+    field->setIncrement(Hundredths::fromWhole(1));
+    field->setLimits(Hundredths::fromWhole(-15), Hundredths::fromWhole(15));
+    field->setGeometry(32, top, 65, 22);
+    field->setValue(step);
+    return field;
+}
+
+} // namespace
+
+TFchem::TFchem(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
+    , m_errorReport(new ErrorReport(this))
+{
+    setObjectName(QStringLiteral("Fchem"));
+    setWindowTitle(QStringLiteral("Tessaron"));
+    setFixedSize(clientWidth, clientHeight);
+    setFont(verdana(12));
+    fillBackground(this, Qt::white);
+
+    createControls();
+    setTabOrder();
+    wireEvents();
+    FormCreate();
+}
+
+void TFchem::createControls()
+{
+    auto *windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    pberech = named(new Panel(Qt::white, this), "pberech");
+    windowLayout->addWidget(pberech);
+
+    auto *pberechLayout = new QVBoxLayout(pberech);
+    pberechLayout->setContentsMargins(0, 0, 0, 0);
+    B3 = named(new Panel(Qt::white, pberech), "B3");
+    pberechLayout->addWidget(B3);
+
+    // The input panel docks to the left; the cube view takes the rest.
+    auto *viewLayout = new QHBoxLayout(B3);
+    viewLayout->setContentsMargins(0, 0, 0, 0);
+    viewLayout->setSpacing(0);
+    P18 = named(new Panel(panelColour, B3), "P18");
+    P18->setFixedWidth(inputPanelWidth);
+    PB7 = named(new PaintBox(B3), "PB7");
+    viewLayout->addWidget(P18);
+    viewLayout->addWidget(PB7, 1);
+
+    const QFont windowFont = verdana(12);
+    const QFont heading = verdana(12, true);
+    const QFont stepCaption = verdana(13);
+
+    L11 = addCaption(P18, "L11", QStringLiteral("Zahlenwerte"), {16, 10}, heading, captionNavy);
+    L67 = addCaption(P18, "L67", QStringLiteral("a ="), {24, 44}, windowFont);
+    L68 = addCaption(P18, "L68", QStringLiteral("b ="), {136, 44}, windowFont);
+
+    E35 = named(new CapitalsEdit(QStringLiteral("3"), P18), "E35");
+    E35->setGeometry(52, 40, 72, 22);
+    E36 = named(new CapitalsEdit(QStringLiteral("4"), P18), "E36");
+    E36->setGeometry(164, 40, 72, 22);
+
+    createTermTable();
+
+    L30 = addCaption(P18, "L30", QStringLiteral("Drehung um x-Achse in °"), {16, 314}, windowFont);
+    L10 = addCaption(P18, "L10", QStringLiteral("Drehung um y-Achse in °"), {16, 338}, windowFont);
+    L9 = addCaption(P18, "L9", QStringLiteral("Drehung um z-Achse in °"), {16, 362}, windowFont);
+    Rx3 = addAngleField(P18, "Rx3", 312, 0);
+    Rx2 = addAngleField(P18, "Rx2", 336, 70);
+    Rx1 = addAngleField(P18, "Rx1", 360, 40);
+
+    L8 = addCaption(P18, "L8", QStringLiteral("Darstellung von ..."), {16, 394}, heading, captionNavy);
+    CL1 = named(new CheckListBox({QStringLiteral("Würfel a³"), QStringLiteral("1.Quader a²b"),
+                                  QStringLiteral("2.Quader a²b"), QStringLiteral("3.Quader a²b"),
+                                  QStringLiteral("1.Quader ab²"), QStringLiteral("2.Quader ab²"),
+                                  QStringLiteral("3.Quader ab²"), QStringLiteral("Würfel b³"),
+                                  QStringLiteral("Beschriftung")},
+                                 2, 14, P18),
+                "CL1");
+    CL1->setFrameShape(QFrame::NoFrame);
+    setBaseColour(CL1, panelColour);
+    CL1->setGeometry(16, 416, 225, 82);
+
+    D3 = named(new QPushButton(QStringLiteral("Simulation"), P18), "D3");
+    D3->setGeometry(56, 500, 137, 25);
+
+    t6 = addStepField(P18, "t6", 536, 1);
+    t4 = addStepField(P18, "t4", 560, 2);
+    t5 = addStepField(P18, "t5", 584, 1);
+    L31 = addCaption(P18, "L31", QStringLiteral("x-Drehwinkel"), {114, 538}, stepCaption);
+    L28 = addCaption(P18, "L28", QStringLiteral("y-Drehwinkel"), {114, 562}, stepCaption);
+    L16 = addCaption(P18, "L16", QStringLiteral("z-Drehwinkel"), {114, 586}, stepCaption);
+
+    Timer2 = named(new IntervalTimer(1, this), "Timer2");
+}
+
+void TFchem::createTermTable()
+{
+    P16 = named(new Panel(panelColour, P18), "P16");
+    P16->setGeometry(16, 72, 220, 233);
+
+    L69 = addSwatch(P16, "L69", QStringLiteral("a³"), 8, BoxColours::cubeA);
+    L70 = addSwatch(P16, "L70", QStringLiteral("3a²b"), 40, BoxColours::boxA2B);
+    L71 = addSwatch(P16, "L71", QStringLiteral("3ab²"), 72, BoxColours::boxAB2);
+    L72 = addSwatch(P16, "L72", QStringLiteral("b³"), 104, BoxColours::cubeB);
+
+    const QFont bold = verdana(16, true);
+    const QFont regular = verdana(16);
+    L73 = addCaption(P16, "L73", QStringLiteral("Summe"), {8, 136}, bold);
+    L74 = addCaption(P16, "L74", QStringLiteral("a³+3a²b+3ab²+b³ ="), {8, 168}, bold);
+
+    const QString designText = QStringLiteral("...");
+    L75 = addCaption(P16, "L75", designText, {96, 8}, regular);
+    L76 = addCaption(P16, "L76", designText, {96, 40}, regular);
+    L77 = addCaption(P16, "L77", designText, {96, 72}, regular);
+    L78 = addCaption(P16, "L78", designText, {96, 104}, regular);
+    L79 = addCaption(P16, "L79", designText, {96, 136}, regular);
+    L80 = addCaption(P16, "L80", designText, {96, 200}, regular);
+}
+
+void TFchem::setTabOrder()
+{
+    // E35 0, E36 1, Rx2 2, Rx1 3, CL1 4, (P16 5), t4 6, t5 7, Rx3 8, t6 9, D3 10
+    QWidget *const order[] = {E35, E36, Rx2, Rx1, CL1, t4, t5, Rx3, t6, D3};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    E35->setFocus();
+}
+
+void TFchem::wireEvents()
+{
+    // Every handler runs under the error report: an error ends the handler
+    // and is shown in a box, and the program goes on.
+    const auto repaint = [this] { m_errorReport->run("PB7P", [this] { PB7P(); }); };
+    connect(PB7, &PaintBox::paintRequested, this, repaint);
+    connect(E35, &QLineEdit::textChanged, this, repaint);
+    connect(E36, &QLineEdit::textChanged, this, repaint);
+    connect(Rx1, &SpinEdit::changed, this, repaint);
+    connect(Rx2, &SpinEdit::changed, this, repaint);
+    connect(Rx3, &SpinEdit::changed, this, repaint);
+    connect(CL1, &CheckListBox::listClicked, this, repaint);
+
+    connect(PB7, &PaintBox::mousePressed, this, [this](Qt::MouseButton button, int x, int y) {
+        m_errorReport->run("PB7MouseDown", [&] { PB7MouseDown(button, x, y); });
+    });
+    connect(PB7, &PaintBox::mouseMoved, this, [this](int x, int y) {
+        m_errorReport->run("PB7MouseMove", [&] { PB7MouseMove(x, y); });
+    });
+    connect(PB7, &PaintBox::mouseReleased, this, [this] {
+        m_errorReport->run("PB7MouseUp", [this] { PB7MouseUp(); });
+    });
+    connect(D3, &QPushButton::clicked, this, [this] { m_errorReport->run("CB8C", [this] { CB8C(); }); });
+    connect(Timer2, &IntervalTimer::tick, this,
+            [this] { m_errorReport->run("Timer2Timer", [this] { Timer2Timer(); }); });
+}
+
+void TFchem::FormCreate()
+{
+    Timer2->setEnabled(false);
+    for (int item = 0; item < CL1->count(); ++item)
+        CL1->setChecked(item, true);
+}
+
+void TFchem::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!std::exchange(m_centredOnce, true))
+        move(screen()->availableGeometry().center() - rect().center());
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QWidget>
+
+class CapitalsEdit;
+class CheckListBox;
+class ErrorReport;
+class IntervalTimer;
+class Label;
+class PaintBox;
+class Panel;
+class QPushButton;
+class SpinEdit;
+
+// The program's one window: the input panel on the left, the cube view on the right.
+//
+// The controls carry the short names everyone who works on this program knows
+// (E35 is the edit for a, PB7 the cube view ...). The handlers, named after
+// their control and event, live with the subsystem they belong to: the repaint
+// PB7P in cube/, the mouse handlers and the simulation in interaction/.
+class TFchem : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TFchem(QWidget *parent = nullptr);
+
+    // Layout
+    Panel *pberech = nullptr;
+    Panel *B3 = nullptr;
+    Panel *P18 = nullptr;
+    PaintBox *PB7 = nullptr;
+    Panel *P16 = nullptr;
+
+    // Captions on the input panel
+    Label *L11 = nullptr;
+    Label *L67 = nullptr;
+    Label *L68 = nullptr;
+    Label *L30 = nullptr;
+    Label *L10 = nullptr;
+    Label *L9 = nullptr;
+    Label *L8 = nullptr;
+    Label *L31 = nullptr;
+    Label *L28 = nullptr;
+    Label *L16 = nullptr;
+
+    // The term table: swatches, captions and the value labels
+    Label *L69 = nullptr;
+    Label *L70 = nullptr;
+    Label *L71 = nullptr;
+    Label *L72 = nullptr;
+    Label *L73 = nullptr;
+    Label *L74 = nullptr;
+    Label *L75 = nullptr;
+    Label *L76 = nullptr;
+    Label *L77 = nullptr;
+    Label *L78 = nullptr;
+    Label *L79 = nullptr;
+    Label *L80 = nullptr;
+
+    // Inputs
+    CapitalsEdit *E35 = nullptr;
+    CapitalsEdit *E36 = nullptr;
+    SpinEdit *Rx1 = nullptr; // angle about the z-axis
+    SpinEdit *Rx2 = nullptr; // angle about the y-axis
+    SpinEdit *Rx3 = nullptr; // angle about the x-axis
+    SpinEdit *t4 = nullptr;  // simulation step for the y-axis
+    SpinEdit *t5 = nullptr;  // simulation step for the z-axis
+    SpinEdit *t6 = nullptr;  // simulation step for the x-axis
+    CheckListBox *CL1 = nullptr;
+    QPushButton *D3 = nullptr;
+    IntervalTimer *Timer2 = nullptr;
+
+    ErrorReport *errorReport() const { return m_errorReport; }
+
+    // The paint gate: while it is closed, PB7P returns at once. Handlers that
+    // set several angle fields in a row close it and repaint once afterwards.
+    bool PaintEnabled = true;
+
+    // The drag state of the mouse handlers.
+    bool Dragging = false;
+    int LastX = 0;
+    int LastY = 0;
+
+    void FormCreate();
+    void PB7P();
+    void PB7MouseDown(Qt::MouseButton button, int x, int y);
+    void PB7MouseMove(int x, int y);
+    void PB7MouseUp();
+    void CB8C();
+    void Timer2Timer();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createControls();
+    void createTermTable();
+    void setTabOrder();
+    void wireEvents();
+
+    ErrorReport *m_errorReport = nullptr;
+    bool m_centredOnce = false;
+};

@@ -1,0 +1,65 @@
+#include "toolkit/checklistbox.h"
+
+#include <QKeyEvent>
+
+CheckListBox::CheckListBox(const QStringList &items, int columns, int itemHeight, QWidget *parent)
+    : QListWidget(parent)
+    , m_columns(columns)
+    , m_itemHeight(itemHeight)
+{
+    setFlow(QListView::TopToBottom);
+    setWrapping(true);
+    setUniformItemSizes(true);
+    setMovement(QListView::Static);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    for (const QString &text : items) {
+        auto *item = new QListWidgetItem(text, this);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    updateGrid();
+
+    // The item view toggles a check in the delegate while it handles the
+    // release, and emits clicked() after that.
+    connect(this, &QAbstractItemView::clicked, this, &CheckListBox::listClicked);
+}
+
+bool CheckListBox::isChecked(int item) const
+{
+    return this->item(item)->checkState() == Qt::Checked;
+}
+
+void CheckListBox::setChecked(int item, bool checked)
+{
+    this->item(item)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+QList<bool> CheckListBox::checkStates() const
+{
+    QList<bool> states;
+    for (int i = 0; i < count(); ++i)
+        states.append(isChecked(i));
+    return states;
+}
+
+void CheckListBox::keyPressEvent(QKeyEvent *event)
+{
+    const QList<bool> before = checkStates();
+    QListWidget::keyPressEvent(event);
+    if (checkStates() != before)
+        emit listClicked();
+}
+
+void CheckListBox::resizeEvent(QResizeEvent *event)
+{
+    QListWidget::resizeEvent(event);
+    updateGrid();
+}
+
+void CheckListBox::updateGrid()
+{
+    setGridSize(QSize(viewport()->width() / m_columns, m_itemHeight));
+}

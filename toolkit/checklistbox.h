@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QListWidget>
+
+// A list of check items laid out in columns that fill top to bottom.
+//
+// A mouse click on an item's check box toggles it, and listClicked() follows on
+// the same click, after the toggle. A click elsewhere on an item only emits
+// listClicked(); toggling with the space bar emits it as well, so that what
+// is shown never lags behind the check marks.
+class CheckListBox : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    CheckListBox(const QStringList &items, int columns, int itemHeight, QWidget *parent);
+
+    bool isChecked(int item) const;
+    void setChecked(int item, bool checked);
+
+signals:
+    void listClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QList<bool> checkStates() const;
+    void updateGrid();
+
+    const int m_columns;
+    const int m_itemHeight;
+};

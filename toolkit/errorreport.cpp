@@ -1,0 +1,62 @@
+#include "toolkit/errorreport.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+ErrorReport::ErrorReport(QWidget *window)
+    : QObject(window)
+    , m_window(window)
+{
+}
+
+QString ErrorReport::withFullStop(const QString &text)
+{
+    if (!text.isEmpty() && text.back() > QLatin1Char('.'))
+        return text + QLatin1Char('.');
+    return text;
+}
+
+void ErrorReport::handlerSucceeded(const char *handlerName)
+{
+    m_standingErrors.remove(handlerName);
+}
+
+void ErrorReport::handlerFailed(const char *handlerName, const QString &text)
+{
+    const QString shown = withFullStop(text);
+    const auto standing = m_standingErrors.constFind(handlerName);
+    if (standing != m_standingErrors.constEnd() && *standing == shown)
+        return;
+    if (isBoxOpen()) {
+        // The user is being told about this very error already.
+        if (m_boxText == shown)
+            m_standingErrors.insert(handlerName, shown);
+        return;
+    }
+    m_standingErrors.insert(handlerName, shown);
+    m_boxText = shown;
+    m_boxPendingOrOpen = true;
+    // The box opens once the current event is done: a handler may fail
+    // inside a paint event, where no window should be opened.
+    QTimer::singleShot(0, this, &ErrorReport::openBox);
+}
+
+void ErrorReport::openBox()
+{
+    auto *box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                                m_boxText, QMessageBox::Ok, m_window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Modal, but without an event loop of its own: paints and ticks go on
+    // in the program's loop, and their errors find the box open.
+    box->setWindowModality(Qt::ApplicationModal);
+    connect(box, &QMessageBox::finished, this, [this] { m_boxPendingOrOpen = false; });
+    m_box = box;
+    box->show();
+}
+
+QMessageBox *ErrorReport::box() const
+{
+    return m_box;
+}

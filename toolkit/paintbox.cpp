@@ -1,0 +1,81 @@
+#include "toolkit/paintbox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+PaintBox::PaintBox(QWidget *parent)
+    : QWidget(parent)
+{
+    // Every paint covers the whole area with the picture: nothing needs to be
+    // erased first, which would only flicker.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PaintBox::showPicture(const QImage &picture)
+{
+    m_picture = picture;
+    emit pictureShown();
+    // Inside a paint event the picture is drawn when the event goes on;
+    // elsewhere it is drawn and flushed to the screen right now.
+    if (!m_inPaintEvent && isVisible())
+        repaint();
+}
+
+void PaintBox::paintEvent(QPaintEvent *)
+{
+    m_inPaintEvent = true;
+    emit paintRequested();
+    m_inPaintEvent = false;
+
+    QPainter painter(this);
+    if (m_picture.isNull())
+        painter.fillRect(rect(), Qt::white);
+    else
+        painter.drawImage(0, 0, m_picture);
+}
+
+void PaintBox::mousePressEvent(QMouseEvent *event)
+{
+    watchWindow();
+    m_lastPosition = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        m_leftButtonHeld = true;
+    emit mousePressed(event->button(), m_lastPosition.x(), m_lastPosition.y());
+}
+
+void PaintBox::mouseMoveEvent(QMouseEvent *event)
+{
+    m_lastPosition = event->position().toPoint();
+    emit mouseMoved(m_lastPosition.x(), m_lastPosition.y());
+}
+
+void PaintBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_lastPosition = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        m_leftButtonHeld = false;
+    emit mouseReleased(event->button(), m_lastPosition.x(), m_lastPosition.y());
+}
+
+void PaintBox::watchWindow()
+{
+    QWidget *topLevel = window();
+    if (topLevel == m_watchedWindow)
+        return;
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+    m_watchedWindow = topLevel;
+    m_watchedWindow->installEventFilter(this);
+}
+
+bool PaintBox::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool mouseTakenAway = event->type() == QEvent::WindowBlocked
+                             || event->type() == QEvent::WindowDeactivate;
+    if (watched == m_watchedWindow && mouseTakenAway && m_leftButtonHeld) {
+        m_leftButtonHeld = false;
+        emit mouseReleased(Qt::LeftButton, m_lastPosition.x(), m_lastPosition.y());
+    }
+    return QWidget::eventFilter(watched, event);
+}

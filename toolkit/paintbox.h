@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+// A drawing area that shows whole pictures made elsewhere.
+//
+// Its owner paints into an off-screen picture and hands it over with
+// showPicture(), which puts it on the screen before it returns, in one copy.
+// A paint event from the system first emits paintRequested(), so that the
+// owner can make a new picture, and then shows the newest picture.
+//
+// After a left-button press in the area, moves and the release keep coming
+// with positions outside it until the button is let go. When a modal window
+// or a change of the active window takes the mouse away during such a press,
+// the area reports the release itself.
+class PaintBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PaintBox(QWidget *parent);
+
+    void showPicture(const QImage &picture);
+    const QImage &picture() const { return m_picture; }
+
+signals:
+    void paintRequested();
+    void pictureShown();
+    void mousePressed(Qt::MouseButton button, int x, int y);
+    void mouseMoved(int x, int y);
+    void mouseReleased(Qt::MouseButton button, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void watchWindow();
+
+    QImage m_picture;
+    bool m_inPaintEvent = false;
+    bool m_leftButtonHeld = false;
+    QPoint m_lastPosition;
+    QWidget *m_watchedWindow = nullptr;
+};

@@ -1,0 +1,17 @@
+#include "toolkit/panel.h"
+
+#include <QPalette>
+
+void fillBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+Panel::Panel(const QColor &colour, QWidget *parent)
+    : QWidget(parent)
+{
+    fillBackground(this, colour);
+}
