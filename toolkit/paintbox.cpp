@@ -18,15 +18,22 @@ void PaintBox::showPicture(const QImage &picture)
     emit pictureShown();
     // Inside a paint event the picture is drawn when the event goes on;
     // elsewhere it is drawn and flushed to the screen right now.
-    if (!m_inPaintEvent && isVisible())
+    if (!m_inPaintEvent && isVisible()) {
+        m_inPaintEvent = true;
         repaint();
+        m_inPaintEvent = false;
+    }
 }
 
 void PaintBox::paintEvent(QPaintEvent *)
 {
-    m_inPaintEvent = true;
-    emit paintRequested();
-    m_inPaintEvent = false;
+    // A paint that showPicture() asked for only puts the picture up; any
+    // other paint (the window was uncovered, say) first has a new one made.
+    if (!m_inPaintEvent) {
+        m_inPaintEvent = true;
+        emit paintRequested();
+        m_inPaintEvent = false;
+    }
 
     QPainter painter(this);
     if (m_picture.isNull())

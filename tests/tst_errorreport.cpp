@@ -1,0 +1,171 @@
+#include "app/application.h"
+#include "toolkit/errorreport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+#include <stdexcept>
+
+namespace {
+
+void failWith(const char *text)
+{
+    throw std::runtime_error(text);
+}
+
+QList<QMessageBox *> visibleBoxes()
+{
+    QList<QMessageBox *> boxes;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            boxes << box;
+    return boxes;
+}
+
+void closeBox(ErrorReport &report)
+{
+    QVERIFY(report.box());
+    report.box()->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(visibleBoxes().isEmpty());
+    QVERIFY(!report.isBoxOpen());
+}
+
+} // namespace
+
+class ErrorReportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void init() { m_window = std::make_unique<QWidget>(); }
+    void cleanup()
+    {
+        m_window.reset();
+        QTRY_VERIFY(visibleBoxes().isEmpty());
+    }
+
+    void fullStopAfterLastCharacter_data();
+    void fullStopAfterLastCharacter();
+    void errorEndsHandlerAndShowsBox();
+    void secondErrorWhileBoxIsOpenOpensNoBox();
+    void recurringErrorIsReportedOnce();
+    void handlerReportsAgainAfterItRanWithoutError();
+    void anotherErrorOfTheSameHandlerIsReported();
+
+private:
+    std::unique_ptr<QWidget> m_window;
+};
+
+void ErrorReportTest::fullStopAfterLastCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("letter") << "Gleitkommaüberlauf" << "Gleitkommaüberlauf.";
+    QTest::newRow("digit sorts after the point") << "Fehler 9" << "Fehler 9.";
+    QTest::newRow("point already there") << "Fehler." << "Fehler.";
+    QTest::newRow("exclamation mark sorts before") << "Fehler!" << "Fehler!";
+    QTest::newRow("bracket sorts before") << "Fehler (x)" << "Fehler (x)";
+    QTest::newRow("hyphen sorts before") << "Fehler -" << "Fehler -";
+    QTest::newRow("slash sorts after") << "a/" << "a/.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void ErrorReportTest::fullStopAfterLastCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorReport::withFullStop(text), shown);
+}
+
+void ErrorReportTest::errorEndsHandlerAndShowsBox()
+{
+    ErrorReport report(m_window.get());
+    bool ranPastError = false;
+    report.run("handler", [&] {
+        failWith("Gleitkommaüberlauf");
+        ranPastError = true;
+    });
+    QVERIFY(!ranPastError);
+
+    QTRY_COMPARE(visibleBoxes().size(), 1);
+    QMessageBox *box = visibleBoxes().first();
+    QCOMPARE(box->windowTitle(), QStringLiteral("Tessaron"));
+    QCOMPARE(box->text(), QStringLiteral("Gleitkommaüberlauf."));
+    QCOMPARE(box->icon(), QMessageBox::Critical);
+    QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+    closeBox(report);
+}
+
+void ErrorReportTest::secondErrorWhileBoxIsOpenOpensNoBox()
+{
+    ErrorReport report(m_window.get());
+    report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
+    // Before the box is up and while it is open.
+    report.run("tick", [] { failWith("Ungültige Gleitkommaoperation"); });
+    QTRY_COMPARE(visibleBoxes().size(), 1);
+    report.run("tick", [] { failWith("Ungültige Gleitkommaoperation"); });
+    report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
+    QTest::qWait(20);
+    QCOMPARE(visibleBoxes().size(), 1);
+    QCOMPARE(visibleBoxes().first()->text(), QStringLiteral("Gleitkommaüberlauf."));
+    closeBox(report);
+
+    // The dropped error was never shown, so it is shown when it comes again.
+    report.run("tick", [] { failWith("Ungültige Gleitkommaoperation"); });
+    QTRY_COMPARE(visibleBoxes().size(), 1);
+    QCOMPARE(visibleBoxes().first()->text(), QStringLiteral("Ungültige Gleitkommaoperation."));
+    closeBox(report);
+}
+
+void ErrorReportTest::recurringErrorIsReportedOnce()
+{
+    ErrorReport report(m_window.get());
+    report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
+    QTRY_COMPARE(visibleBoxes().size(), 1);
+    // Another handler that fails with the error the box is showing.
+    report.run("tick", [] { failWith("Gleitkommaüberlauf"); });
+    closeBox(report);
+
+    // The input still makes every paint and tick fail: the user can now
+    // reach the field without a new box in the way.
+    for (int i = 0; i < 5; ++i) {
+        report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
+        report.run("tick", [] { failWith("Gleitkommaüberlauf"); });
+    }
+    QTest::qWait(20);
+    QVERIFY(visibleBoxes().isEmpty());
+    QVERIFY(!report.isBoxOpen());
+}
+
+void ErrorReportTest::handlerReportsAgainAfterItRanWithoutError()
+{
+    ErrorReport report(m_window.get());
+    report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
+    QTRY_COMPARE(visibleBoxes().size(), 1);
+    closeBox(report);
+
+    report.run("paint", [] {});
+    report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
+    QTRY_COMPARE(visibleBoxes().size(), 1);
+    closeBox(report);
+}
+
+void ErrorReportTest::anotherErrorOfTheSameHandlerIsReported()
+{
+    ErrorReport report(m_window.get());
+    report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
+    QTRY_COMPARE(visibleBoxes().size(), 1);
+    closeBox(report);
+
+    report.run("paint", [] { failWith("Ungültige Gleitkommaoperation"); });
+    QTRY_COMPARE(visibleBoxes().size(), 1);
+    QCOMPARE(visibleBoxes().first()->text(), QStringLiteral("Ungültige Gleitkommaoperation."));
+    closeBox(report);
+}
+
+QTEST_MAIN(ErrorReportTest)
+#include "tst_errorreport.moc"

@@ -1,0 +1,256 @@
+// The small controls of the window: the capitals edit, the check list and the paint area.
+
+#include "toolkit/capitalsedit.h"
+#include "toolkit/checklistbox.h"
+#include "toolkit/paintbox.h"
+
+#include <QDialog>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+class ToolkitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typedLettersBecomeCapitals_data();
+    void typedLettersBecomeCapitals();
+    void insertedTextBecomesCapitals();
+
+    void checkListFillsColumnsTopToBottom();
+    void clickOnCheckBoxTogglesBeforeClickEvent();
+    void clickBesideCheckBoxOnlyClicks();
+    void spaceBarTogglesAndClicks();
+
+    void pictureIsOnScreenWhenShowPictureReturns();
+    void paintEventAsksForANewPicture();
+    void dragKeepsComingOutsideTheArea();
+    void modalWindowEndsTheDrag();
+};
+
+void ToolkitTest::typedLettersBecomeCapitals_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("textAtEachChange");
+
+    QTest::newRow("exponent letter") << "1e2" << QStringList{"1", "1E", "1E2"};
+    QTest::newRow("letters") << "ab" << QStringList{"A", "AB"};
+    QTest::newRow("digits and point unchanged") << "2.5" << QStringList{"2", "2.", "2.5"};
+}
+
+void ToolkitTest::typedLettersBecomeCapitals()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, textAtEachChange);
+
+    CapitalsEdit edit(QString{});
+    QStringList seen;
+    // The change event comes synchronously with every keystroke.
+    connect(&edit, &QLineEdit::textChanged, this, [&](const QString &text) { seen << text; });
+    QTest::keyClicks(&edit, typed);
+
+    QCOMPARE(seen, textAtEachChange);
+    QCOMPARE(edit.text(), textAtEachChange.last());
+}
+
+void ToolkitTest::insertedTextBecomesCapitals()
+{
+    CapitalsEdit edit(QStringLiteral("3"));
+    edit.end(false);
+    edit.insert(QStringLiteral("e-1x"));
+    QCOMPARE(edit.text(), QStringLiteral("3E-1X"));
+}
+
+namespace {
+
+const QStringList nineItems{"Würfel a³",    "1.Quader a²b", "2.Quader a²b", "3.Quader a²b", "1.Quader ab²",
+                            "2.Quader ab²", "3.Quader ab²", "Würfel b³",    "Beschriftung"};
+
+struct ShownCheckList
+{
+    ShownCheckList()
+        : list(nineItems, 2, 14, nullptr)
+    {
+        list.setFrameShape(QFrame::NoFrame);
+        list.setGeometry(100, 100, 225, 82);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        for (int i = 0; i < list.count(); ++i)
+            list.setChecked(i, true);
+    }
+
+    QPoint checkBoxCentre(int item) const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.rect = list.visualItemRect(list.item(item));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        option.text = list.item(item)->text();
+        return list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list).center();
+    }
+
+    CheckListBox list;
+};
+
+} // namespace
+
+void ToolkitTest::checkListFillsColumnsTopToBottom()
+{
+    ShownCheckList shown;
+    const auto rectOf = [&](int item) { return shown.list.visualItemRect(shown.list.item(item)); };
+
+    for (int item = 0; item < 9; ++item)
+        QCOMPARE(rectOf(item).height(), 14);
+    // Five rows in the first column, four in the second.
+    for (int item = 1; item < 5; ++item) {
+        QCOMPARE(rectOf(item).left(), rectOf(0).left());
+        QCOMPARE(rectOf(item).top(), rectOf(item - 1).top() + 14);
+    }
+    QCOMPARE(rectOf(5).top(), rectOf(0).top());
+    QVERIFY(rectOf(5).left() >= rectOf(0).right());
+    QCOMPARE(rectOf(8).top(), rectOf(3).top());
+    QCOMPARE(rectOf(8).left(), rectOf(5).left());
+}
+
+void ToolkitTest::clickOnCheckBoxTogglesBeforeClickEvent()
+{
+    ShownCheckList shown;
+    QList<bool> checkedAtClick;
+    connect(&shown.list, &CheckListBox::listClicked, this,
+            [&] { checkedAtClick << shown.list.isChecked(0); });
+
+    QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, shown.checkBoxCentre(0));
+    QCOMPARE(shown.list.isChecked(0), false);
+    QCOMPARE(checkedAtClick, QList<bool>{false});
+
+    QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, shown.checkBoxCentre(0));
+    QCOMPARE(shown.list.isChecked(0), true);
+    QCOMPARE(checkedAtClick, (QList<bool>{false, true}));
+    for (int item = 1; item < 9; ++item)
+        QVERIFY(shown.list.isChecked(item));
+}
+
+void ToolkitTest::clickBesideCheckBoxOnlyClicks()
+{
+    ShownCheckList shown;
+    QSignalSpy clicks(&shown.list, &CheckListBox::listClicked);
+    const QRect itemRect = shown.list.visualItemRect(shown.list.item(6));
+
+    QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, itemRect.center() + QPoint(30, 0));
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(shown.list.isChecked(6));
+}
+
+void ToolkitTest::spaceBarTogglesAndClicks()
+{
+    ShownCheckList shown;
+    shown.list.setCurrentRow(8);
+    QSignalSpy clicks(&shown.list, &CheckListBox::listClicked);
+
+    QTest::keyClick(&shown.list, Qt::Key_Space);
+    QCOMPARE(shown.list.isChecked(8), false);
+    QCOMPARE(clicks.count(), 1);
+
+    QTest::keyClick(&shown.list, Qt::Key_Down);
+    QCOMPARE(clicks.count(), 1);
+}
+
+namespace {
+
+QImage filled(QSize size, QRgb colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+struct PaintEventCounter : QObject
+{
+    explicit PaintEventCounter(QWidget *widget) { widget->installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+
+    int count = 0;
+};
+
+struct ShownPaintBox
+{
+    ShownPaintBox()
+        : box(nullptr)
+    {
+        box.resize(200, 100);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+    }
+
+    PaintBox box;
+};
+
+} // namespace
+
+void ToolkitTest::pictureIsOnScreenWhenShowPictureReturns()
+{
+    ShownPaintBox shown;
+    int paintRequests = 0;
+    connect(&shown.box, &PaintBox::paintRequested, this, [&] { ++paintRequests; });
+    PaintEventCounter paints(&shown.box);
+
+    shown.box.showPicture(filled(shown.box.size(), qRgb(0, 0, 255)));
+    // Painted before showPicture() returned, without asking the owner for
+    // yet another picture.
+    QCOMPARE(paints.count, 1);
+    QCOMPARE(paintRequests, 0);
+    const QImage onScreen = shown.box.grab().toImage();
+    QCOMPARE(onScreen.pixel(10, 10), qRgb(0, 0, 255));
+    QCOMPARE(onScreen.pixel(199, 99), qRgb(0, 0, 255));
+}
+
+void ToolkitTest::paintEventAsksForANewPicture()
+{
+    ShownPaintBox shown;
+    connect(&shown.box, &PaintBox::paintRequested, this,
+            [&] { shown.box.showPicture(filled(shown.box.size(), qRgb(255, 0, 0))); });
+
+    const QImage grabbed = shown.box.grab().toImage();
+    QCOMPARE(grabbed.pixel(50, 50), qRgb(255, 0, 0));
+}
+
+void ToolkitTest::dragKeepsComingOutsideTheArea()
+{
+    ShownPaintBox shown;
+    QList<QPoint> moves;
+    connect(&shown.box, &PaintBox::mouseMoved, this, [&](int x, int y) { moves << QPoint(x, y); });
+    QSignalSpy releases(&shown.box, &PaintBox::mouseReleased);
+
+    QTest::mousePress(&shown.box, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(&shown.box, QPoint(-30, 150));
+    QTest::mouseRelease(&shown.box, Qt::LeftButton, {}, QPoint(-40, 160));
+
+    QVERIFY(moves.contains(QPoint(-30, 150)));
+    QCOMPARE(releases.count(), 1);
+    QCOMPARE(releases.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+}
+
+void ToolkitTest::modalWindowEndsTheDrag()
+{
+    ShownPaintBox shown;
+    QSignalSpy releases(&shown.box, &PaintBox::mouseReleased);
+    QTest::mousePress(&shown.box, Qt::LeftButton, {}, QPoint(10, 10));
+
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    QTRY_COMPARE(releases.count(), 1);
+    QCOMPARE(releases.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+    modal.close();
+}
+
+QTEST_MAIN(ToolkitTest)
+#include "tst_toolkit.moc"
