@@ -6,9 +6,31 @@
 #include "app/tfchem.h"
 
 #include "cube/viewcentre.h"
+#include "formula/formatdecimal.h"
+#include "formula/readnumber.h"
+#include "formula/termvalues.h"
+#include "toolkit/capitalsedit.h"
+#include "toolkit/label.h"
 #include "toolkit/paintbox.h"
 
 #include <QImage>
+
+namespace {
+
+double readNumberFrom(const CapitalsEdit *edit)
+{
+    const QString text = edit->text();
+    return ReadNumber(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()),
+                                          std::size_t(text.size())));
+}
+
+void showValue(Label *label, double value)
+{
+    const ShortText text = FormatDecimal(1, 4, value);
+    label->setCaption(QString::fromLatin1(text.view().data(), qsizetype(text.size())));
+}
+
+} // namespace
 
 void TFchem::PB7P()
 {
@@ -22,7 +44,16 @@ void TFchem::PB7P()
     picture.fill(Qt::white);
     [[maybe_unused]] const ScreenPoint centre = viewCentre(picture.width(), picture.height());
 
-    // The term table and the turned, painted cube come in here.
+    // Each value is shown before the next is computed: when one fails, the
+    // table keeps what was already written.
+    const double a = readNumberFrom(E35);
+    const double b = readNumberFrom(E36);
+    Label *const valueLabels[] = {L75, L76, L77, L78, L79};
+    for (Term term : allTerms)
+        showValue(valueLabels[int(term)], TermValue(term, a, b));
+    L80->setCaption(L79->text());
+
+    // The turned, painted cube for positive a and b comes in here.
 
     PB7->showPicture(picture);
 }

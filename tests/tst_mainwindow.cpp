@@ -340,11 +340,12 @@ void MainWindowTest::closedGateLeavesViewUntouched()
     w.PB7P();
     QCOMPARE(shown.count(), 0);
     QVERIFY(w.PB7->picture().cacheKey() == before.cacheKey());
-    QCOMPARE(w.L75->text(), QStringLiteral("..."));
+    QCOMPARE(w.L75->text(), QStringLiteral("27"));
 
     w.PaintEnabled = true;
     w.PB7P();
     QCOMPARE(shown.count(), 1);
+    QCOMPARE(w.L75->text(), QStringLiteral("42875"));
 }
 
 void MainWindowTest::unchangedAngleDoesNotRepaint()

@@ -1,0 +1,322 @@
+// Reading numbers, the term values and their format. The same cases run on
+// long double and on the software extended type and must give the same doubles.
+
+#include "formula/floatingpoint.h"
+#include "formula/formatdecimal.h"
+#include "formula/readnumber.h"
+#include "formula/termvalues.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+Q_DECLARE_METATYPE(FloatingPointError::Kind)
+
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+QString formatted(double value, int width = 1, int decimals = 4)
+{
+    const ShortText text = FormatDecimal(std::uint8_t(width), std::uint8_t(decimals), value);
+    return QString::fromLatin1(text.view().data(), qsizetype(text.size()));
+}
+
+// Same value, and for zero the same sign.
+bool sameDouble(double x, double y)
+{
+    return x == y && std::signbit(x) == std::signbit(y);
+}
+
+double read(const QString &text)
+{
+    return ReadNumber(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), text.size()));
+}
+
+} // namespace
+
+class FormulaTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void extendedTypeRoundsTiesToEven();
+
+    void readNumber_data();
+    void readNumber();
+    void readNumberOverflows_data();
+    void readNumberOverflows();
+    void readNumberTakesEightBitText();
+
+    void formatDecimal_data();
+    void formatDecimal();
+    void formatDecimalWidthAndDecimals_data();
+    void formatDecimalWidthAndDecimals();
+
+    void termTable_data();
+    void termTable();
+    void termErrors_data();
+    void termErrors();
+};
+
+void FormulaTest::extendedTypeRoundsTiesToEven()
+{
+    // (2^32 + 1)² = 2^64 + 2^33 + 1 needs 65 bits: the 1 is a tie, which goes to even.
+    const Extended x = 4294967297.0;
+    const Extended square = x * x;
+    QVERIFY(square - Extended(18446744073709551616.0) == Extended(8589934592.0));
+    // (2^32 + 3)² = 2^64 + 3·2^33 + 9: the 1 left over after 8 rounds down.
+    const Extended y = 4294967299.0;
+    QVERIFY(y * y - Extended(18446744073709551616.0) == Extended(25769803784.0));
+
+    // Rounding to double: halfway between 1 and 1 + 2^-52 goes to 1; just above goes up.
+    QVERIFY(checked::toDouble(Extended(1) + Extended(0x1p-53)) == 1.0);
+    QVERIFY(checked::toDouble(Extended(1) + Extended(0x1p-53) + Extended(0x1p-63)) == 1.0 + 0x1p-52);
+    QVERIFY(checked::toDouble(Extended(1) + Extended(3 * 0x1p-53)) == 1.0 + 0x1p-51);
+}
+
+void FormulaTest::readNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("whole number") << "3" << 3.0;
+    QTest::newRow("leading blanks") << "  3" << 3.0;
+    QTest::newRow("plus sign") << "+3" << 3.0;
+    QTest::newRow("trailing point") << "3." << 3.0;
+    QTest::newRow("no integer digits") << ".5" << 0.5;
+    QTest::newRow("leading zeros") << "00012" << 12.0;
+    QTest::newRow("exponent") << "1E2" << 100.0;
+    QTest::newRow("lower-case exponent") << "1e2" << 100.0;
+    QTest::newRow("decimals and exponent") << "1.5E1" << 15.0;
+    QTest::newRow("negative exponent") << "1E-2" << 0.01;
+    QTest::newRow("point before exponent") << "1.E5" << 100000.0;
+    QTest::newRow("one tenth") << "0.1" << 0.1;
+    QTest::newRow("many decimals") << "3.14159265358979323846" << 3.141592653589793;
+    QTest::newRow("minus") << "-2" << -2.0;
+    QTest::newRow("negative zero") << "-0" << -0.0;
+    QTest::newRow("point alone") << "." << 0.0;
+    QTest::newRow("minus point") << "-." << -0.0;
+    QTest::newRow("exponent without digits before") << "E5" << 0.0;
+    QTest::newRow("largest double") << "1.7976931348623157E308" << 1.7976931348623157e308;
+    QTest::newRow("smallest subnormal") << "4.9406564584124654E-324" << 4.9406564584124654e-324;
+    QTest::newRow("exponent limit gives infinity") << "1E5120" << infinity;
+    QTest::newRow("exponent limit with zero digits") << "0E5120" << infinity;
+    QTest::newRow("negative exponent limit") << "-1E5120" << -infinity;
+    QTest::newRow("small exponent limit gives zero") << "1E-5120" << 0.0;
+    QTest::newRow("below double range gives zero") << "1E-5000" << 0.0;
+    QTest::newRow("zero with a huge exponent") << "0E5000" << 0.0;
+    QTest::newRow("decimals count into the limit") << "0.001E5123" << infinity;
+    QTest::newRow("decimals count into the small limit") << "10E-5121" << 0.0;
+
+    // Malformed text reads as its longest well-formed beginning.
+    QTest::newRow("trailing blank after whole number") << "3 " << 3.0;
+    QTest::newRow("decimal comma ends the number") << "3,5" << 3.0;
+    QTest::newRow("trailing blank after decimals") << "0.5 " << 0.5;
+    QTest::newRow("stray blank keeps the scaling") << "2.5 " << 2.5;
+    QTest::newRow("second point") << "1.5.2" << 1.5;
+    QTest::newRow("letter after point") << "1.X" << 1.0;
+    QTest::newRow("letter keeps the sign") << "-5X" << -5.0;
+    QTest::newRow("exponent letter without digits") << "1E" << 1.0;
+    QTest::newRow("exponent sign without digits") << "1E-" << 1.0;
+    QTest::newRow("letter after exponent") << "1E2X" << 100.0;
+    QTest::newRow("tab is no blank") << "\t3" << 0.0;
+    QTest::newRow("letters") << "ABC" << 0.0;
+    QTest::newRow("minus alone") << "-" << 0.0;
+    QTest::newRow("minus then letter") << "-X" << 0.0;
+    QTest::newRow("blank alone") << " " << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+}
+
+void FormulaTest::readNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+
+    const double result = read(text);
+    QVERIFY2(sameDouble(result, value), qPrintable(QString::number(result, 'g', 17)));
+}
+
+void FormulaTest::readNumberOverflows_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("beyond a double") << "1E309";
+    QTest::newRow("negative beyond a double") << "-2E308";
+    QTest::newRow("beyond the extended type while scaling") << "1E5000";
+    QTest::newRow("digits beyond the extended type") << QString(5000, QLatin1Char('9'));
+}
+
+void FormulaTest::readNumberOverflows()
+{
+    QFETCH(QString, text);
+
+    try {
+        read(text);
+        QFAIL("no error");
+    } catch (const FloatingPointError &error) {
+        QCOMPARE(error.kind(), FloatingPointError::Kind::Overflow);
+        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Gleitkommaüberlauf"));
+    }
+}
+
+void FormulaTest::readNumberTakesEightBitText()
+{
+    QCOMPARE(ReadNumber(std::string_view("1.5E1 ")), 15.0);
+    QCOMPARE(ReadNumber(std::string_view("\xb2" "5")), 0.0);
+}
+
+void FormulaTest::formatDecimal_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("whole") << 27.0 << "27";
+    QTest::newRow("zeros of the integer part stay") << 100.0 << "100";
+    QTest::newRow("decimal comma") << 2.5 << "2,5";
+    QTest::newRow("three decimals") << 0.125 << "0,125";
+    QTest::newRow("third") << 1.0 / 3 << "0,3333";
+    QTest::newRow("two thirds round up") << 2.0 / 3 << "0,6667";
+    QTest::newRow("pi") << 3.14159265 << "3,1416";
+    QTest::newRow("negative") << -1.5 << "-1,5";
+    QTest::newRow("exact tie goes away from zero") << 0.28125 << "0,2813";
+    QTest::newRow("negative exact tie") << -0.03125 << "-0,0313";
+    QTest::newRow("tie in a small value") << 0.09375 << "0,0938";
+    QTest::newRow("carry into a new digit") << 9.99995 << "10";
+    QTest::newRow("smallest shown") << 0.00005 << "0,0001";
+    QTest::newRow("rounds to zero") << 0.00004 << "0";
+    QTest::newRow("negative rounds to zero") << -0.00004 << "0";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("zeros beyond 18 digits") << 1e18 << "1000000000000000000";
+    QTest::newRow("18 digits rounded, then zeros") << 123456789012345678901.0 << "123456789012345684000";
+    QTest::newRow("just below exponent form") << 0x1p120 - 0x1p67 << "1329227995784915730000000000000000000";
+    QTest::newRow("exponent form from 2^120") << 0x1p120 << " 1,3E+0036";
+    QTest::newRow("exponent form") << 2e36 << " 2,0E+0036";
+    QTest::newRow("exponent keeps its zeros") << 1e40 << " 1,0E+0040";
+    QTest::newRow("exponent form rounds half up") << 1.06e37 << " 1,1E+0037";
+    QTest::newRow("exponent form carries") << 9.96e37 << " 1,0E+0038";
+    QTest::newRow("negative exponent form") << -2e36 << "-2,0E+0036";
+    QTest::newRow("largest double") << 1.7976931348623157e308 << " 1,8E+0308";
+    QTest::newRow("plus infinity") << infinity << "+Inf";
+    QTest::newRow("minus infinity") << -infinity << "-Inf";
+    QTest::newRow("not a number") << std::nan("") << "Nan";
+}
+
+void FormulaTest::formatDecimal()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(formatted(value), text);
+}
+
+void FormulaTest::formatDecimalWidthAndDecimals_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("blanks up to the width") << 8 << 4 << 2.5 << "  2,5";
+    QTest::newRow("blanks count before the zeros go") << 8 << 4 << 27.0 << " 27";
+    QTest::newRow("no decimals rounds half away") << 1 << 0 << 27.5 << "28";
+    QTest::newRow("no decimals keeps zeros") << 1 << 0 << 100.0 << "100";
+    QTest::newRow("no decimals negative zero") << 1 << 0 << -0.3 << "0";
+    QTest::newRow("two decimals") << 1 << 2 << 0.125 << "0,13";
+    QTest::newRow("infinity padded") << 6 << 4 << infinity << "  +Inf";
+    QTest::newRow("exponent form with more digits") << 12 << 4 << 2e36 << " 2,000E+0036";
+    QTest::newRow("exponent form at most 18 digits") << 40 << 4 << 1e40
+                                                      << "               1,00000000000000003E+0040";
+}
+
+void FormulaTest::formatDecimalWidthAndDecimals()
+{
+    QFETCH(int, width);
+    QFETCH(int, decimals);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(formatted(value, width, decimals), text);
+}
+
+void FormulaTest::termTable_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QStringList>("values"); // a³, 3a²b, 3ab², b³, (a+b)³
+
+    QTest::newRow("defaults") << "3" << "4" << QStringList{"27", "108", "144", "64", "343"};
+    QTest::newRow("halves") << "1.5" << "2.5" << QStringList{"3,375", "16,875", "28,125", "15,625", "64"};
+    QTest::newRow("tenths") << "0.1" << "0.2" << QStringList{"0,001", "0,006", "0,012", "0,008", "0,027"};
+    QTest::newRow("inexact tenths") << "1.1" << "2.2" << QStringList{"1,331", "7,986", "15,972", "10,648", "35,937"};
+    QTest::newRow("exact tie") << "0.5" << "0.375" << QStringList{"0,125", "0,2813", "0,2109", "0,0527", "0,6699"};
+    QTest::newRow("negative a") << "-2" << "3" << QStringList{"-8", "36", "-54", "27", "1"};
+    QTest::newRow("negative b") << "3" << "-2" << QStringList{"27", "-54", "36", "-8", "1"};
+    QTest::newRow("decimal comma") << "1,5" << "2" << QStringList{"1", "6", "12", "8", "27"};
+    QTest::newRow("stray blank") << "2.5 " << "1" << QStringList{"15,625", "18,75", "7,5", "1", "42,875"};
+    QTest::newRow("letter after number") << "-5X" << "1" << QStringList{"-125", "75", "-15", "1", "-64"};
+    QTest::newRow("empty a") << "" << "4" << QStringList{"0", "0", "0", "64", "64"};
+    QTest::newRow("negative zero a") << "-0" << "4" << QStringList{"0", "0", "0", "64", "64"};
+    QTest::newRow("too small to show") << "0.01" << "0.02" << QStringList{"0", "0", "0", "0", "0"};
+    QTest::newRow("exponent") << "1E-2" << "1" << QStringList{"0", "0,0003", "0,03", "1", "1,0303"};
+    QTest::newRow("infinity") << "1E5120" << "4" << QStringList{"+Inf", "+Inf", "+Inf", "64", "+Inf"};
+    QTest::newRow("large but within a double") << "1E100" << "1" << QStringList{" 1,0E+0300", " 3,0E+0200",
+                                                                              " 3,0E+0100", "1", " 1,0E+0300"};
+}
+
+void FormulaTest::termTable()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QStringList, values);
+
+    QStringList shown;
+    for (Term term : allTerms)
+        shown << formatted(TermValue(term, read(a), read(b)));
+    QCOMPARE(shown, values);
+}
+
+void FormulaTest::termErrors_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("valuesBeforeError");
+    QTest::addColumn<FloatingPointError::Kind>("kind");
+    QTest::addColumn<QString>("message");
+
+    const QString overflow = QStringLiteral("Gleitkommaüberlauf");
+    const QString invalid = QStringLiteral("Ungültige Gleitkommaoperation");
+    QTest::newRow("3ab² beyond a double") << "1E100" << "1E105" << 2 << FloatingPointError::Kind::Overflow << overflow;
+    QTest::newRow("cube beyond a double") << "1E103" << "1" << 0 << FloatingPointError::Kind::Overflow << overflow;
+    QTest::newRow("zero times infinity") << "0" << "1E5120" << 1 << FloatingPointError::Kind::InvalidOperation
+                                         << invalid;
+    QTest::newRow("infinity minus infinity") << "1E5120" << "-1E5120" << 4
+                                             << FloatingPointError::Kind::InvalidOperation << invalid;
+}
+
+void FormulaTest::termErrors()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, valuesBeforeError);
+    QFETCH(FloatingPointError::Kind, kind);
+    QFETCH(QString, message);
+
+    int computed = 0;
+    std::optional<FloatingPointError> error;
+    try {
+        for (Term term : allTerms) {
+            TermValue(term, read(a), read(b));
+            ++computed;
+        }
+    } catch (const FloatingPointError &raised) {
+        error = raised;
+    }
+    QVERIFY(error.has_value());
+    QCOMPARE(computed, valuesBeforeError);
+    QCOMPARE(error->kind(), kind);
+    QCOMPARE(QString::fromUtf8(error->what()), message);
+}
+
+QTEST_GUILESS_MAIN(FormulaTest)
+#include "tst_formula.moc"

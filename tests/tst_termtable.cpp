@@ -1,0 +1,160 @@
+// The term table in the window: what the labels show while the user types,
+// and what an input that overflows does to the table, the view and the user.
+
+#include "app/application.h"
+#include "app/tfchem.h"
+#include "toolkit/capitalsedit.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/label.h"
+#include "toolkit/paintbox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QList<QMessageBox *> visibleBoxes()
+{
+    QList<QMessageBox *> boxes;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            boxes << box;
+    return boxes;
+}
+
+} // namespace
+
+class TermTableTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void init();
+    void cleanup();
+
+    void firstPaintFillsTheTable();
+    void tableFollowsEveryKeystroke();
+    void inputThatOverflowsKeepsWhatWasWritten_data();
+    void inputThatOverflowsKeepsWhatWasWritten();
+    void recurringErrorShowsOneBox();
+
+private:
+    QStringList tableTexts() const;
+
+    std::unique_ptr<TFchem> m_window;
+};
+
+void TermTableTest::init()
+{
+    m_window = std::make_unique<TFchem>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TermTableTest::cleanup()
+{
+    for (QMessageBox *box : visibleBoxes())
+        box->close();
+    m_window.reset();
+}
+
+QStringList TermTableTest::tableTexts() const
+{
+    const TFchem &w = *m_window;
+    return {w.L75->text(), w.L76->text(), w.L77->text(), w.L78->text(), w.L79->text(), w.L80->text()};
+}
+
+void TermTableTest::firstPaintFillsTheTable()
+{
+    QCOMPARE(tableTexts(), (QStringList{"27", "108", "144", "64", "343", "343"}));
+}
+
+void TermTableTest::tableFollowsEveryKeystroke()
+{
+    TFchem &w = *m_window;
+    QStringList cubesSeen;
+    connect(w.PB7, &PaintBox::pictureShown, this, [&] { cubesSeen << w.L75->text(); });
+
+    w.E35->selectAll();
+    QTest::keyClicks(w.E35, QStringLiteral("1.5e1"));
+    // "1" (typed over the selected "3"), "1.", "1.5", "1.5E", "1.5E1": the
+    // table shows each text as it stands.
+    QCOMPARE(cubesSeen, (QStringList{"1", "1", "3,375", "3,375", "3375"}));
+    QCOMPARE(w.E35->text(), QStringLiteral("1.5E1"));
+    QCOMPARE(tableTexts(), (QStringList{"3375", "2700", "720", "64", "6859", "6859"}));
+}
+
+void TermTableTest::inputThatOverflowsKeepsWhatWasWritten_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QStringList>("table");
+    QTest::addColumn<QString>("message");
+
+    // From a = 1E100, b = 4: 3ab² = 3·10^310 fails after a³ and 3a²b are written.
+    QTest::newRow("3ab² overflows")
+        << "1E100" << "1E105"
+        << QStringList{" 1,0E+0300", " 3,0E+0305", " 4,8E+0101", "64", " 1,0E+0300", " 1,0E+0300"}
+        << "Gleitkommaüberlauf.";
+    // From a = 0, b = 4: 3a²b = 0·∞ fails after a³ is written.
+    QTest::newRow("zero times infinity")
+        << "0" << "1E5120" << QStringList{"0", "0", "0", "64", "64", "64"} << "Ungültige Gleitkommaoperation.";
+    // Reading 1E5000 overflows before anything is written.
+    QTest::newRow("overflow while reading")
+        << "3" << "1E5000" << QStringList{"27", "108", "144", "64", "343", "343"} << "Gleitkommaüberlauf.";
+}
+
+void TermTableTest::inputThatOverflowsKeepsWhatWasWritten()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QStringList, table);
+    QFETCH(QString, message);
+
+    TFchem &w = *m_window;
+    w.E35->setText(a);
+    QTRY_VERIFY(!w.errorReport()->isBoxOpen());
+    QSignalSpy shown(w.PB7, &PaintBox::pictureShown);
+    const qint64 pictureBefore = w.PB7->picture().cacheKey();
+
+    w.E36->setText(b);
+    QCOMPARE(tableTexts(), table);
+    QCOMPARE(shown.count(), 0);
+    QCOMPARE(w.PB7->picture().cacheKey(), pictureBefore);
+    QTRY_COMPARE(visibleBoxes().size(), 1);
+    QCOMPARE(visibleBoxes().first()->text(), message);
+    QCOMPARE(visibleBoxes().first()->windowTitle(), QStringLiteral("Tessaron"));
+}
+
+void TermTableTest::recurringErrorShowsOneBox()
+{
+    TFchem &w = *m_window;
+    w.E35->setText(QStringLiteral("1E103"));
+    QTRY_COMPARE(visibleBoxes().size(), 1);
+
+    // Paints keep failing while the box is open, and after it is closed.
+    for (int i = 0; i < 3; ++i)
+        w.PB7->update(), QTest::qWait(5);
+    QCOMPARE(visibleBoxes().size(), 1);
+    visibleBoxes().first()->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(visibleBoxes().isEmpty());
+    w.PB7->update();
+    QTest::qWait(20);
+    QVERIFY(visibleBoxes().isEmpty());
+
+    // The user corrects the text: the table and the view come back.
+    QSignalSpy shown(w.PB7, &PaintBox::pictureShown);
+    w.E35->setText(QStringLiteral("1E5"));
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(w.L75->text(), QStringLiteral("1000000000000000"));
+    QVERIFY(visibleBoxes().isEmpty());
+}
+
+QTEST_MAIN(TermTableTest)
+#include "tst_termtable.moc"
