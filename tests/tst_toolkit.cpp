@@ -2,6 +2,7 @@
 
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
+#include "toolkit/label.h"
 #include "toolkit/paintbox.h"
 
 #include <QDialog>
@@ -9,6 +10,24 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
+
+namespace {
+
+struct PaintEventCounter : QObject
+{
+    explicit PaintEventCounter(QWidget *widget) { widget->installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+
+    int count = 0;
+};
+
+} // namespace
 
 class ToolkitTest : public QObject
 {
@@ -23,6 +42,10 @@ private slots:
     void clickOnCheckBoxTogglesBeforeClickEvent();
     void clickBesideCheckBoxOnlyClicks();
     void spaceBarTogglesAndClicks();
+
+    void labelTooLongForItsRoomShowsWholeCaptionInToolTip_data();
+    void labelTooLongForItsRoomShowsWholeCaptionInToolTip();
+    void settingTheShownCaptionChangesNothing();
 
     void pictureIsOnScreenWhenShowPictureReturns();
     void paintEventAsksForANewPicture();
@@ -157,6 +180,49 @@ void ToolkitTest::spaceBarTogglesAndClicks()
     QCOMPARE(clicks.count(), 1);
 }
 
+void ToolkitTest::labelTooLongForItsRoomShowsWholeCaptionInToolTip_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("cut");
+
+    QTest::newRow("fits") << "343" << false;
+    QTest::newRow("too long") << "480000000000000000000000000000000" << true;
+}
+
+void ToolkitTest::labelTooLongForItsRoomShowsWholeCaptionInToolTip()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, cut);
+
+    QWidget table;
+    table.resize(120, 40);
+    Label label(QStringLiteral("..."), Label::Sizing::ToCaption, &table);
+    label.move(60, 10);
+    label.setCaption(caption);
+
+    QCOMPARE(label.text(), caption);
+    QCOMPARE(label.width() > 60, cut);
+    QCOMPARE(label.toolTip(), cut ? caption : QString());
+}
+
+void ToolkitTest::settingTheShownCaptionChangesNothing()
+{
+    QWidget table;
+    table.resize(200, 40);
+    Label label(QStringLiteral("27"), Label::Sizing::ToCaption, &table);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QCoreApplication::processEvents();
+
+    PaintEventCounter paints(&label);
+    label.setCaption(QStringLiteral("27"));
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 0);
+
+    label.setCaption(QStringLiteral("343"));
+    QTRY_COMPARE(paints.count, 1);
+}
+
 namespace {
 
 QImage filled(QSize size, QRgb colour)
@@ -165,20 +231,6 @@ QImage filled(QSize size, QRgb colour)
     picture.fill(colour);
     return picture;
 }
-
-struct PaintEventCounter : QObject
-{
-    explicit PaintEventCounter(QWidget *widget) { widget->installEventFilter(this); }
-
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-
-    int count = 0;
-};
 
 struct ShownPaintBox
 {

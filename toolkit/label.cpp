@@ -1,6 +1,7 @@
 #include "toolkit/label.h"
 
 #include <QEvent>
+#include <QPainter>
 
 Label::Label(const QString &caption, Sizing sizing, QWidget *parent)
     : QLabel(caption, parent)
@@ -9,7 +10,7 @@ Label::Label(const QString &caption, Sizing sizing, QWidget *parent)
     if (m_sizing == Sizing::Fixed)
         setAlignment(Qt::AlignCenter);
     else
-        adjustSize();
+        sizeToCaption();
 }
 
 void Label::setCaption(const QString &caption)
@@ -18,12 +19,36 @@ void Label::setCaption(const QString &caption)
         return;
     setText(caption);
     if (m_sizing == Sizing::ToCaption)
-        adjustSize();
+        sizeToCaption();
+}
+
+void Label::sizeToCaption()
+{
+    adjustSize();
+    setToolTip(visibleWidth() < width() ? text() : QString());
+}
+
+int Label::visibleWidth() const
+{
+    return parentWidget() ? parentWidget()->width() - x() : width();
 }
 
 void Label::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange && m_sizing == Sizing::ToCaption)
-        adjustSize();
+        sizeToCaption();
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    const int room = visibleWidth();
+    if (m_sizing == Sizing::Fixed || room >= width()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRect shown(0, 0, room, height());
+    painter.drawText(shown, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, room));
 }

@@ -4,6 +4,10 @@
 
 // A label that either sizes itself to its caption or keeps a fixed size with
 // the caption centred. Setting the caption it already shows changes nothing.
+//
+// A caption too long for the room its parent leaves is cut with an ellipsis,
+// so that a long number is never mistaken for a shorter one, and shown whole
+// in the tool tip.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -17,7 +21,11 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    int visibleWidth() const;
+    void sizeToCaption();
+
     const Sizing m_sizing;
 };
