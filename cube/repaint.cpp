@@ -5,13 +5,18 @@
 
 #include "app/tfchem.h"
 
+#include "cube/cubemodel.h"
+#include "cube/painting.h"
+#include "cube/projection.h"
 #include "cube/viewcentre.h"
 #include "formula/formatdecimal.h"
 #include "formula/readnumber.h"
 #include "formula/termvalues.h"
 #include "toolkit/capitalsedit.h"
+#include "toolkit/checklistbox.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
+#include "toolkit/spinedit.h"
 
 #include <QImage>
 
@@ -22,6 +27,21 @@ double readNumberFrom(const CapitalsEdit *edit)
     const QString text = edit->text();
     return ReadNumber(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()),
                                           std::size_t(text.size())));
+}
+
+// The angle the field shows, as the exact decimal it is.
+Extended degreesOf(const SpinEdit *field)
+{
+    return Extended(field->exactValue().count()) / 100;
+}
+
+ShownBoxes shownBoxesOf(const CheckListBox *list)
+{
+    ShownBoxes shown;
+    for (int box = 1; box <= 8; ++box)
+        shown.box[std::size_t(box - 1)] = list->isChecked(box - 1);
+    shown.labels = list->isChecked(8);
+    return shown;
 }
 
 void showValue(Label *label, double value)
@@ -42,7 +62,7 @@ void TFchem::PB7P()
     // also when a step ends it with an error.
     QImage picture(PB7->size(), QImage::Format_RGB32);
     picture.fill(Qt::white);
-    [[maybe_unused]] const ScreenPoint centre = viewCentre(picture.width(), picture.height());
+    const ScreenPoint centre = viewCentre(picture.width(), picture.height());
 
     // Each value is shown before the next is computed: when one fails, the
     // table keeps what was already written.
@@ -53,7 +73,12 @@ void TFchem::PB7P()
         showValue(valueLabels[int(term)], TermValue(term, a, b));
     L80->setCaption(L79->text());
 
-    // The turned, painted cube for positive a and b comes in here.
+    // The cube only for positive a and b; otherwise the view stays white.
+    if (a > 0 && b > 0) {
+        TCubeModel model = BuildCubeModel(a, b);
+        RotateCubeModel(model, degreesOf(Rx1), degreesOf(Rx2), degreesOf(Rx3));
+        PaintCubeModel(model, picture, centre, shownBoxesOf(CL1));
+    }
 
     PB7->showPicture(picture);
 }

@@ -23,6 +23,10 @@ inline bool isInfinite(const Extended &x) { return boost::multiprecision::isinf(
 inline double nearestDouble(const Extended &x) { return x.convert_to<double>(); }
 inline Extended floorOf(const Extended &x) { return boost::multiprecision::floor(x); }
 inline unsigned long long toUnsigned(const Extended &x) { return x.convert_to<unsigned long long>(); }
+inline Extended cosOf(const Extended &x) { return boost::multiprecision::cos(x); }
+inline Extended sinOf(const Extended &x) { return boost::multiprecision::sin(x); }
+// pi / 180, rounded to the 64-bit significand.
+inline const Extended radiansPerDegree{"0.0174532925199432957692369076848861271344287188854172545609719144"};
 
 #else
 
@@ -37,6 +41,10 @@ inline bool isInfinite(Extended x) { return std::isinf(x); }
 inline double nearestDouble(Extended x) { return static_cast<double>(x); }
 inline Extended floorOf(Extended x) { return std::floor(x); }
 inline unsigned long long toUnsigned(Extended x) { return static_cast<unsigned long long>(x); }
+inline Extended cosOf(Extended x) { return std::cos(x); }
+inline Extended sinOf(Extended x) { return std::sin(x); }
+// pi / 180, rounded to the 64-bit significand.
+inline constexpr Extended radiansPerDegree = 0.0174532925199432957692369076848861271344287188854172545609719144L;
 
 #endif
 

@@ -38,6 +38,9 @@ private slots:
     void tabOrder();
     void nothingRepaintsDuringCreation();
     void firstPaintRunsTheRepaint();
+    void viewIsWhiteWithoutACube_data();
+    void viewIsWhiteWithoutACube();
+    void uncheckingABoxRemovesIt();
     void oneRepaintPerInputChange_data();
     void oneRepaintPerInputChange();
     void closedGateLeavesViewUntouched();
@@ -281,14 +284,58 @@ void MainWindowTest::firstPaintRunsTheRepaint()
     const QImage picture = m_window->PB7->picture();
     QCOMPARE(picture.size(), QSize(693, 660));
     QCOMPARE(picture.format(), QImage::Format_RGB32);
-    QImage white(picture.size(), QImage::Format_RGB32);
-    white.fill(Qt::white);
-    QCOMPARE(picture, white);
+    // The cube for a = 3, b = 4 at the start angles: the a³ cube at the left
+    // corner, white around it.
+    QCOMPARE(picture.pixel(95, 308), qRgb(255, 255, 0));
+    QCOMPARE(picture.pixel(10, 10), qRgb(255, 255, 255));
+    QCOMPARE(m_window->L79->text(), QStringLiteral("343"));
 
     // A paint from the system runs the whole repaint again.
     QSignalSpy shown(m_window->PB7, &PaintBox::pictureShown);
     m_window->PB7->update();
     QTRY_COMPARE(shown.count(), 1);
+}
+
+void MainWindowTest::viewIsWhiteWithoutACube_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QList<int>>("uncheckedItems");
+
+    QTest::newRow("a zero") << "0" << "4" << QList<int>{};
+    QTest::newRow("a empty") << "" << "4" << QList<int>{};
+    QTest::newRow("a negative") << "-2" << "3" << QList<int>{};
+    QTest::newRow("b negative") << "3" << "-2" << QList<int>{};
+    QTest::newRow("a negative zero") << "-0" << "4" << QList<int>{};
+    QTest::newRow("all boxes hidden") << "3" << "4" << QList<int>{0, 1, 2, 3, 4, 5, 6, 7};
+}
+
+void MainWindowTest::viewIsWhiteWithoutACube()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QList<int>, uncheckedItems);
+
+    showWindow();
+    TFchem &w = *m_window;
+    for (int item : uncheckedItems)
+        w.CL1->setChecked(item, false);
+    w.E36->setText(b);
+    w.E35->setText(a + QLatin1Char(' '));
+    QImage white(QSize(693, 660), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    QCOMPARE(w.PB7->picture(), white);
+}
+
+void MainWindowTest::uncheckingABoxRemovesIt()
+{
+    showWindow();
+    TFchem &w = *m_window;
+    QCOMPARE(w.PB7->picture().pixel(95, 308), qRgb(255, 255, 0));
+
+    QTest::mouseClick(w.CL1->viewport(), Qt::LeftButton, {}, checkBoxCentre(0));
+    QVERIFY(!w.CL1->isChecked(0));
+    QVERIFY(w.PB7->picture().pixel(95, 308) != qRgb(255, 255, 0));
 }
 
 void MainWindowTest::oneRepaintPerInputChange_data()

@@ -97,17 +97,20 @@ void TermTableTest::inputThatOverflowsKeepsWhatWasWritten_data()
     QTest::addColumn<QStringList>("table");
     QTest::addColumn<QString>("message");
 
-    // From a = 1E100, b = 4: 3ab² = 3·10^310 fails after a³ and 3a²b are written.
-    QTest::newRow("3ab² overflows")
-        << "1E100" << "1E105"
-        << QStringList{" 1,0E+0300", " 3,0E+0305", " 4,8E+0101", "64", " 1,0E+0300", " 1,0E+0300"}
+    // The table shows 27, 108, 144, 64, 343, 343 before b is changed.
+    QTest::newRow("3ab² overflows after a³ and 3a²b are written")
+        << "1E100" << "1E105" << QStringList{" 1,0E+0300", " 3,0E+0305", "144", "64", "343", "343"}
         << "Gleitkommaüberlauf.";
-    // From a = 0, b = 4: 3a²b = 0·∞ fails after a³ is written.
-    QTest::newRow("zero times infinity")
-        << "0" << "1E5120" << QStringList{"0", "0", "0", "64", "64", "64"} << "Ungültige Gleitkommaoperation.";
-    // Reading 1E5000 overflows before anything is written.
+    QTest::newRow("zero times infinity after a³ is written")
+        << "0" << "1E5120" << QStringList{"0", "108", "144", "64", "343", "343"} << "Ungültige Gleitkommaoperation.";
     QTest::newRow("overflow while reading")
         << "3" << "1E5000" << QStringList{"27", "108", "144", "64", "343", "343"} << "Gleitkommaüberlauf.";
+    // The table is complete; the cube cannot be scaled.
+    QTest::newRow("infinite edge") << "1E5120" << "4.0"
+                                   << QStringList{"+Inf", "+Inf", "+Inf", "64", "+Inf", "+Inf"}
+                                   << "Ungültige Gleitkommaoperation.";
+    QTest::newRow("edge too small to scale") << "1E-308" << "1E-308"
+                                             << QStringList{"0", "0", "0", "0", "0", "0"} << "Gleitkommaüberlauf.";
 }
 
 void TermTableTest::inputThatOverflowsKeepsWhatWasWritten()
@@ -118,8 +121,9 @@ void TermTableTest::inputThatOverflowsKeepsWhatWasWritten()
     QFETCH(QString, message);
 
     TFchem &w = *m_window;
+    w.PaintEnabled = false;
     w.E35->setText(a);
-    QTRY_VERIFY(!w.errorReport()->isBoxOpen());
+    w.PaintEnabled = true;
     QSignalSpy shown(w.PB7, &PaintBox::pictureShown);
     const qint64 pictureBefore = w.PB7->picture().cacheKey();
 

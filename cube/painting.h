@@ -1,0 +1,22 @@
+#pragma once
+
+#include "cube/cubemodel.h"
+#include "cube/viewcentre.h"
+
+#include <array>
+
+class QImage;
+
+// Which boxes the check list shows, and whether the faces carry their terms.
+struct ShownBoxes
+{
+    std::array<bool, 8> box{true, true, true, true, true, true, true, true};
+    bool labels = true;
+};
+
+// Paints the turned model into the picture, farthest box first and, within a
+// box, farthest face first; nearer faces cover farther ones. Each face is
+// filled in its box colour with a one-pixel black outline, and gets its
+// term's name at its centre where the name fits on that colour in the picture
+// as painted so far. Sorts the model's draw order.
+void PaintCubeModel(TCubeModel &model, QImage &picture, ScreenPoint centre, const ShownBoxes &shown);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cube/cubemodel.h"
+#include "cube/viewcentre.h"
+#include "formula/extended.h"
+
+// Pixels per model unit: the cube's 10-unit edge is 360 pixels unturned.
+inline constexpr double viewScale = 36.0;
+
+// Turns every lattice point and box centre in place: first about the z-axis by
+// the angle of the z field, then about the y-axis, then about the x-axis
+// (angles in degrees). A growing z angle turns the picture counter-clockwise.
+void RotateCubeModel(TCubeModel &model, const Extended &zDegrees, const Extended &yDegrees,
+                     const Extended &xDegrees);
+
+// The pixel a turned point is drawn at: a parallel projection along z around
+// the view centre, rounded to the nearest pixel with exact halves to even.
+ScreenPoint ProjectPoint(const TVec3 &point, ScreenPoint centre);

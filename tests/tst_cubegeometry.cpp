@@ -1,0 +1,350 @@
+// The cube model, its turn and projection, and the painting order: plain
+// functions, no window.
+
+#include "cube/cubemodel.h"
+#include "cube/paintorder.h"
+#include "cube/projection.h"
+#include "formula/floatingpoint.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+
+Q_DECLARE_METATYPE(FloatingPointError::Kind)
+
+namespace {
+
+constexpr ScreenPoint viewCentreOf693x660{346, 330};
+
+TCubeModel turnedModel(double a, double b, double zDegrees, double yDegrees, double xDegrees)
+{
+    TCubeModel model = BuildCubeModel(a, b);
+    RotateCubeModel(model, zDegrees, yDegrees, xDegrees);
+    return model;
+}
+
+bool near(double x, double y, double tolerance = 5e-5)
+{
+    return std::fabs(x - y) <= tolerance;
+}
+
+QString describe(const TVec3 &v)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(v.x, 0, 'g', 17).arg(v.y, 0, 'g', 17).arg(v.z, 0, 'g', 17);
+}
+
+} // namespace
+
+class CubeGeometryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void viewCentreDropsTheFraction();
+
+    void defaultModel();
+    void equalEdgesGiveCubesOfFive();
+    void smallEdgeIsExact();
+    void scalingAAndBTogetherChangesNothing();
+    void modelErrors_data();
+    void modelErrors();
+
+    void screenPoints_data();
+    void screenPoints();
+    void turnedDepthsAtDefaultAngles();
+    void pictureStaysInsideTheView();
+
+    void exchangeSortTies_data();
+    void exchangeSortTies();
+    void drawOrder_data();
+    void drawOrder();
+    void faceTableUnpacks();
+    void everyFaceIsASideOfItsBox();
+    void boxOneFacesAtDefaultAngles();
+};
+
+void CubeGeometryTest::viewCentreDropsTheFraction()
+{
+    QCOMPARE(viewCentre(693, 660), viewCentreOf693x660);
+    QCOMPARE(viewCentre(7, 5), (ScreenPoint{3, 2}));
+}
+
+void CubeGeometryTest::defaultModel()
+{
+    const TCubeModel model = BuildCubeModel(3, 4);
+    // The lattice levels 0, a and s of the 3 + 4 cube, scaled and centred.
+    const double levels[] = {-5, 30.0 / 7 - 5, 5};
+    for (int n = 1; n <= 27; ++n) {
+        for (double coordinate : {model.point(n).x, model.point(n).y, model.point(n).z})
+            QVERIFY2(std::any_of(std::begin(levels), std::end(levels),
+                                 [&](double level) { return near(coordinate, level, 1e-12); }),
+                     qPrintable(describe(model.point(n))));
+    }
+    QVERIFY(near(model.point(7).x, -0.7143) && near(model.point(7).y, -0.7143) && model.point(7).z == -5);
+    QVERIFY(near(model.centre(1).x, -2.8571) && near(model.centre(1).y, -2.8571) && near(model.centre(1).z, -2.8571));
+    QVERIFY(near(model.centre(2).x, 2.1429) && near(model.centre(2).y, -2.8571) && near(model.centre(2).z, -2.8571));
+    QVERIFY(near(model.centre(8).x, 2.1429) && near(model.centre(8).y, 2.1429) && near(model.centre(8).z, 2.1429));
+    QCOMPARE(model.drawOrder, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+
+    // Each box centre is the mean of its eight corners.
+    const int corners[8][8] = {{1, 2, 3, 4, 5, 6, 7, 8},         {5, 6, 7, 8, 9, 10, 11, 12},
+                               {3, 4, 7, 8, 13, 14, 15, 16},     {2, 4, 6, 8, 17, 18, 19, 20},
+                               {7, 8, 11, 12, 15, 16, 21, 22},   {4, 8, 14, 16, 19, 20, 23, 24},
+                               {6, 8, 10, 12, 18, 19, 25, 26},   {8, 12, 16, 19, 22, 23, 26, 27}};
+    for (int box = 1; box <= 8; ++box) {
+        TVec3 mean;
+        for (int corner : corners[box - 1]) {
+            mean.x += model.point(corner).x / 8;
+            mean.y += model.point(corner).y / 8;
+            mean.z += model.point(corner).z / 8;
+        }
+        QVERIFY2(near(mean.x, model.centre(box).x, 1e-12) && near(mean.y, model.centre(box).y, 1e-12)
+                     && near(mean.z, model.centre(box).z, 1e-12),
+                 qPrintable(QStringLiteral("box %1").arg(box)));
+    }
+}
+
+void CubeGeometryTest::equalEdgesGiveCubesOfFive()
+{
+    const TCubeModel model = BuildCubeModel(2.5, 2.5);
+    QCOMPARE(model.point(8).x, 0.0);
+    QCOMPARE(model.point(27).z, 5.0);
+    for (const TVec3 &c : model.boxCentres)
+        QVERIFY(std::fabs(c.x) == 2.5 && std::fabs(c.y) == 2.5 && std::fabs(c.z) == 2.5);
+}
+
+void CubeGeometryTest::smallEdgeIsExact()
+{
+    // t = 10 / 80 = 0.125 exactly.
+    const TCubeModel model = BuildCubeModel(1, 79);
+    QCOMPARE(model.point(1).x, -5.0);
+    QCOMPARE(model.point(8).y, -4.875);
+    QCOMPARE(model.point(27).z, 5.0);
+}
+
+void CubeGeometryTest::scalingAAndBTogetherChangesNothing()
+{
+    const TCubeModel large = BuildCubeModel(3, 4);
+    const TCubeModel small = BuildCubeModel(0.3, 0.4);
+    for (int n = 1; n <= 27; ++n)
+        QVERIFY(near(large.point(n).x, small.point(n).x, 1e-14) && near(large.point(n).y, small.point(n).y, 1e-14)
+                && near(large.point(n).z, small.point(n).z, 1e-14));
+}
+
+void CubeGeometryTest::modelErrors_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<FloatingPointError::Kind>("kind");
+
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("factor beyond a double") << 1e-308 << 1e-308 << FloatingPointError::Kind::Overflow;
+    QTest::newRow("infinite a") << infinity << 4.0 << FloatingPointError::Kind::InvalidOperation;
+    QTest::newRow("infinite b") << 3.0 << infinity << FloatingPointError::Kind::InvalidOperation;
+}
+
+void CubeGeometryTest::modelErrors()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(FloatingPointError::Kind, kind);
+
+    try {
+        BuildCubeModel(a, b);
+        QFAIL("no error");
+    } catch (const FloatingPointError &error) {
+        QCOMPARE(error.kind(), kind);
+    }
+    // The largest and smallest edges that still work.
+    BuildCubeModel(1e308, 1e308);
+    BuildCubeModel(3e-308, 3e-308);
+}
+
+void CubeGeometryTest::screenPoints_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<QList<double>>("angles"); // z, y, x in degrees
+    QTest::addColumn<int>("point");
+    QTest::addColumn<QPoint>("pixel");
+
+    const QList<double> faceOn{0, 0, 0};
+    QTest::newRow("face on, 1") << 3.0 << 4.0 << faceOn << 1 << QPoint(166, 150);
+    QTest::newRow("face on, 9") << 3.0 << 4.0 << faceOn << 9 << QPoint(526, 150);
+    QTest::newRow("face on, 13") << 3.0 << 4.0 << faceOn << 13 << QPoint(166, 510);
+    QTest::newRow("face on, 21") << 3.0 << 4.0 << faceOn << 21 << QPoint(526, 510);
+    QTest::newRow("face on, 7") << 3.0 << 4.0 << faceOn << 7 << QPoint(320, 304);
+
+    const QList<double> defaults{40, 70, 0};
+    QTest::newRow("defaults, 1") << 3.0 << 4.0 << defaults << 1 << QPoint(90, 308);
+    QTest::newRow("defaults, 9") << 3.0 << 4.0 << defaults << 9 << QPoint(184, 76);
+    QTest::newRow("defaults, 13") << 3.0 << 4.0 << defaults << 13 << QPoint(169, 584);
+    QTest::newRow("defaults, 17") << 3.0 << 4.0 << defaults << 17 << QPoint(428, 308);
+    QTest::newRow("defaults, 21") << 3.0 << 4.0 << defaults << 21 << QPoint(264, 352);
+    QTest::newRow("defaults, 27") << 3.0 << 4.0 << defaults << 27 << QPoint(602, 352);
+
+    QTest::newRow("quarter turn about z, 1") << 3.0 << 4.0 << QList<double>{90, 0, 0} << 1 << QPoint(166, 510);
+    QTest::newRow("quarter turn about z, 9") << 3.0 << 4.0 << QList<double>{90, 0, 0} << 9 << QPoint(166, 150);
+    QTest::newRow("quarter turn about y, 9") << 3.0 << 4.0 << QList<double>{0, 90, 0} << 9 << QPoint(166, 150);
+    QTest::newRow("quarter turn about y, 25") << 3.0 << 4.0 << QList<double>{0, 90, 0} << 25 << QPoint(526, 150);
+    QTest::newRow("quarter turn about x, 13") << 3.0 << 4.0 << QList<double>{0, 0, 90} << 13 << QPoint(166, 150);
+    QTest::newRow("quarter turn about x, 24") << 3.0 << 4.0 << QList<double>{0, 0, 90} << 24 << QPoint(166, 510);
+
+    // Exactly (170.5, 154.5): halves go to the even pixel, not away from zero.
+    QTest::newRow("exact halves to even") << 1.0 << 79.0 << faceOn << 7 << QPoint(170, 154);
+}
+
+void CubeGeometryTest::screenPoints()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(QList<double>, angles);
+    QFETCH(int, point);
+    QFETCH(QPoint, pixel);
+
+    const TCubeModel model = turnedModel(a, b, angles[0], angles[1], angles[2]);
+    const ScreenPoint projected = ProjectPoint(model.point(point), viewCentreOf693x660);
+    QCOMPARE(QPoint(projected.x, projected.y), pixel);
+}
+
+void CubeGeometryTest::turnedDepthsAtDefaultAngles()
+{
+    const TCubeModel model = turnedModel(3, 4, 40, 70, 0);
+    const double depths[] = {2.8053, -0.7939, -0.2148, 4.5154, -3.8141, 1.4953, 0.9162, -2.1040};
+    for (int box = 1; box <= 8; ++box)
+        QVERIFY2(near(model.centre(box).z, depths[box - 1]), qPrintable(describe(model.centre(box))));
+    // Point 21 is the nearest corner, point 17 the farthest.
+    QVERIFY(near(model.point(21).z, -8.33, 0.005));
+    QVERIFY(near(model.point(17).z, 8.33, 0.005));
+
+    // Turned quarter about y, point 17 lies right behind point 25.
+    const TCubeModel quarter = turnedModel(3, 4, 0, 90, 0);
+    QVERIFY(near(quarter.point(17).z, 5, 1e-12));
+    QVERIFY(near(quarter.point(25).z, -5, 1e-12));
+}
+
+void CubeGeometryTest::pictureStaysInsideTheView()
+{
+    std::mt19937 generator(7);
+    std::uniform_int_distribution<int> tenths(0, 3600);
+    std::uniform_real_distribution<double> edge(0.001, 100);
+    for (int i = 0; i < 2000; ++i) {
+        const TCubeModel model = turnedModel(edge(generator), edge(generator), tenths(generator) / 10.0,
+                                             tenths(generator) / 10.0, tenths(generator) / 10.0);
+        for (const TVec3 &p : model.latticePoints) {
+            const ScreenPoint s = ProjectPoint(p, viewCentreOf693x660);
+            QVERIFY(std::abs(s.x - 346) <= 312 && std::abs(s.y - 330) <= 312);
+        }
+    }
+}
+
+void CubeGeometryTest::exchangeSortTies_data()
+{
+    QTest::addColumn<QList<double>>("depths");
+    QTest::addColumn<QList<int>>("order");
+
+    QTest::newRow("tie before a larger depth") << QList<double>{1, 1, 3} << QList<int>{3, 2, 1};
+    QTest::newRow("tie after a larger depth") << QList<double>{3, 1, 1} << QList<int>{1, 2, 3};
+    QTest::newRow("already far to near") << QList<double>{3, 2, 1} << QList<int>{1, 2, 3};
+    QTest::newRow("near to far") << QList<double>{1, 2, 3, 4} << QList<int>{4, 3, 2, 1};
+}
+
+void CubeGeometryTest::exchangeSortTies()
+{
+    QFETCH(QList<double>, depths);
+    QFETCH(QList<int>, order);
+
+    QList<int> numbers;
+    for (int i = 1; i <= depths.size(); ++i)
+        numbers << i;
+    ExchangeSort(std::span<double>(depths.data(), depths.size()), std::span<int>(numbers.data(), numbers.size()));
+    QCOMPARE(numbers, order);
+}
+
+void CubeGeometryTest::drawOrder_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<QList<double>>("angles");
+    QTest::addColumn<QList<int>>("order");
+
+    // Face on, the centres tie in two groups; the sort's ties decide.
+    QTest::newRow("face on") << 3.0 << 4.0 << QList<double>{0, 0, 0} << QList<int>{4, 6, 7, 8, 5, 2, 3, 1};
+    QTest::newRow("face on, other edges") << 0.2 << 9.0 << QList<double>{0, 0, 0} << QList<int>{4, 6, 7, 8, 5, 2, 3, 1};
+    QTest::newRow("defaults") << 3.0 << 4.0 << QList<double>{40, 70, 0} << QList<int>{4, 1, 6, 7, 3, 2, 8, 5};
+}
+
+void CubeGeometryTest::drawOrder()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(QList<double>, angles);
+    QFETCH(QList<int>, order);
+
+    TCubeModel model = turnedModel(a, b, angles[0], angles[1], angles[2]);
+    SortDrawOrder(model);
+    QCOMPARE(QList<int>(model.drawOrder.begin(), model.drawOrder.end()), order);
+}
+
+void CubeGeometryTest::faceTableUnpacks()
+{
+    QCOMPARE(FacesOf(1)[0], (Face{3, 4, 2, 1}));
+    QCOMPARE(FacesOf(4)[1], (Face{20, 19, 18, 17}));
+    QCOMPARE(FacesOf(8)[5], (Face{23, 27, 22, 16}));
+    // Touching boxes hold the same quadrilateral.
+    QCOMPARE(FacesOf(1)[3], FacesOf(2)[0]);
+}
+
+void CubeGeometryTest::everyFaceIsASideOfItsBox()
+{
+    // Each face is a rectangle side of its box: in the unturned model its four
+    // corners share one coordinate at the box's bound, neighbours differ in
+    // exactly one more coordinate, and the six faces cover the six sides.
+    const TCubeModel model = BuildCubeModel(3, 4);
+    for (int box = 1; box <= 8; ++box) {
+        const TVec3 &c = model.centre(box);
+        QSet<QString> sides;
+        for (const Face &face : FacesOf(box)) {
+            const auto coordinates = [&](int n) {
+                const TVec3 &p = model.point(n);
+                return std::array<double, 3>{p.x, p.y, p.z};
+            };
+            int fixedAxis = -1;
+            for (int axis = 0; axis < 3; ++axis) {
+                const double first = coordinates(face[0])[std::size_t(axis)];
+                if (std::all_of(face.begin(), face.end(),
+                                [&](int n) { return coordinates(n)[std::size_t(axis)] == first; }))
+                    fixedAxis = axis;
+            }
+            QVERIFY2(fixedAxis >= 0, qPrintable(QStringLiteral("box %1").arg(box)));
+            const double level = coordinates(face[0])[std::size_t(fixedAxis)];
+            const double centre = std::array<double, 3>{c.x, c.y, c.z}[std::size_t(fixedAxis)];
+            sides.insert(QStringLiteral("%1%2").arg(fixedAxis).arg(level < centre ? '-' : '+'));
+            for (int corner = 0; corner < 4; ++corner) {
+                const auto p = coordinates(face[std::size_t(corner)]);
+                const auto q = coordinates(face[std::size_t((corner + 1) % 4)]);
+                int differing = 0;
+                for (int axis = 0; axis < 3; ++axis)
+                    differing += p[std::size_t(axis)] != q[std::size_t(axis)];
+                QCOMPARE(differing, 1);
+            }
+        }
+        QCOMPARE(sides.size(), 6);
+    }
+}
+
+void CubeGeometryTest::boxOneFacesAtDefaultAngles()
+{
+    const TCubeModel model = turnedModel(3, 4, 40, 70, 0);
+    const auto faces = FacesOf(1);
+    const double depths[] = {4.35, 2.07, 4.10, 1.26, 3.54, 1.51};
+    for (std::size_t f = 0; f < 6; ++f)
+        QVERIFY(near(FaceDepth(model, faces[f]), depths[f], 0.005));
+    QCOMPARE(FaceOrder(model, 1), (std::array<int, 6>{1, 3, 5, 2, 6, 4}));
+}
+
+QTEST_GUILESS_MAIN(CubeGeometryTest)
+#include "tst_cubegeometry.moc"
