@@ -1,6 +1,6 @@
 # Two commands do all the set-up: `make run` and `make test`.
 BUILD_DIR := build
-PACKAGES  := qt6-base-dev cmake ninja-build g++ fonts-dejavu-core libboost-dev
+PACKAGES  := qt6-base-dev cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev
 
 .PHONY: run test build configure packages
 

@@ -42,6 +42,15 @@ public:
         font.setPixelSize(12); // 9 points at 96 pixels per inch
         m_painter.setFont(font);
         m_painter.setPen(QPen(Qt::black, 1));
+
+        const QFontMetrics metrics = m_painter.fontMetrics();
+        for (std::size_t box = 0; box < m_labelTexts.size(); ++box) {
+            LabelText &label = m_labelTexts[box];
+            label.text = QString::fromUtf16(boxLooks[box].label);
+            label.width = metrics.horizontalAdvance(label.text);
+            label.height = metrics.height();
+            label.ascent = metrics.ascent();
+        }
     }
 
     void DrawBox(int box)
@@ -58,34 +67,39 @@ public:
             }
             m_painter.drawPolygon(polygon);
             // Written right after its own face, before the next face is painted.
-            writeLabelIfItFits(polygon, look);
+            writeLabelIfItFits(polygon, look.colour, m_labelTexts[std::size_t(box - 1)]);
         }
     }
 
 private:
-    void writeLabelIfItFits(const QPolygon &face, const BoxLook &look)
+    // A box's label and its extent in the label font, measured once a repaint.
+    struct LabelText
+    {
+        QString text;
+        int width = 0;
+        int height = 0;
+        int ascent = 0;
+    };
+
+    void writeLabelIfItFits(const QPolygon &face, QRgb colour, const LabelText &label)
     {
         if (!m_labels)
             return;
-        const QString text = QString::fromUtf16(look.label);
-        const QFontMetrics metrics = m_painter.fontMetrics();
-        const int textWidth = metrics.horizontalAdvance(text);
-        const int textHeight = metrics.height();
         // The centre of the projected face: the middle of the diagonal 1-3.
         const int ax = (face.point(0).x() + face.point(2).x()) / 2;
         const int ay = (face.point(0).y() + face.point(2).y()) / 2;
-        const int hw = textWidth / 2;
-        const int hh = textHeight / 2;
+        const int hw = label.width / 2;
+        const int hh = label.height / 2;
 
         // The four corners of the text's box must all show the box colour in
         // the picture as painted so far.
         const QPoint corners[] = {{ax - hw, ay - hh}, {ax + hw, ay + hh}, {ax + hw, ay - hh}, {ax - hw, ay + hh}};
         for (const QPoint &corner : corners)
-            if (!showsColour(corner, look.colour))
+            if (!showsColour(corner, colour))
                 return;
-        const QRect cell(ax - hw, ay - hh, textWidth, textHeight);
-        m_painter.fillRect(cell, QColor(look.colour));
-        m_painter.drawText(cell.left(), cell.top() + metrics.ascent(), text);
+        const QRect cell(ax - hw, ay - hh, label.width, label.height);
+        m_painter.fillRect(cell, QColor(colour));
+        m_painter.drawText(cell.left(), cell.top() + label.ascent, label.text);
     }
 
     bool showsColour(QPoint point, QRgb colour) const
@@ -99,6 +113,7 @@ private:
     QPainter m_painter;
     const ScreenPoint m_centre;
     const bool m_labels;
+    std::array<LabelText, 8> m_labelTexts;
 };
 
 } // namespace
