@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "toolkit/errorreport.h"
+#include "testhelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,20 +16,11 @@ void failWith(const char *text)
     throw std::runtime_error(text);
 }
 
-QList<QMessageBox *> visibleBoxes()
-{
-    QList<QMessageBox *> boxes;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
-            boxes << box;
-    return boxes;
-}
-
 void closeBox(ErrorReport &report)
 {
     QVERIFY(report.box());
     report.box()->button(QMessageBox::Ok)->click();
-    QTRY_VERIFY(visibleBoxes().isEmpty());
+    QTRY_VERIFY(visibleMessageBoxes().isEmpty());
     QVERIFY(!report.isBoxOpen());
 }
 
@@ -44,7 +36,7 @@ private slots:
     void cleanup()
     {
         m_window.reset();
-        QTRY_VERIFY(visibleBoxes().isEmpty());
+        QTRY_VERIFY(visibleMessageBoxes().isEmpty());
     }
 
     void fullStopAfterLastCharacter_data();
@@ -91,8 +83,8 @@ void ErrorReportTest::errorEndsHandlerAndShowsBox()
     });
     QVERIFY(!ranPastError);
 
-    QTRY_COMPARE(visibleBoxes().size(), 1);
-    QMessageBox *box = visibleBoxes().first();
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
+    QMessageBox *box = visibleMessageBoxes().first();
     QCOMPARE(box->windowTitle(), QStringLiteral("Tessaron"));
     QCOMPARE(box->text(), QStringLiteral("Gleitkommaüberlauf."));
     QCOMPARE(box->icon(), QMessageBox::Critical);
@@ -106,18 +98,18 @@ void ErrorReportTest::secondErrorWhileBoxIsOpenOpensNoBox()
     report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
     // Before the box is up and while it is open.
     report.run("tick", [] { failWith("Ungültige Gleitkommaoperation"); });
-    QTRY_COMPARE(visibleBoxes().size(), 1);
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
     report.run("tick", [] { failWith("Ungültige Gleitkommaoperation"); });
     report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
     QTest::qWait(20);
-    QCOMPARE(visibleBoxes().size(), 1);
-    QCOMPARE(visibleBoxes().first()->text(), QStringLiteral("Gleitkommaüberlauf."));
+    QCOMPARE(visibleMessageBoxes().size(), 1);
+    QCOMPARE(visibleMessageBoxes().first()->text(), QStringLiteral("Gleitkommaüberlauf."));
     closeBox(report);
 
     // The dropped error was never shown, so it is shown when it comes again.
     report.run("tick", [] { failWith("Ungültige Gleitkommaoperation"); });
-    QTRY_COMPARE(visibleBoxes().size(), 1);
-    QCOMPARE(visibleBoxes().first()->text(), QStringLiteral("Ungültige Gleitkommaoperation."));
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
+    QCOMPARE(visibleMessageBoxes().first()->text(), QStringLiteral("Ungültige Gleitkommaoperation."));
     closeBox(report);
 }
 
@@ -125,7 +117,7 @@ void ErrorReportTest::recurringErrorIsReportedOnce()
 {
     ErrorReport report(m_window.get());
     report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
-    QTRY_COMPARE(visibleBoxes().size(), 1);
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
     // Another handler that fails with the error the box is showing.
     report.run("tick", [] { failWith("Gleitkommaüberlauf"); });
     closeBox(report);
@@ -137,7 +129,7 @@ void ErrorReportTest::recurringErrorIsReportedOnce()
         report.run("tick", [] { failWith("Gleitkommaüberlauf"); });
     }
     QTest::qWait(20);
-    QVERIFY(visibleBoxes().isEmpty());
+    QVERIFY(visibleMessageBoxes().isEmpty());
     QVERIFY(!report.isBoxOpen());
 }
 
@@ -145,12 +137,12 @@ void ErrorReportTest::handlerReportsAgainAfterItRanWithoutError()
 {
     ErrorReport report(m_window.get());
     report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
-    QTRY_COMPARE(visibleBoxes().size(), 1);
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
     closeBox(report);
 
     report.run("paint", [] {});
     report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
-    QTRY_COMPARE(visibleBoxes().size(), 1);
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
     closeBox(report);
 }
 
@@ -158,12 +150,12 @@ void ErrorReportTest::anotherErrorOfTheSameHandlerIsReported()
 {
     ErrorReport report(m_window.get());
     report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
-    QTRY_COMPARE(visibleBoxes().size(), 1);
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
     closeBox(report);
 
     report.run("paint", [] { failWith("Ungültige Gleitkommaoperation"); });
-    QTRY_COMPARE(visibleBoxes().size(), 1);
-    QCOMPARE(visibleBoxes().first()->text(), QStringLiteral("Ungültige Gleitkommaoperation."));
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
+    QCOMPARE(visibleMessageBoxes().first()->text(), QStringLiteral("Ungültige Gleitkommaoperation."));
     closeBox(report);
 }
 

@@ -6,12 +6,12 @@
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
+#include "testhelpers.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStyleOptionViewItem>
 #include <QTest>
 
 #include <memory>
@@ -48,7 +48,6 @@ private slots:
 
 private:
     void showWindow();
-    QPoint checkBoxCentre(int item) const;
 
     std::unique_ptr<TFchem> m_window;
 };
@@ -63,16 +62,6 @@ void MainWindowTest::showWindow()
 {
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-}
-
-QPoint MainWindowTest::checkBoxCentre(int item) const
-{
-    CheckListBox *list = m_window->CL1;
-    QStyleOptionViewItem option;
-    option.initFrom(list);
-    option.rect = list->visualItemRect(list->item(item));
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
 }
 
 void MainWindowTest::startState()
@@ -333,7 +322,7 @@ void MainWindowTest::uncheckingABoxRemovesIt()
     TFchem &w = *m_window;
     QCOMPARE(w.PB7->picture().pixel(95, 308), qRgb(255, 255, 0));
 
-    QTest::mouseClick(w.CL1->viewport(), Qt::LeftButton, {}, checkBoxCentre(0));
+    QTest::mouseClick(w.CL1->viewport(), Qt::LeftButton, {}, checkBoxCentre(w.CL1, 0));
     QVERIFY(!w.CL1->isChecked(0));
     QVERIFY(w.PB7->picture().pixel(95, 308) != qRgb(255, 255, 0));
 }
@@ -369,7 +358,7 @@ void MainWindowTest::oneRepaintPerInputChange()
     else if (input == "Rx3")
         QTest::mouseClick(w.Rx3->upButton(), Qt::LeftButton);
     else if (input == "CL1")
-        QTest::mouseClick(w.CL1->viewport(), Qt::LeftButton, {}, checkBoxCentre(0));
+        QTest::mouseClick(w.CL1->viewport(), Qt::LeftButton, {}, checkBoxCentre(w.CL1, 0));
 
     QCOMPARE(shown.count(), 1);
 }

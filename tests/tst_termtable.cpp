@@ -7,27 +7,14 @@
 #include "toolkit/errorreport.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
+#include "testhelpers.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-QList<QMessageBox *> visibleBoxes()
-{
-    QList<QMessageBox *> boxes;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
-            boxes << box;
-    return boxes;
-}
-
-} // namespace
 
 class TermTableTest : public QObject
 {
@@ -59,7 +46,7 @@ void TermTableTest::init()
 
 void TermTableTest::cleanup()
 {
-    for (QMessageBox *box : visibleBoxes())
+    for (QMessageBox *box : visibleMessageBoxes())
         box->close();
     m_window.reset();
 }
@@ -131,33 +118,33 @@ void TermTableTest::inputThatOverflowsKeepsWhatWasWritten()
     QCOMPARE(tableTexts(), table);
     QCOMPARE(shown.count(), 0);
     QCOMPARE(w.PB7->picture().cacheKey(), pictureBefore);
-    QTRY_COMPARE(visibleBoxes().size(), 1);
-    QCOMPARE(visibleBoxes().first()->text(), message);
-    QCOMPARE(visibleBoxes().first()->windowTitle(), QStringLiteral("Tessaron"));
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
+    QCOMPARE(visibleMessageBoxes().first()->text(), message);
+    QCOMPARE(visibleMessageBoxes().first()->windowTitle(), QStringLiteral("Tessaron"));
 }
 
 void TermTableTest::recurringErrorShowsOneBox()
 {
     TFchem &w = *m_window;
     w.E35->setText(QStringLiteral("1E103"));
-    QTRY_COMPARE(visibleBoxes().size(), 1);
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
 
     // Paints keep failing while the box is open, and after it is closed.
     for (int i = 0; i < 3; ++i)
         w.PB7->update(), QTest::qWait(5);
-    QCOMPARE(visibleBoxes().size(), 1);
-    visibleBoxes().first()->button(QMessageBox::Ok)->click();
-    QTRY_VERIFY(visibleBoxes().isEmpty());
+    QCOMPARE(visibleMessageBoxes().size(), 1);
+    visibleMessageBoxes().first()->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(visibleMessageBoxes().isEmpty());
     w.PB7->update();
     QTest::qWait(20);
-    QVERIFY(visibleBoxes().isEmpty());
+    QVERIFY(visibleMessageBoxes().isEmpty());
 
     // The user corrects the text: the table and the view come back.
     QSignalSpy shown(w.PB7, &PaintBox::pictureShown);
     w.E35->setText(QStringLiteral("1E5"));
     QCOMPARE(shown.count(), 1);
     QCOMPARE(w.L75->text(), QStringLiteral("1000000000000000"));
-    QVERIFY(visibleBoxes().isEmpty());
+    QVERIFY(visibleMessageBoxes().isEmpty());
 }
 
 QTEST_MAIN(TermTableTest)

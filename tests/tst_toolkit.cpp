@@ -4,11 +4,10 @@
 #include "toolkit/checklistbox.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
+#include "testhelpers.h"
 
 #include <QDialog>
 #include <QSignalSpy>
-#include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTest>
 
 namespace {
@@ -104,16 +103,6 @@ struct ShownCheckList
             list.setChecked(i, true);
     }
 
-    QPoint checkBoxCentre(int item) const
-    {
-        QStyleOptionViewItem option;
-        option.initFrom(&list);
-        option.rect = list.visualItemRect(list.item(item));
-        option.features |= QStyleOptionViewItem::HasCheckIndicator;
-        option.text = list.item(item)->text();
-        return list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list).center();
-    }
-
     CheckListBox list;
 };
 
@@ -144,11 +133,11 @@ void ToolkitTest::clickOnCheckBoxTogglesBeforeClickEvent()
     connect(&shown.list, &CheckListBox::listClicked, this,
             [&] { checkedAtClick << shown.list.isChecked(0); });
 
-    QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, shown.checkBoxCentre(0));
+    QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, checkBoxCentre(&shown.list, 0));
     QCOMPARE(shown.list.isChecked(0), false);
     QCOMPARE(checkedAtClick, QList<bool>{false});
 
-    QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, shown.checkBoxCentre(0));
+    QTest::mouseClick(shown.list.viewport(), Qt::LeftButton, {}, checkBoxCentre(&shown.list, 0));
     QCOMPARE(shown.list.isChecked(0), true);
     QCOMPARE(checkedAtClick, (QList<bool>{false, true}));
     for (int item = 1; item < 9; ++item)

@@ -1,0 +1,30 @@
+#pragma once
+
+// Small helpers the widget tests share.
+
+#include "toolkit/checklistbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+// The message boxes on the screen right now.
+inline QList<QMessageBox *> visibleMessageBoxes()
+{
+    QList<QMessageBox *> boxes;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            boxes << box;
+    return boxes;
+}
+
+// Where a click toggles an item of the check list, in its viewport.
+inline QPoint checkBoxCentre(const CheckListBox *list, int item)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = list->visualItemRect(list->item(item));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
+}
