@@ -113,7 +113,7 @@ TFchem::TFchem(QWidget *parent)
     fillBackground(this, Qt::white);
 
     createControls();
-    setTabOrder();
+    setUpTabOrder();
     wireEvents();
     FormCreate();
 }
@@ -211,7 +211,7 @@ void TFchem::createTermTable()
     L80 = addCaption(P16, "L80", designText, {96, 200}, regular);
 }
 
-void TFchem::setTabOrder()
+void TFchem::setUpTabOrder()
 {
     // E35 0, E36 1, Rx2 2, Rx1 3, CL1 4, (P16 5), t4 6, t5 7, Rx3 8, t6 9, D3 10
     QWidget *const order[] = {E35, E36, Rx2, Rx1, CL1, t4, t5, Rx3, t6, D3};

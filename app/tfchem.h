@@ -96,7 +96,7 @@ protected:
 private:
     void createControls();
     void createTermTable();
-    void setTabOrder();
+    void setUpTabOrder();
     void wireEvents();
 
     ErrorReport *m_errorReport = nullptr;

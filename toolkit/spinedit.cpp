@@ -129,6 +129,8 @@ SpinEdit::SpinEdit(ValueType type, QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_field);
+    // The field draws the frame around text and buttons together.
+    m_field->setFrame(false);
     // The step happens when the button goes down (and at every auto-repeat),
     // not when it is released.
     connect(m_up, &QAbstractButton::pressed, this, &SpinEdit::stepUp);
@@ -297,7 +299,6 @@ void SpinEdit::layoutChildren()
     const int frame = m_framed ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
     const QRect inner = rect().adjusted(frame, frame, -frame, -frame);
     const int upHeight = inner.height() / 2;
-    m_field->setFrame(false);
     m_field->setGeometry(inner.left(), inner.top(), inner.width() - buttonWidth, inner.height());
     m_up->setGeometry(inner.right() - buttonWidth + 1, inner.top(), buttonWidth, upHeight);
     m_down->setGeometry(inner.right() - buttonWidth + 1, inner.top() + upHeight, buttonWidth,
