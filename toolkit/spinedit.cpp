@@ -129,7 +129,7 @@ SpinEdit::SpinEdit(ValueType type, QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_field);
-    // The field draws the frame around text and buttons together.
+    // The spin field draws one frame around text and buttons.
     m_field->setFrame(false);
     // The step happens when the button goes down (and at every auto-repeat),
     // not when it is released.
