@@ -31,8 +31,6 @@ public:
     // A sunken edit frame around text and buttons, or none at all.
     void setFramed(bool framed);
 
-    Hundredths minValue() const { return m_minValue; }
-    Hundredths maxValue() const { return m_maxValue; }
 
     // The number the shown text stands for; a text that is no number reads as minValue().
     Hundredths exactValue() const;
