@@ -31,8 +31,7 @@ public:
     // A sunken edit frame around text and buttons, or none at all.
     void setFramed(bool framed);
 
-
-    // The number the shown text stands for; a text that is no number reads as minValue().
+    // The number the shown text stands for; a text that is no number reads as the minimum.
     Hundredths exactValue() const;
     double value() const { return exactValue().toDouble(); }
 
