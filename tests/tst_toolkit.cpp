@@ -2,13 +2,19 @@
 
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
+#include "toolkit/intervaltimer.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
 #include "testhelpers.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+
+#include <stdexcept>
 
 namespace {
 
@@ -50,6 +56,11 @@ private slots:
     void paintEventAsksForANewPicture();
     void dragKeepsComingOutsideTheArea();
     void modalWindowEndsTheDrag();
+
+    void ticksComeNoCloserThanTheResolution();
+    void slowHandlerGetsNoBacklog();
+    void handlerCanStopTheTimer();
+    void refusedTimerThrowsAndStaysDisabled();
 };
 
 void ToolkitTest::typedLettersBecomeCapitals_data()
@@ -291,6 +302,79 @@ void ToolkitTest::modalWindowEndsTheDrag()
     QTRY_COMPARE(releases.count(), 1);
     QCOMPARE(releases.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
     modal.close();
+}
+
+void ToolkitTest::ticksComeNoCloserThanTheResolution()
+{
+    // Asked for 1 ms, as the simulation asks.
+    IntervalTimer timer(1, nullptr);
+    QList<qint64> tickTimes;
+    QElapsedTimer clock;
+    connect(&timer, &IntervalTimer::tick, this, [&] { tickTimes << clock.elapsed(); });
+
+    clock.start();
+    timer.setEnabled(true);
+    QTRY_VERIFY(tickTimes.size() >= 6);
+    timer.setEnabled(false);
+
+    for (qsizetype i = 1; i < tickTimes.size(); ++i)
+        QVERIFY2(tickTimes[i] - tickTimes[i - 1] >= IntervalTimer::resolutionMs - 1,
+                 qPrintable(QStringLiteral("gap %1 ms").arg(tickTimes[i] - tickTimes[i - 1])));
+}
+
+void ToolkitTest::slowHandlerGetsNoBacklog()
+{
+    // A handler that takes three periods: the ticks it overlapped are not
+    // delivered afterwards in a burst.
+    IntervalTimer timer(1, nullptr);
+    QList<qint64> tickTimes;
+    QElapsedTimer clock;
+    connect(&timer, &IntervalTimer::tick, this, [&] {
+        tickTimes << clock.elapsed();
+        QThread::msleep(3 * IntervalTimer::resolutionMs);
+    });
+
+    clock.start();
+    timer.setEnabled(true);
+    QTRY_VERIFY(tickTimes.size() >= 4);
+    timer.setEnabled(false);
+
+    for (qsizetype i = 1; i < tickTimes.size(); ++i)
+        QVERIFY(tickTimes[i] - tickTimes[i - 1] >= 3 * IntervalTimer::resolutionMs);
+}
+
+void ToolkitTest::handlerCanStopTheTimer()
+{
+    IntervalTimer timer(1, nullptr);
+    int ticks = 0;
+    connect(&timer, &IntervalTimer::tick, this, [&] {
+        ++ticks;
+        timer.setEnabled(false);
+    });
+
+    timer.setEnabled(true);
+    QTRY_COMPARE(ticks, 1);
+    QVERIFY(!timer.isEnabled());
+    QTest::qWait(3 * IntervalTimer::resolutionMs);
+    QCOMPARE(ticks, 1);
+}
+
+void ToolkitTest::refusedTimerThrowsAndStaysDisabled()
+{
+    // A timer that belongs to a thread without an event loop cannot be
+    // started, as when the platform gives no timer.
+    QThread idleThread;
+    IntervalTimer timer(1, nullptr);
+    timer.moveToThread(&idleThread);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("QBasicTimer::start"));
+    try {
+        timer.setEnabled(true);
+        QFAIL("no error");
+    } catch (const std::runtime_error &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Nicht genügend Timer verfügbar"));
+    }
+    QVERIFY(!timer.isEnabled());
 }
 
 QTEST_MAIN(ToolkitTest)

@@ -26,6 +26,14 @@ public:
         return Hundredths(numerator * (100 / denominator));
     }
 
+    // This value divided by a divisor that leaves no remainder in hundredths,
+    // such as a whole number divided by 5.
+    constexpr Hundredths dividedBy(int divisor) const
+    {
+        assert(divisor > 0 && m_count % divisor == 0);
+        return Hundredths(m_count / divisor);
+    }
+
     constexpr std::int64_t count() const { return m_count; }
     double toDouble() const { return double(m_count) / 100.0; }
 

@@ -1,13 +1,13 @@
 #include "toolkit/intervaltimer.h"
 
+#include <QTimerEvent>
+
 #include <stdexcept>
 
 IntervalTimer::IntervalTimer(int intervalMs, QObject *parent)
     : QObject(parent)
+    , m_intervalMs(intervalMs)
 {
-    m_timer.setInterval(intervalMs);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &IntervalTimer::tick);
 }
 
 void IntervalTimer::setEnabled(bool enabled)
@@ -16,7 +16,22 @@ void IntervalTimer::setEnabled(bool enabled)
         m_timer.stop();
         return;
     }
-    m_timer.start();
+    if (m_timer.isActive())
+        return;
+    m_timer.start(tickPeriod(), Qt::PreciseTimer, this);
     if (!m_timer.isActive())
         throw std::runtime_error("Nicht genügend Timer verfügbar");
+}
+
+void IntervalTimer::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_timer.timerId())
+        return QObject::timerEvent(event);
+
+    // Armed anew for one period from now, before the handler runs: a late
+    // tick pushes the next one back instead of letting two come close
+    // together, no backlog builds up, and a handler that disables the timer
+    // stops it for good.
+    m_timer.start(tickPeriod(), Qt::PreciseTimer, this);
+    emit tick();
 }
