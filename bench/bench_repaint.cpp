@@ -1,6 +1,7 @@
-// How long the steps of one repaint take. The repaint runs at every
-// simulation tick (1 ms timer) and at every mouse move of a drag, so its
-// whole cost decides how smoothly the cube turns.
+// How long one repaint takes. The repaint runs at every keystroke, every
+// processed mouse move of a drag and every simulation tick, so its cost is
+// what the user feels. The window benchmarks are measured against the floor:
+// a repaint that only makes the white picture and shows it on the view.
 
 #include "app/application.h"
 #include "app/tfchem.h"
@@ -10,13 +11,19 @@
 #include "formula/formatdecimal.h"
 #include "formula/readnumber.h"
 #include "formula/termvalues.h"
+#include "medianreporter.h"
+#include "toolkit/paintbox.h"
 
 #include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 namespace {
+
+constexpr int repetitions = 9;
 
 void termTable(benchmark::State &state)
 {
@@ -54,16 +61,62 @@ void paintCube(benchmark::State &state)
 }
 BENCHMARK(paintCube)->Arg(0)->Arg(1)->ArgName("labels");
 
-// The whole procedure in the window, the picture shown on the (offscreen) view.
-void wholeRepaint(benchmark::State &state)
+// The real window with its defaults (a = 3, b = 4, labels on), shown on the
+// offscreen platform.
+struct ShownWindow
 {
+    ShownWindow()
+    {
+        window.show();
+        QCoreApplication::processEvents();
+    }
     TFchem window;
-    window.show();
-    QCoreApplication::processEvents();
-    for (auto _ : state)
-        window.PB7P();
+};
+
+// The least any repaint does: a new white picture of the view's size, shown
+// on the view the way the repaint shows its own.
+void floorRepaint(benchmark::State &state)
+{
+    ShownWindow shown;
+    PaintBox *view = shown.window.PB7;
+    for (auto _ : state) {
+        QImage picture(view->size(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        view->showPicture(picture);
+    }
 }
-BENCHMARK(wholeRepaint);
+BENCHMARK(floorRepaint)->Repetitions(repetitions)->ReportAggregatesOnly(true);
+
+void fullRepaint(benchmark::State &state)
+{
+    ShownWindow shown;
+    for (auto _ : state)
+        shown.window.PB7P();
+}
+BENCHMARK(fullRepaint)->Repetitions(repetitions)->ReportAggregatesOnly(true);
+
+// One processed move of a drag, back and forth by four pixels.
+void dragMove(benchmark::State &state)
+{
+    ShownWindow shown;
+    TFchem &w = shown.window;
+    w.PB7MouseDown(Qt::LeftButton, 100, 100);
+    int x = 100;
+    for (auto _ : state) {
+        x = x == 100 ? 104 : 100;
+        w.PB7MouseMove(x, 100);
+    }
+    w.PB7MouseUp();
+}
+BENCHMARK(dragMove)->Repetitions(repetitions)->ReportAggregatesOnly(true);
+
+void simulationTick(benchmark::State &state)
+{
+    ShownWindow shown;
+    for (auto _ : state)
+        shown.window.Timer2Timer();
+}
+BENCHMARK(simulationTick)->Repetitions(repetitions)->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -74,7 +127,21 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     setUpApplication();
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+
+    const double floor = reporter.medianNs("floorRepaint");
+    if (floor > 0) {
+        std::printf("\nMedians against the floor (%.1f us, white picture shown):\n", floor / 1000);
+        for (const char *name : {"fullRepaint", "dragMove", "simulationTick"}) {
+            const double median = reporter.medianNs(name);
+            if (median > 0)
+                std::printf("  %-15s %8.1f us  %5.2f x floor\n", name, median / 1000, median / floor);
+        }
+        std::printf("Goal: fullRepaint at most 3 x floor.\n");
+    }
     return 0;
 }

@@ -1,0 +1,193 @@
+#include "toolkit/canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+Canvas::Canvas(QImage &picture)
+    : m_picture(picture)
+    , m_rows(reinterpret_cast<QRgb *>(picture.bits()))
+    , m_stride(picture.bytesPerLine() / qsizetype(sizeof(QRgb)))
+    , m_width(picture.width())
+    , m_height(picture.height())
+    , m_brushRow(std::size_t(std::max(picture.width(), 0)), m_brush)
+{
+    Q_ASSERT(picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32);
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::setBrushColour(QRgb colour)
+{
+    m_brush = colour | 0xff000000u;
+    std::fill(m_brushRow.begin(), m_brushRow.end(), m_brush);
+}
+
+void Canvas::polygon(const QPoint *points, int count)
+{
+    if (count < 2)
+        return;
+    fillPolygon(points, count);
+    for (int i = 0; i < count; ++i)
+        line(points[i], points[(i + 1) % count]);
+}
+
+namespace {
+
+// floor(n / d) for d > 0.
+std::int64_t floorDiv(std::int64_t n, std::int64_t d)
+{
+    const std::int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+} // namespace
+
+void Canvas::fillPolygon(const QPoint *points, int count)
+{
+    int top = points[0].y();
+    int bottom = top;
+    for (int i = 1; i < count; ++i) {
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
+    }
+    // Pixel rows whose centre y + 0.5 lies between the extremes.
+    const int firstRow = std::max(top, 0);
+    const int lastRow = std::min(bottom - 1, m_height - 1);
+    if (firstRow > lastRow)
+        return;
+    const int rows = lastRow - firstRow + 1;
+
+    // Where each edge crosses the centre line of each row it spans, as the
+    // first pixel whose centre lies right of the crossing: ceil(x - 0.5).
+    m_crossings.resize(std::size_t(rows) * std::size_t(count));
+    m_crossingCounts.assign(std::size_t(rows), 0);
+    for (int i = 0; i < count; ++i) {
+        QPoint p = points[i];
+        QPoint q = points[(i + 1) % count];
+        if (p.y() == q.y())
+            continue; // a horizontal edge crosses no centre line
+        if (p.y() > q.y())
+            std::swap(p, q);
+        // Half-open in y: rows p.y .. q.y - 1, so a vertex shared by two
+        // edges counts once.
+        const int from = std::max(p.y(), firstRow);
+        const int to = std::min(q.y() - 1, lastRow);
+        if (from > to)
+            continue;
+
+        // x - 0.5 = p.x + n / d with n = (2 (y - p.y) + 1) dx - dy and
+        // d = 2 dy, stepped row by row in exact integers.
+        const std::int64_t dx = std::int64_t(q.x()) - p.x();
+        const std::int64_t dy = std::int64_t(q.y()) - p.y();
+        const std::int64_t d = 2 * dy;
+        const std::int64_t n = (2 * (std::int64_t(from) - p.y()) + 1) * dx - dy;
+        std::int64_t whole = floorDiv(n, d);
+        std::int64_t remainder = n - whole * d; // 0 <= remainder < d
+        const std::int64_t stepWhole = floorDiv(2 * dx, d);
+        const std::int64_t stepRemainder = 2 * dx - stepWhole * d;
+        for (int y = from; y <= to; ++y) {
+            const std::size_t row = std::size_t(y - firstRow);
+            m_crossings[row * std::size_t(count) + m_crossingCounts[row]++] =
+                int(p.x() + whole + (remainder != 0 ? 1 : 0));
+            whole += stepWhole;
+            remainder += stepRemainder;
+            if (remainder >= d) {
+                remainder -= d;
+                ++whole;
+            }
+        }
+    }
+
+    for (int row = 0; row < rows; ++row) {
+        int *crossings = m_crossings.data() + std::size_t(row) * std::size_t(count);
+        const int found = m_crossingCounts[std::size_t(row)];
+        for (int i = 1; i < found; ++i) // a handful at most
+            for (int j = i; j > 0 && crossings[j - 1] > crossings[j]; --j)
+                std::swap(crossings[j - 1], crossings[j]);
+        QRgb *line = m_rows + qsizetype(firstRow + row) * m_stride;
+        // Even-odd: pixels from one crossing up to the next are inside.
+        for (int i = 0; i + 1 < found; i += 2) {
+            const int from = std::max(crossings[i], 0);
+            const int to = std::min(crossings[i + 1], m_width);
+            if (from < to)
+                std::memcpy(line + from, m_brushRow.data(), std::size_t(to - from) * sizeof(QRgb));
+        }
+    }
+}
+
+void Canvas::line(QPoint from, QPoint to)
+{
+    // Bresenham, both end points included: the major axis advances by one
+    // pixel a step, the minor one when the error says so.
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = std::abs(to.y() - from.y());
+    const int stepX = from.x() < to.x() ? 1 : -1;
+    const int stepY = from.y() < to.y() ? 1 : -1;
+    const bool inside = std::min(from.x(), to.x()) >= 0 && std::max(from.x(), to.x()) < m_width
+                     && std::min(from.y(), to.y()) >= 0 && std::max(from.y(), to.y()) < m_height;
+    const auto put = [&](int x, int y) {
+        if (inside)
+            m_rows[qsizetype(y) * m_stride + x] = m_pen;
+        else
+            plot(x, y);
+    };
+
+    int x = from.x();
+    int y = from.y();
+    if (dx >= dy) {
+        int error = 2 * dy - dx;
+        for (int i = 0; i <= dx; ++i, x += stepX) {
+            put(x, y);
+            if (error > 0 || (error == 0 && stepX > 0)) {
+                y += stepY;
+                error -= 2 * dx;
+            }
+            error += 2 * dy;
+        }
+    } else {
+        int error = 2 * dx - dy;
+        for (int i = 0; i <= dy; ++i, y += stepY) {
+            put(x, y);
+            if (error > 0 || (error == 0 && stepY > 0)) {
+                x += stepX;
+                error -= 2 * dy;
+            }
+            error += 2 * dx;
+        }
+    }
+}
+
+Canvas::Text::Text(const QString &text, const QFont &font)
+    : layout(text)
+{
+    const QFontMetrics metrics(font);
+    width = metrics.horizontalAdvance(text);
+    height = metrics.height();
+    layout.setTextFormat(Qt::PlainText);
+    layout.setPerformanceHint(QStaticText::AggressiveCaching);
+    layout.prepare(QTransform(), font);
+}
+
+void Canvas::textOut(int x, int y, const Text &text)
+{
+    if (!m_textPainter) {
+        m_textPainter.emplace(&m_picture);
+        m_textPainter->setPen(Qt::black);
+    }
+    QPainter &painter = *m_textPainter;
+    painter.setFont(m_font);
+    painter.fillRect(QRect(x, y, text.width, text.height), QColor(m_brush));
+    painter.drawStaticText(x, y, text.layout);
+}
+
+QRgb Canvas::pixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return noColour;
+    return m_rows[y * m_stride + x];
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QStaticText>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// A drawing surface on a 32-bit picture, with a brush, a pen and a font.
+//
+// Filled polygons are scan-converted straight into the picture's memory:
+// the cube is dozens of large faces painted over each other at every repaint,
+// and a general path rasterizer spends most of the repaint on them. Fills and
+// outlines are never blended, so a pixel reads back exactly the colour that
+// was painted there.
+class Canvas
+{
+public:
+    explicit Canvas(QImage &picture);
+    ~Canvas();
+
+    Canvas(const Canvas &) = delete;
+    Canvas &operator=(const Canvas &) = delete;
+
+    void setBrushColour(QRgb colour);
+    void setPenColour(QRgb colour) { m_pen = colour | 0xff000000u; }
+    void setFont(const QFont &font) { m_font = font; }
+
+    // A text laid out once in a font, with its extent: the labels of the
+    // cube are a handful of constant texts written dozens of times a repaint.
+    struct Text
+    {
+        Text() = default;
+        Text(const QString &text, const QFont &font);
+
+        QStaticText layout;
+        int width = 0;
+        int height = 0;
+    };
+
+    // Fills the closed polygon through the points with the brush: every pixel
+    // whose centre lies inside (even-odd rule). Then draws its edges with the
+    // one-pixel pen, each edge from its first to its last pixel.
+    void polygon(const QPoint *points, int count);
+
+    // Writes the text in black with its cell's top-left corner at (x, y): the
+    // cell, as wide and high as the text's extent, is filled with the brush first.
+    void textOut(int x, int y, const Text &text);
+
+    // The colour of one pixel; a point outside the picture reads as a value
+    // that equals no colour.
+    QRgb pixel(int x, int y) const;
+    static constexpr QRgb noColour = 0;
+
+private:
+    void fillPolygon(const QPoint *points, int count);
+    void line(QPoint from, QPoint to);
+    void plot(int x, int y)
+    {
+        if (x >= 0 && y >= 0 && x < m_width && y < m_height)
+            m_rows[y * m_stride + x] = m_pen;
+    }
+
+    QImage &m_picture;
+    QRgb *const m_rows;
+    const qsizetype m_stride; // in pixels
+    const int m_width;
+    const int m_height;
+    QRgb m_brush = 0xffffffffu;
+    // One row of the picture in the brush colour, copied into the rows of a
+    // fill: a block copy is several times faster than storing pixel by pixel.
+    std::vector<QRgb> m_brushRow;
+    // Scratch space of a fill, kept for the canvas's life: the crossings of
+    // the polygon's edges with each row, and how many each row has.
+    std::vector<int> m_crossings;
+    std::vector<std::uint8_t> m_crossingCounts;
+    QRgb m_pen = 0xff000000u;
+    QFont m_font;
+    // Made only for the first text: most faces get no label.
+    std::optional<QPainter> m_textPainter;
+};
