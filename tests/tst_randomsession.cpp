@@ -1,0 +1,224 @@
+// A long random session on the real window: typing and deleting in a and b
+// (extreme and malformed texts among them), stepping the spin fields,
+// toggling the check list, dragging in and out of the view, simulation
+// ticks and closing error boxes. After every action the fields must hold
+// what they can hold and the term table what the formula gives.
+//
+// TESSARON_RANDOM_SEED and TESSARON_RANDOM_ACTIONS choose another or a
+// longer session (make test plays a fixed one).
+
+#include "app/application.h"
+#include "app/tfchem.h"
+#include "formula/floatingpoint.h"
+#include "formula/formatdecimal.h"
+#include "formula/readnumber.h"
+#include "formula/termvalues.h"
+#include "toolkit/capitalsedit.h"
+#include "toolkit/checklistbox.h"
+#include "toolkit/intervaltimer.h"
+#include "toolkit/label.h"
+#include "toolkit/paintbox.h"
+#include "toolkit/spinedit.h"
+#include "testhelpers.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <random>
+
+class RandomSessionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void randomSession();
+
+private:
+    void act(TFchem &w);
+    void typeInto(CapitalsEdit *edit);
+    void stepASpinField(TFchem &w);
+    void drag(TFchem &w);
+    void checkState(TFchem &w, int action);
+
+    std::mt19937 m_random;
+    QString m_lastAction;
+
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
+};
+
+namespace {
+
+// Texts a pupil might type, and some only a fuzzer would.
+const char *const typedTexts[] = {
+    "3", "4", "0.5", "2.5 ", "1E2", "1e103", "1E5000", "1E-5000", "-", "-.", "-7", ".", "E", "1E",
+    "ABC", "3,5", "0", "-0", "1E308", "1.7976931348623157E308", "4.9E-324", "99999999999999999999",
+    "0.000000000000000000001", "12345678901234567890.123456789", "  7", "+2", "1E20", "2E-310",
+};
+
+} // namespace
+
+void RandomSessionTest::randomSession()
+{
+    const unsigned seed = qEnvironmentVariableIsSet("TESSARON_RANDOM_SEED")
+                            ? unsigned(qEnvironmentVariableIntValue("TESSARON_RANDOM_SEED"))
+                            : 20261215u;
+    const int actions = qEnvironmentVariableIsSet("TESSARON_RANDOM_ACTIONS")
+                          ? qEnvironmentVariableIntValue("TESSARON_RANDOM_ACTIONS")
+                          : 1500;
+    m_random.seed(seed);
+    qInfo("seed %u, %d actions", seed, actions);
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TFchem w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    for (int action = 0; action < actions; ++action) {
+        act(w);
+        checkState(w, action);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void RandomSessionTest::act(TFchem &w)
+{
+    switch (pick(8)) {
+    case 0:
+        typeInto(pick(2) ? w.E35 : w.E36);
+        break;
+    case 1: {
+        CapitalsEdit *edit = pick(2) ? w.E35 : w.E36;
+        m_lastAction = QStringLiteral("delete in %1").arg(edit->objectName());
+        edit->setFocus();
+        edit->end(false);
+        for (int i = pick(4); i >= 0; --i)
+            QTest::keyClick(edit, pick(4) ? Qt::Key_Backspace : Qt::Key_Delete);
+        break;
+    }
+    case 2:
+        stepASpinField(w);
+        break;
+    case 3: {
+        const int item = pick(9);
+        m_lastAction = QStringLiteral("toggle item %1").arg(item);
+        QTest::mouseClick(w.CL1->viewport(), Qt::LeftButton, {}, checkBoxCentre(w.CL1, item));
+        break;
+    }
+    case 4:
+        drag(w);
+        break;
+    case 5:
+        m_lastAction = QStringLiteral("ticks");
+        for (int i = pick(5); i >= 0; --i)
+            emit w.Timer2->tick();
+        break;
+    case 6:
+        m_lastAction = QStringLiteral("close error boxes");
+        QCoreApplication::processEvents();
+        for (QMessageBox *box : visibleMessageBoxes())
+            box->accept();
+        break;
+    case 7:
+        m_lastAction = QStringLiteral("let events run");
+        QCoreApplication::processEvents();
+        break;
+    }
+}
+
+void RandomSessionTest::typeInto(CapitalsEdit *edit)
+{
+    QString text;
+    if (pick(4) == 0) {
+        // Random characters, the odd one far outside ASCII.
+        for (int i = pick(12); i >= 0; --i)
+            text += pick(8) ? QChar(u"0123456789.eE-+ ,x"[pick(18)]) : QChar(char16_t(0x20 + pick(0x2000)));
+    } else {
+        text = QString::fromLatin1(typedTexts[pick(int(std::size(typedTexts)))]);
+    }
+    m_lastAction = QStringLiteral("type '%1' into %2").arg(text, edit->objectName());
+    // QTest types ASCII only; other text comes in as a paste would.
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 0x7f;
+    if (ascii && pick(2)) {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    } else {
+        edit->selectAll();
+        edit->insert(text);
+    }
+}
+
+void RandomSessionTest::stepASpinField(TFchem &w)
+{
+    SpinEdit *const fields[] = {w.Rx1, w.Rx2, w.Rx3, w.t4, w.t5, w.t6};
+    SpinEdit *field = fields[pick(6)];
+    const bool up = pick(2);
+    m_lastAction = QStringLiteral("step %1 %2").arg(field->objectName(), up ? "up" : "down");
+    for (int i = pick(20); i >= 0; --i) {
+        if (pick(2))
+            QTest::mouseClick(up ? field->upButton() : field->downButton(), Qt::LeftButton);
+        else
+            QTest::keyClick(field->textField(), up ? Qt::Key_Up : Qt::Key_Down);
+    }
+}
+
+void RandomSessionTest::drag(TFchem &w)
+{
+    QWindow *window = w.windowHandle();
+    const QPoint origin = w.PB7->mapTo(&w, QPoint(0, 0));
+    // Anywhere in the window: over the view and over the input panel.
+    const auto anywhere = [&] { return QPoint(pick(w.width()), pick(w.height())); };
+    const QPoint start(pick(w.PB7->width()), pick(w.PB7->height()));
+    m_lastAction = QStringLiteral("drag from %1,%2").arg(start.x()).arg(start.y());
+    QTest::mousePress(window, Qt::LeftButton, {}, origin + start);
+    for (int i = pick(10); i >= 0; --i)
+        QTest::mouseMove(window, anywhere());
+    QTest::mouseRelease(window, Qt::LeftButton, {}, anywhere());
+}
+
+void RandomSessionTest::checkState(TFchem &w, int action)
+{
+    const QString where = QStringLiteral("after action %1: %2").arg(action).arg(m_lastAction);
+
+    static const QRegularExpression angle(QStringLiteral("^\\d{1,3},\\d$"));
+    for (SpinEdit *field : {w.Rx1, w.Rx2, w.Rx3}) {
+        QVERIFY2(angle.match(field->text()).hasMatch(), qPrintable(where + " " + field->text()));
+        QVERIFY2(field->value() >= 0 && field->value() <= 360, qPrintable(where));
+    }
+    static const QRegularExpression step(QStringLiteral("^-?\\d{1,2}$"));
+    for (SpinEdit *field : {w.t4, w.t5, w.t6}) {
+        QVERIFY2(step.match(field->text()).hasMatch(), qPrintable(where + " " + field->text()));
+        QVERIFY2(field->value() >= -15 && field->value() <= 15, qPrintable(where));
+    }
+    QVERIFY2(w.PaintEnabled, qPrintable(where));
+    QVERIFY2(visibleMessageBoxes().size() <= 1, qPrintable(where));
+
+    // The table shows what the formula gives for the texts now in a and b,
+    // unless the formula fails for them, when the error path was taken.
+    QStringList expected;
+    try {
+        const auto read = [](const QString &text) {
+            return ReadNumber(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()),
+                                                  std::size_t(text.size())));
+        };
+        const double a = read(w.E35->text());
+        const double b = read(w.E36->text());
+        for (Term term : allTerms) {
+            const ShortText text = FormatDecimal(1, 4, TermValue(term, a, b));
+            expected << QString::fromLatin1(text.view().data(), qsizetype(text.size()));
+        }
+    } catch (const FloatingPointError &) {
+        return;
+    }
+    const QStringList shown{w.L75->text(), w.L76->text(), w.L77->text(), w.L78->text(), w.L79->text()};
+    QVERIFY2(shown == expected, qPrintable(where + ": " + shown.join(' ') + " / " + expected.join(' ')));
+    QCOMPARE(w.L80->text(), w.L79->text());
+}
+
+QTEST_MAIN(RandomSessionTest)
+#include "tst_randomsession.moc"
