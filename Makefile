@@ -1,14 +1,42 @@
 # Two commands do all the set-up: `make run` and `make test`.
-BUILD_DIR := build
-PACKAGES  := qt6-base-dev cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev
+BUILD_DIR    := build
+ASAN_DIR     := build-sanitize
+FUZZ_DIR     := build-fuzz
+PACKAGES     := qt6-base-dev cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev \
+                clang libclang-rt-14-dev
+SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+FUZZ_FLAGS   := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+                LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+                UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+FUZZ_SECONDS ?= 300
+SOAK_REPAINTS ?= 1000000
 
-.PHONY: run test build configure packages
+.PHONY: run test build configure packages test-plain test-sanitize test-fuzz bench soak fuzz
 
 run: build
 	./$(BUILD_DIR)/tessaron
 
-test: build
+# Every test: the normal build, the whole suite again under the address and
+# undefined-behaviour sanitizers, and a short run of each fuzz target.
+test: test-plain test-sanitize test-fuzz
+
+test-plain: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+
+test-sanitize: packages
+	@test -f $(ASAN_DIR)/build.ninja || \
+		cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+			-DTESSARON_BENCHMARKS=OFF -DTESSARON_SOAK_REPAINTS=3000 -DCMAKE_CXX_FLAGS="$(SANITIZE)"
+	cmake --build $(ASAN_DIR)
+	cd $(ASAN_DIR) && env QT_QPA_PLATFORM=offscreen $(SANITIZE_ENV) ctest --output-on-failure
+
+test-fuzz: packages
+	@test -f $(FUZZ_DIR)/build.ninja || \
+		CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+			-DTESSARON_FUZZ=ON -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)"
+	cmake --build $(FUZZ_DIR)
+	cd $(FUZZ_DIR) && ctest --output-on-failure
 
 build: configure
 	cmake --build $(BUILD_DIR)
@@ -19,3 +47,20 @@ configure: packages
 
 packages:
 	@scripts/ensure-packages.sh $(PACKAGES)
+
+# Speed against its floor, start-up against a bare window, processor share
+# of a running simulation.
+bench: build
+	./$(BUILD_DIR)/bench/bench_repaint
+	./$(BUILD_DIR)/bench/bench_startup ./$(BUILD_DIR)/bench/startup_program ./$(BUILD_DIR)/bench/startup_bare
+	./$(BUILD_DIR)/bench/bench_simulation_cpu
+
+soak: build
+	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/soak $(SOAK_REPAINTS)
+
+# Each fuzz target for FUZZ_SECONDS; what they find lands in build-fuzz/found_*.
+fuzz: test-fuzz
+	for name in readnumber formatdecimal; do \
+		tests/fuzz/run-fuzzer.sh $(FUZZ_DIR)/tests/fuzz/fuzz_$$name tests/fuzz/corpus/$$name \
+			$(FUZZ_DIR)/found_$$name -max_total_time=$(FUZZ_SECONDS) || exit 1; \
+	done
