@@ -114,6 +114,7 @@ TFchem::TFchem(QWidget *parent)
 
     createControls();
     setUpTabOrder();
+    nameForScreenReaders();
     wireEvents();
     FormCreate();
 }
@@ -209,6 +210,35 @@ void TFchem::createTermTable()
     L78 = addCaption(P16, "L78", designText, {96, 104}, regular);
     L79 = addCaption(P16, "L79", designText, {96, 136}, regular);
     L80 = addCaption(P16, "L80", designText, {96, 200}, regular);
+}
+
+// Every input is named by the label beside it, which is also its buddy: a
+// screen reader reads "a =" for the edit of a, and the label's mnemonic-free
+// caption moves the focus to its field when clicked through accessibility.
+void TFchem::nameForScreenReaders()
+{
+    const std::pair<Label *, QWidget *> captioned[] = {
+        {L67, E35}, {L68, E36}, {L30, Rx3}, {L10, Rx2}, {L9, Rx1},
+        {L31, t6},  {L28, t4},  {L16, t5},  {L8, CL1},
+    };
+    for (const auto &[label, input] : captioned) {
+        label->setBuddy(input);
+        input->setAccessibleName(label->text());
+        if (auto *spinEdit = qobject_cast<SpinEdit *>(input))
+            spinEdit->textField()->setAccessibleName(label->text());
+    }
+
+    const std::pair<Label *, Label *> termValues[] = {
+        {L75, L69}, {L76, L70}, {L77, L71}, {L78, L72}, {L79, L73}, {L80, L74},
+    };
+    for (const auto &[value, term] : termValues) {
+        QString name = term->text();
+        if (name.endsWith(QStringLiteral(" =")))
+            name.chop(2);
+        value->setAccessibleTerm(name);
+    }
+
+    PB7->setAccessibleName(QStringLiteral("Würfel (a+b)³"));
 }
 
 void TFchem::setUpTabOrder()

@@ -11,6 +11,7 @@ class PaintBox;
 class Panel;
 class QPushButton;
 class SpinEdit;
+struct ShownBoxes;
 
 // The program's one window: the input panel on the left, the cube view on the right.
 //
@@ -97,6 +98,8 @@ private:
     void createControls();
     void createTermTable();
     void setUpTabOrder();
+    void nameForScreenReaders();
+    void describeView(double a, double b, const ShownBoxes &shown);
     void wireEvents();
 
     ErrorReport *m_errorReport = nullptr;

@@ -51,9 +51,9 @@ struct LabelFont
 class CubePainter
 {
 public:
-    CubePainter(const TCubeModel &model, QImage &picture, ScreenPoint centre, bool labels)
+    CubePainter(const TCubeModel &model, QImage &picture, QImage *sharpPicture, ScreenPoint centre, bool labels)
         : m_model(model)
-        , m_canvas(picture)
+        , m_canvas(picture, sharpPicture)
         , m_centre(centre)
         , m_labels(labels)
         , m_labelFont(LabelFont::instance())
@@ -109,10 +109,11 @@ private:
 
 } // namespace
 
-void PaintCubeModel(TCubeModel &model, QImage &picture, ScreenPoint centre, const ShownBoxes &shown)
+void PaintCubeModel(TCubeModel &model, QImage &picture, ScreenPoint centre, const ShownBoxes &shown,
+                    QImage *sharpPicture)
 {
     SortDrawOrder(model);
-    CubePainter painter(model, picture, centre, shown.labels);
+    CubePainter painter(model, picture, sharpPicture, centre, shown.labels);
     for (int box : model.drawOrder)
         if (shown.box[std::size_t(box - 1)])
             painter.DrawBox(box);

@@ -19,4 +19,8 @@ struct ShownBoxes
 // filled in its box colour with a one-pixel black outline, and gets its
 // term's name at its centre where the name fits on that colour in the picture
 // as painted so far. Sorts the model's draw order.
-void PaintCubeModel(TCubeModel &model, QImage &picture, ScreenPoint centre, const ShownBoxes &shown);
+//
+// A sharp picture, if given, receives the same painting at the screen's
+// device pixel ratio; the label fit test reads only `picture`.
+void PaintCubeModel(TCubeModel &model, QImage &picture, ScreenPoint centre, const ShownBoxes &shown,
+                    QImage *sharpPicture = nullptr);

@@ -8,6 +8,7 @@
 #include "cube/cubemodel.h"
 #include "cube/painting.h"
 #include "cube/projection.h"
+#include "cube/viewdescription.h"
 #include "cube/viewcentre.h"
 #include "formula/formatdecimal.h"
 #include "formula/readnumber.h"
@@ -18,6 +19,7 @@
 #include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
 
+#include <QAccessible>
 #include <QImage>
 
 namespace {
@@ -73,12 +75,39 @@ void TFchem::PB7P()
         showValue(valueLabels[int(term)], TermValue(term, a, b));
     L80->setCaption(L79->text());
 
+    // On a high-density screen the same picture is also painted at the
+    // screen's resolution and shown instead, so that it is not an enlarged
+    // copy; the label fit test still reads the picture of the view's size.
+    QImage sharpPicture;
+    const qreal pixelRatio = PB7->devicePixelRatioF();
+    if (pixelRatio > 1) {
+        sharpPicture = QImage(PB7->size() * pixelRatio, QImage::Format_RGB32);
+        sharpPicture.setDevicePixelRatio(pixelRatio);
+        sharpPicture.fill(Qt::white);
+    }
+
     // The cube only for positive a and b; otherwise the view stays white.
+    const ShownBoxes shown = shownBoxesOf(CL1);
     if (a > 0 && b > 0) {
         TCubeModel model = BuildCubeModel(a, b);
         RotateCubeModel(model, degreesOf(Rx1), degreesOf(Rx2), degreesOf(Rx3));
-        PaintCubeModel(model, picture, centre, shownBoxesOf(CL1));
+        PaintCubeModel(model, picture, centre, shown, sharpPicture.isNull() ? nullptr : &sharpPicture);
     }
 
-    PB7->showPicture(picture);
+    PB7->showPicture(picture, sharpPicture);
+    describeView(a, b, shown);
+}
+
+// Tells a screen reader what the view now shows; a change is announced.
+void TFchem::describeView(double a, double b, const ShownBoxes &shown)
+{
+    CubeViewState state{a, b, Rx3->text(), Rx2->text(), Rx1->text(), shown, {}};
+    for (int item = 0; item < 8; ++item)
+        state.boxNames << CL1->item(item)->text();
+    const QString description = CubeViewDescription(state);
+    if (description == PB7->accessibleDescription())
+        return;
+    PB7->setAccessibleDescription(description);
+    QAccessibleEvent changed(PB7, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }

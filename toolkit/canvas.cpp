@@ -2,13 +2,14 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-Canvas::Canvas(QImage &picture)
+Canvas::Canvas(QImage &picture, QImage *sharpPicture)
     : m_picture(picture)
     , m_rows(reinterpret_cast<QRgb *>(picture.bits()))
     , m_stride(picture.bytesPerLine() / qsizetype(sizeof(QRgb)))
@@ -17,6 +18,11 @@ Canvas::Canvas(QImage &picture)
     , m_brushRow(std::size_t(std::max(picture.width(), 0)), m_brush)
 {
     Q_ASSERT(picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32);
+    if (sharpPicture) {
+        m_sharpPainter.emplace(sharpPicture);
+        m_sharpPainter->setRenderHint(QPainter::Antialiasing, true);
+        m_sharpPainter->setRenderHint(QPainter::TextAntialiasing, true);
+    }
 }
 
 Canvas::~Canvas() = default;
@@ -34,6 +40,19 @@ void Canvas::polygon(const QPoint *points, int count)
     fillPolygon(points, count);
     for (int i = 0; i < count; ++i)
         line(points[i], points[(i + 1) % count]);
+
+    if (m_sharpPainter) {
+        // Through the pixel centres, so that the one-pixel outline covers
+        // the same pixels as in the picture, only finer.
+        QPolygonF sharp(count);
+        for (int i = 0; i < count; ++i)
+            sharp[i] = QPointF(points[i]) + QPointF(0.5, 0.5);
+        QPen outline(QColor(m_pen), 1.0);
+        outline.setJoinStyle(Qt::MiterJoin);
+        m_sharpPainter->setPen(outline);
+        m_sharpPainter->setBrush(QColor(m_brush));
+        m_sharpPainter->drawPolygon(sharp);
+    }
 }
 
 namespace {
@@ -183,6 +202,13 @@ void Canvas::textOut(int x, int y, const Text &text)
     painter.setFont(m_font);
     painter.fillRect(QRect(x, y, text.width, text.height), QColor(m_brush));
     painter.drawStaticText(x, y, text.layout);
+
+    if (m_sharpPainter) {
+        m_sharpPainter->setFont(m_font);
+        m_sharpPainter->fillRect(QRect(x, y, text.width, text.height), QColor(m_brush));
+        m_sharpPainter->setPen(Qt::black);
+        m_sharpPainter->drawStaticText(x, y, text.layout);
+    }
 }
 
 QRgb Canvas::pixel(int x, int y) const

@@ -21,7 +21,10 @@
 class Canvas
 {
 public:
-    explicit Canvas(QImage &picture);
+    // With a sharp picture (the same picture at the screen's device pixel
+    // ratio), every fill, outline and text is also drawn there at full
+    // resolution; reading pixels always reads the picture itself.
+    explicit Canvas(QImage &picture, QImage *sharpPicture = nullptr);
     ~Canvas();
 
     Canvas(const Canvas &) = delete;
@@ -83,4 +86,5 @@ private:
     QFont m_font;
     // Made only for the first text: most faces get no label.
     std::optional<QPainter> m_textPainter;
+    std::optional<QPainter> m_sharpPainter;
 };

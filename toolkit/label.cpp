@@ -20,6 +20,19 @@ void Label::setCaption(const QString &caption)
     setText(caption);
     if (m_sizing == Sizing::ToCaption)
         sizeToCaption();
+    nameForScreenReaders();
+}
+
+void Label::setAccessibleTerm(const QString &term)
+{
+    m_accessibleTerm = term;
+    nameForScreenReaders();
+}
+
+void Label::nameForScreenReaders()
+{
+    if (!m_accessibleTerm.isEmpty())
+        setAccessibleName(m_accessibleTerm + QStringLiteral(": ") + text());
 }
 
 void Label::sizeToCaption()

@@ -19,6 +19,10 @@ public:
 
     void setCaption(const QString &caption);
 
+    // A value label is read together with what it is the value of: with the
+    // term "a³" and the caption "27", a screen reader says "a³: 27".
+    void setAccessibleTerm(const QString &term);
+
 protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -26,6 +30,8 @@ protected:
 private:
     int visibleWidth() const;
     void sizeToCaption();
+    void nameForScreenReaders();
 
     const Sizing m_sizing;
+    QString m_accessibleTerm;
 };

@@ -12,9 +12,10 @@ PaintBox::PaintBox(QWidget *parent)
     setCursor(Qt::PointingHandCursor);
 }
 
-void PaintBox::showPicture(const QImage &picture)
+void PaintBox::showPicture(const QImage &picture, const QImage &sharpPicture)
 {
     m_picture = picture;
+    m_sharpPicture = sharpPicture;
     emit pictureShown();
     // Inside a paint event the picture is drawn when the event goes on;
     // elsewhere it is drawn and flushed to the screen right now.
@@ -39,7 +40,7 @@ void PaintBox::paintEvent(QPaintEvent *)
     if (m_picture.isNull())
         painter.fillRect(rect(), Qt::white);
     else
-        painter.drawImage(0, 0, m_picture);
+        painter.drawImage(0, 0, m_sharpPicture.isNull() ? m_picture : m_sharpPicture);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent *event)

@@ -21,7 +21,9 @@ class PaintBox : public QWidget
 public:
     explicit PaintBox(QWidget *parent);
 
-    void showPicture(const QImage &picture);
+    // A sharp picture, the same at the screen's device pixel ratio, is shown
+    // in its place where given; picture() stays the picture itself.
+    void showPicture(const QImage &picture, const QImage &sharpPicture = QImage());
     const QImage &picture() const { return m_picture; }
 
 signals:
@@ -42,6 +44,7 @@ private:
     void watchWindow();
 
     QImage m_picture;
+    QImage m_sharpPicture;
     bool m_inPaintEvent = false;
     bool m_leftButtonHeld = false;
     QPoint m_lastPosition;

@@ -109,6 +109,8 @@ QToolButton *makeStepButton(Qt::ArrowType arrow, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setArrowType(arrow);
+    button->setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("Wert erhöhen")
+                                                   : QStringLiteral("Wert verringern"));
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(false);
     // One step at the press, the next after 400 ms, then one every 100 ms.

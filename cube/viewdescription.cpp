@@ -1,0 +1,31 @@
+#include "cube/viewdescription.h"
+
+#include "formula/formatdecimal.h"
+
+namespace {
+
+QString shortText(double value)
+{
+    const ShortText text = FormatDecimal(1, 4, value);
+    return QString::fromLatin1(text.view().data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+QString CubeViewDescription(const CubeViewState &state)
+{
+    const QString values = QStringLiteral("a = %1, b = %2").arg(shortText(state.a), shortText(state.b));
+    if (!(state.a > 0 && state.b > 0))
+        return QStringLiteral("Kein Würfel: a und b müssen größer als 0 sein (%1).").arg(values);
+
+    QStringList shown;
+    for (int box = 0; box < 8 && box < state.boxNames.size(); ++box)
+        if (state.shown.box[std::size_t(box)])
+            shown << state.boxNames.at(box);
+    const QString boxes = shown.isEmpty() ? QStringLiteral("keiner der acht Teile")
+                                          : shown.join(QStringLiteral(", "));
+    return QStringLiteral("Würfel mit der Kantenlänge a+b = %1 (%2), gedreht um die x-Achse um %3°, "
+                          "um die y-Achse um %4°, um die z-Achse um %5°. Gezeigt: %6, %7.")
+        .arg(shortText(state.a + state.b), values, state.xAngle, state.yAngle, state.zAngle, boxes,
+             state.shown.labels ? QStringLiteral("mit Beschriftung") : QStringLiteral("ohne Beschriftung"));
+}

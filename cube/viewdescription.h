@@ -1,0 +1,20 @@
+#pragma once
+
+#include "cube/painting.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the cube view shows, in words for a screen reader: the edge a+b, the
+// three angles as their fields show them, the boxes shown and whether they
+// carry labels; or why there is no cube.
+struct CubeViewState
+{
+    double a = 0;
+    double b = 0;
+    QString xAngle, yAngle, zAngle;
+    ShownBoxes shown;
+    QStringList boxNames; // the eight box items of the check list
+};
+
+QString CubeViewDescription(const CubeViewState &state);
