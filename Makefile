@@ -3,7 +3,9 @@ BUILD_DIR    := build
 ASAN_DIR     := build-sanitize
 FUZZ_DIR     := build-fuzz
 PACKAGES     := qt6-base-dev cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev \
-                clang libclang-rt-14-dev
+                clang libclang-rt-14-dev \
+                xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi \
+                appstream desktop-file-utils dpkg-dev file
 SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 FUZZ_FLAGS   := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -12,14 +14,17 @@ SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 FUZZ_SECONDS ?= 300
 SOAK_REPAINTS ?= 1000000
 
-.PHONY: run test build configure packages test-plain test-sanitize test-fuzz bench soak fuzz
+.PHONY: run test build configure packages test-plain test-sanitize test-fuzz test-e2e test-package \
+        package screenshot bench soak fuzz
 
 run: build
 	./$(BUILD_DIR)/tessaron
 
 # Every test: the normal build, the whole suite again under the address and
-# undefined-behaviour sanitizers, and a short run of each fuzz target.
-test: test-plain test-sanitize test-fuzz
+# undefined-behaviour sanitizers, a short run of each fuzz target, the real
+# window driven under a virtual X server, and the Debian package installed,
+# started and removed.
+test: test-plain test-sanitize test-fuzz test-e2e test-package
 
 test-plain: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
@@ -38,8 +43,23 @@ test-fuzz: packages
 	cmake --build $(FUZZ_DIR)
 	cd $(FUZZ_DIR) && ctest --output-on-failure
 
+test-e2e: build
+	tests/e2e/run.sh $(BUILD_DIR)
+
+test-package: package
+	scripts/check-package.sh $(wildcard $(BUILD_DIR)/tessaron_*.deb)
+
 build: configure
 	cmake --build $(BUILD_DIR)
+
+# A Debian package of what `cmake --install` puts in place.
+package: build
+	rm -f $(BUILD_DIR)/tessaron_*.deb
+	cmake --build $(BUILD_DIR) --target package
+
+# docs/screenshot.png, taken from the real window in a virtual X server.
+screenshot: build
+	scripts/screenshot.sh $(BUILD_DIR)/tessaron docs/screenshot.png
 
 configure: packages
 	@test -f $(BUILD_DIR)/build.ninja || \

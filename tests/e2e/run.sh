@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# run.sh <build dir>
+# The end-to-end test: a private D-Bus session with the accessibility bus and
+# registry, a virtual X server, and the test that drives build/tessaron in it.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+
+export TESSARON_BUILD=$build TESSARON_E2E=$here
+exec dbus-run-session -- "$here/../../scripts/with-xvfb.sh" bash -c '
+    set -euo pipefail
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    launcher=$!
+    sleep 0.5
+    /usr/libexec/at-spi2-registryd &
+    registry=$!
+    trap "kill $registry $launcher 2>/dev/null || true" EXIT
+    /usr/bin/python3 "$TESSARON_E2E/test_real_window.py" "$TESSARON_BUILD/tessaron" "$TESSARON_BUILD/tests/e2e/render_view"
+'

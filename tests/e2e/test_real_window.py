@@ -1,0 +1,243 @@
+"""The program in a real X window, driven like a user and read like a screen reader.
+
+test_real_window.py <tessaron> <render_view>
+
+Runs inside tests/e2e/run.sh (virtual X server, accessibility bus). Every wait
+polls with a bound; nothing relies on a fixed sleep.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM, RENDER_VIEW = sys.argv[1], sys.argv[2]
+VIEW_LEFT, VIEW_WIDTH, VIEW_HEIGHT = 257, 693, 660
+failures = []
+
+
+def check(condition, message):
+    print(("ok   " if condition else "FAIL ") + message, flush=True)
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+def poll(what, bound_seconds=15.0, step=0.05):
+    """Calls what() until it returns something true, or None after the bound."""
+    deadline = time.monotonic() + bound_seconds
+    while True:
+        pump_events()
+        result = what()
+        if result or time.monotonic() > deadline:
+            return result
+        time.sleep(step)
+
+
+def pump_events():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *map(str, arguments)], check=True, capture_output=True,
+                          text=True).stdout.strip()
+
+
+# --- finding things ---------------------------------------------------------
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name and app.name.lower() == "tessaron":
+            return app
+    return None
+
+
+def find(root, name, role=None):
+    def matches(node):
+        return node is not None and node.name == name and (role is None or node.getRole() == role)
+    return pyatspi.findDescendant(root, matches, breadth_first=True)
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def number(shown):
+    return float(shown.replace(",", "."))
+
+
+# --- pictures ---------------------------------------------------------------
+
+def screen_view(window):
+    """The view's pixels on the screen, as RGB bytes."""
+    raw = subprocess.run(["import", "-window", window, "-crop",
+                          f"{VIEW_WIDTH}x{VIEW_HEIGHT}+{VIEW_LEFT}+0", "+repage", "-depth", "8", "rgb:-"],
+                         check=True, capture_output=True).stdout
+    return raw
+
+
+def program_picture(a, b, x, y, z, unchecked=()):
+    """The program's own offscreen picture for these inputs, and where its text is."""
+    with tempfile.TemporaryDirectory() as folder:
+        labels, plain = os.path.join(folder, "labels.png"), os.path.join(folder, "plain.png")
+        subprocess.run([RENDER_VIEW, a, b, str(x), str(y), str(z), labels, plain, *map(str, unchecked)],
+                       check=True, capture_output=True)
+        read = lambda path: subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
+                                           capture_output=True).stdout
+        return read(labels), read(plain)
+
+
+def differing_pixels_away_from_text(screen, labels, plain, margin=2):
+    """Pixels where the screen differs from the picture, not counting the
+    text cells and a margin around them."""
+    width, height = VIEW_WIDTH, VIEW_HEIGHT
+    text = bytearray(width * height)
+    for i in range(width * height):
+        if labels[3 * i:3 * i + 3] != plain[3 * i:3 * i + 3]:
+            px, py = i % width, i // width
+            for dy in range(-margin, margin + 1):
+                for dx in range(-margin, margin + 1):
+                    qx, qy = px + dx, py + dy
+                    if 0 <= qx < width and 0 <= qy < height:
+                        text[qy * width + qx] = 1
+    differing = 0
+    for i in range(width * height):
+        if not text[i] and screen[3 * i:3 * i + 3] != labels[3 * i:3 * i + 3]:
+            differing += 1
+    return differing
+
+
+def has_colour(picture, rgb):
+    target = bytes(rgb)
+    return any(picture[i:i + 3] == target for i in range(0, len(picture), 3))
+
+
+# --- the test ---------------------------------------------------------------
+
+def main():
+    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                       QT_ACCESSIBILITY="1", LANG="C.UTF-8")
+    program = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        run(program)
+    finally:
+        program.terminate()
+        program.wait(timeout=10)
+    if failures:
+        print(f"{len(failures)} check(s) failed", flush=True)
+        sys.exit(1)
+    print("all checks passed", flush=True)
+
+
+def run(program):
+    # The window: title and size.
+    window = poll(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tessaron$"],
+                                         capture_output=True, text=True).stdout.split())
+    if not check(bool(window), "the window appears"):
+        return
+    window = window[0]
+    check(xdotool("getwindowname", window) == "Tessaron", "the title is Tessaron")
+    geometry = xdotool("getwindowgeometry", window)
+    check("950x660" in geometry, f"the window is 950 x 660 ({geometry.splitlines()[-1].strip()})")
+    origin = re.search(r"Position: (-?\d+),(-?\d+)", geometry)
+    left, top = int(origin.group(1)), int(origin.group(2))
+
+    # What a screen reader finds.
+    app = poll(application)
+    if not check(app is not None, "the program is on the accessibility bus"):
+        return
+    fields = {}
+    for caption in ["a =", "b =", "Drehung um x-Achse in °", "Drehung um y-Achse in °",
+                    "Drehung um z-Achse in °", "x-Drehwinkel", "y-Drehwinkel", "z-Drehwinkel"]:
+        fields[caption] = poll(lambda: find(app, caption, pyatspi.ROLE_TEXT), 5)
+        check(fields[caption] is not None, f"an input named '{caption}'")
+    check(find(app, "Darstellung von ...") is not None, "the check list is named 'Darstellung von ...'")
+    check(find(app, "a³: 27") is not None, "the value of a³ is read as 'a³: 27'")
+    view = find(app, "Würfel (a+b)³")
+    if not check(view is not None, "the cube view is named 'Würfel (a+b)³'"):
+        return
+    check(view.description.startswith("Würfel mit der Kantenlänge a+b = 7"),
+          f"the view describes the cube ({view.description[:60]}...)")
+    if any(field is None for field in fields.values()):
+        return
+    y_angle, z_angle, x_angle = (fields["Drehung um y-Achse in °"], fields["Drehung um z-Achse in °"],
+                                 fields["Drehung um x-Achse in °"])
+
+    announcements = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: announcements.append(event.source.name),
+        "object:property-change:accessible-description")
+
+    # A drag of 8 pixels to the right with the left button: Rx2 70 -> 68.
+    press_x, press_y = left + VIEW_LEFT + 300, top + 300
+    xdotool("mousemove", press_x, press_y)
+    xdotool("mousedown", 1)
+    xdotool("mousemove", press_x + 8, press_y)
+    xdotool("mouseup", 1)
+    check(poll(lambda: number(text_of(y_angle)) == 68.0, 5), f"dragging 8 px right gives Rx2 68 "
+          f"({text_of(y_angle)})")
+    check(poll(lambda: "Würfel (a+b)³" in announcements, 5), "the view announces its new description")
+    labels, plain = program_picture("3", "4", 0, 68, 40)
+    differing = poll(lambda: differing_pixels_away_from_text(screen_view(window), labels, plain) == 0, 5)
+    check(bool(differing), "the screen shows the program's own picture for Rx2 = 68 (away from text)")
+    labels70, plain70 = program_picture("3", "4", 0, 70, 40)
+    check(differing_pixels_away_from_text(screen_view(window), labels70, plain70) > 1000,
+          "and not the picture for Rx2 = 70: the comparison tells them apart")
+
+    # Typing into a: small letters become capitals.
+    edit_a = fields["a ="]
+    extents = edit_a.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdotool("mousemove", extents.x + extents.width // 2, extents.y + extents.height // 2)
+    xdotool("click", 1)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", "1e2")
+    check(poll(lambda: text_of(edit_a) == "1E2", 5), f"typing 1e2 into a shows 1E2 ({text_of(edit_a)})")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", "3")
+    poll(lambda: text_of(edit_a) == "3", 5)
+
+    # Simulation: every tick adds 0.4 to Rx2, 0.2 to Rx1 and Rx3.
+    before = [number(text_of(field)) for field in (y_angle, z_angle, x_angle)]
+    button = poll(lambda: find(app, "Simulation", pyatspi.ROLE_PUSH_BUTTON), 5)
+    if check(button is not None, "the Simulation button"):
+        button.queryAction().doAction(0)
+        stop = poll(lambda: find(app, "Stopp", pyatspi.ROLE_PUSH_BUTTON), 5)
+        check(stop is not None, "the button shows Stopp while the simulation runs")
+        poll(lambda: number(text_of(x_angle)) >= before[2] + 1.0, 10)
+        stop.queryAction().doAction(0)
+        check(poll(lambda: find(app, "Simulation", pyatspi.ROLE_PUSH_BUTTON), 5) is not None,
+              "the button shows Simulation again")
+        time.sleep(0.1)
+        after = [number(text_of(field)) for field in (y_angle, z_angle, x_angle)]
+        ticks = round((after[2] - before[2]) / 0.2)
+        check(ticks >= 1 and abs(after[0] - (before[0] + 0.4 * ticks)) < 1e-6
+              and abs(after[1] - (before[1] + 0.2 * ticks)) < 1e-6
+              and abs(after[2] - (before[2] + 0.2 * ticks)) < 1e-6,
+              f"the angles advanced by {ticks} whole ticks ({before} -> {after})")
+
+    # Unchecking "Würfel b³" takes box 8 (blue) away.
+    item = find(app, "Würfel b³")
+    if check(item is not None, "the check list item 'Würfel b³'"):
+        box = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", box.x + 8, box.y + box.height // 2)
+        xdotool("click", 1)
+        check(bool(poll(lambda: not has_colour(screen_view(window), (0, 0, 255)), 5)),
+              "no blue is left on the view")
+        angles = [text_of(field).replace(",", ".") for field in (x_angle, y_angle, z_angle)]
+        labels, plain = program_picture("3", "4", *angles, unchecked=[7])
+        check(differing_pixels_away_from_text(screen_view(window), labels, plain) == 0,
+              "the screen shows the program's own picture without box 8")
+
+
+if __name__ == "__main__":
+    main()
