@@ -2,10 +2,11 @@
 BUILD_DIR    := build
 ASAN_DIR     := build-sanitize
 FUZZ_DIR     := build-fuzz
-PACKAGES     := qt6-base-dev cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev \
-                clang libclang-rt-14-dev \
-                xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi \
-                appstream desktop-file-utils dpkg-dev file
+# What building the program needs, and what the tests need besides.
+PACKAGES      := qt6-base-dev cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev
+TEST_PACKAGES := clang libclang-rt-14-dev \
+                 xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi \
+                 appstream desktop-file-utils dpkg-dev file
 SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 FUZZ_FLAGS   := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -14,7 +15,7 @@ SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 FUZZ_SECONDS ?= 300
 SOAK_REPAINTS ?= 1000000
 
-.PHONY: run test build configure packages test-plain test-sanitize test-fuzz test-e2e test-package \
+.PHONY: run test build configure packages test-packages test-plain test-sanitize test-fuzz test-e2e test-package \
         package screenshot bench soak fuzz
 
 run: build
@@ -26,24 +27,24 @@ run: build
 # started and removed.
 test: test-plain test-sanitize test-fuzz test-e2e test-package
 
-test-plain: build
+test-plain: test-packages build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 
-test-sanitize: packages
+test-sanitize: packages test-packages
 	@test -f $(ASAN_DIR)/build.ninja || \
 		cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 			-DTESSARON_BENCHMARKS=OFF -DTESSARON_SOAK_REPAINTS=3000 -DCMAKE_CXX_FLAGS="$(SANITIZE)"
 	cmake --build $(ASAN_DIR)
 	cd $(ASAN_DIR) && env QT_QPA_PLATFORM=offscreen $(SANITIZE_ENV) ctest --output-on-failure
 
-test-fuzz: packages
+test-fuzz: test-packages
 	@test -f $(FUZZ_DIR)/build.ninja || \
 		CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 			-DTESSARON_FUZZ=ON -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)"
 	cmake --build $(FUZZ_DIR)
 	cd $(FUZZ_DIR) && ctest --output-on-failure
 
-test-e2e: build
+test-e2e: test-packages build
 	tests/e2e/run.sh $(BUILD_DIR)
 
 test-package: package
@@ -53,12 +54,12 @@ build: configure
 	cmake --build $(BUILD_DIR)
 
 # A Debian package of what `cmake --install` puts in place.
-package: build
+package: test-packages build
 	rm -f $(BUILD_DIR)/tessaron_*.deb
 	cmake --build $(BUILD_DIR) --target package
 
 # docs/screenshot.png, taken from the real window in a virtual X server.
-screenshot: build
+screenshot: test-packages build
 	scripts/screenshot.sh $(BUILD_DIR)/tessaron docs/screenshot.png
 
 configure: packages
@@ -67,6 +68,9 @@ configure: packages
 
 packages:
 	@scripts/ensure-packages.sh $(PACKAGES)
+
+test-packages:
+	@scripts/ensure-packages.sh $(TEST_PACKAGES)
 
 # Speed against its floor, start-up against a bare window, processor share
 # of a running simulation.

@@ -81,7 +81,7 @@ private:
     // Scratch space of a fill, kept for the canvas's life: the crossings of
     // the polygon's edges with each row, and how many each row has.
     std::vector<int> m_crossings;
-    std::vector<std::uint8_t> m_crossingCounts;
+    std::vector<int> m_crossingCounts;
     QRgb m_pen = 0xff000000u;
     QFont m_font;
     // Made only for the first text: most faces get no label.
