@@ -74,10 +74,12 @@ test-packages:
 
 # Speed against its floor, start-up against a bare window, processor share
 # of a running simulation.
-bench: build
+bench: test-packages build
 	./$(BUILD_DIR)/bench/bench_repaint
 	./$(BUILD_DIR)/bench/bench_startup ./$(BUILD_DIR)/bench/startup_program ./$(BUILD_DIR)/bench/startup_bare
 	./$(BUILD_DIR)/bench/bench_simulation_cpu
+	@echo "The same on a real (virtual) X server:"
+	QT_QPA_PLATFORM=xcb scripts/with-xvfb.sh ./$(BUILD_DIR)/bench/bench_simulation_cpu
 
 soak: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/soak $(SOAK_REPAINTS)
