@@ -123,6 +123,32 @@ def has_colour(picture, rgb):
 
 # --- the test ---------------------------------------------------------------
 
+def focused(node):
+    if node is None:
+        return False
+    if node.getState().contains(pyatspi.STATE_FOCUSED):
+        return True
+    return any(child is not None and child.getState().contains(pyatspi.STATE_FOCUSED) for child in node)
+
+
+def check_tab_order(app, fields):
+    """From the edit of a, Tab goes through the inputs in the layout's order."""
+    stops = {name: fields[name] for name in fields}
+    stops["Darstellung von ..."] = find(app, "Darstellung von ...", pyatspi.ROLE_LIST)
+    stops["Simulation"] = find(app, "Simulation", pyatspi.ROLE_PUSH_BUTTON)
+    order = ["b =", "Drehung um y-Achse in °", "Drehung um z-Achse in °", "Darstellung von ...",
+             "y-Drehwinkel", "z-Drehwinkel", "Drehung um x-Achse in °", "x-Drehwinkel", "Simulation"]
+    reached = []
+    for name in order:
+        xdotool("key", "Tab")
+        if not poll(lambda: focused(stops[name]), 3):
+            holders = pyatspi.findAllDescendants(app, lambda n: n is not None and n.getState().contains(pyatspi.STATE_FOCUSED))
+            print("     focused instead:", [(n.name, n.getRoleName()) for n in holders], flush=True)
+            break
+        reached.append(name)
+    check(reached == order, "Tab reaches " + " -> ".join(["a ="] + reached))
+
+
 def main():
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        QT_ACCESSIBILITY="1", LANG="C.UTF-8")
@@ -161,7 +187,7 @@ def run(program):
                     "Drehung um z-Achse in °", "x-Drehwinkel", "y-Drehwinkel", "z-Drehwinkel"]:
         fields[caption] = poll(lambda: find(app, caption, pyatspi.ROLE_TEXT), 5)
         check(fields[caption] is not None, f"an input named '{caption}'")
-    check(find(app, "Darstellung von ...") is not None, "the check list is named 'Darstellung von ...'")
+    check(find(app, "Darstellung von ...", pyatspi.ROLE_LIST) is not None, "the check list is named 'Darstellung von ...'")
     check(find(app, "a³: 27") is not None, "the value of a³ is read as 'a³: 27'")
     view = find(app, "Würfel (a+b)³")
     if not check(view is not None, "the cube view is named 'Würfel (a+b)³'"):
@@ -205,6 +231,9 @@ def run(program):
     xdotool("key", "ctrl+a")
     xdotool("type", "--delay", "20", "3")
     poll(lambda: text_of(edit_a) == "3", 5)
+
+    # The Tab key walks the inputs in the order of the layout.
+    check_tab_order(app, fields)
 
     # Simulation: every tick adds 0.4 to Rx2, 0.2 to Rx1 and Rx3.
     before = [number(text_of(field)) for field in (y_angle, z_angle, x_angle)]
