@@ -246,7 +246,8 @@ def run(program):
         stop.queryAction().doAction(0)
         check(poll(lambda: find(app, "Simulation", pyatspi.ROLE_PUSH_BUTTON), 5) is not None,
               "the button shows Simulation again")
-        time.sleep(0.1)
+        # The caption changes in the same handler that stops the timer: no
+        # tick comes after it.
         after = [number(text_of(field)) for field in (y_angle, z_angle, x_angle)]
         ticks = round((after[2] - before[2]) / 0.2)
         check(ticks >= 1 and abs(after[0] - (before[0] + 0.4 * ticks)) < 1e-6
