@@ -3,7 +3,7 @@
 // view's size. Ends when that picture is on the screen, printing the peak
 // memory to that point, like startup_program.
 
-#include "peakmemory.h"
+#include "processmemory.h"
 
 #include <QApplication>
 #include <QImage>

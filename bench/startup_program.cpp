@@ -4,7 +4,7 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "peakmemory.h"
+#include "processmemory.h"
 #include "toolkit/paintbox.h"
 
 #include <QApplication>

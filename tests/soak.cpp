@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "bench/processmemory.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/intervaltimer.h"
@@ -17,23 +18,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
-
-long residentKiB()
-{
-    std::FILE *status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long kib = -1;
-    while (std::fgets(line, sizeof line, status))
-        if (std::strncmp(line, "VmRSS:", 6) == 0)
-            kib = std::atol(line + 6);
-    std::fclose(status);
-    return kib;
-}
 
 qsizetype openFiles()
 {
