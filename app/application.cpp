@@ -1,12 +1,13 @@
 #include "app/application.h"
 
+#include "toolkit/verdana.h"
+
 #include <QApplication>
-#include <QFont>
 
 void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Tessaron"));
     // The task bar and the error boxes show this title.
     QApplication::setApplicationDisplayName(QStringLiteral("Tessaron"));
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    installVerdanaFallback();
 }

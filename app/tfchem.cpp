@@ -9,6 +9,7 @@
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
 #include "toolkit/spinedit.h"
+#include "toolkit/verdana.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -25,14 +26,6 @@ const QColor captionNavy(0, 0, 128);
 constexpr int clientWidth = 950;
 constexpr int clientHeight = 660;
 constexpr int inputPanelWidth = 257;
-
-QFont verdana(int pixelSize, bool bold = false)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {

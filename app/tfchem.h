@@ -1,5 +1,7 @@
 #pragma once
 
+#include "interaction/dragrotation.h"
+
 #include <QWidget>
 
 class CapitalsEdit;
@@ -16,9 +18,9 @@ struct ShownBoxes;
 // The program's one window: the input panel on the left, the cube view on the right.
 //
 // The controls carry the short names everyone who works on this program knows
-// (E35 is the edit for a, PB7 the cube view ...). The handlers, named after
-// their control and event, live with the subsystem they belong to: the repaint
-// PB7P in cube/, the mouse handlers and the simulation in interaction/.
+// (E35 is the edit for a, PB7 the cube view ...). The handlers are named after
+// their control and event (handlers.cpp); each reads its controls, calls the
+// subsystem that does the work and writes the controls back.
 class TFchem : public QWidget
 {
     Q_OBJECT
@@ -79,9 +81,7 @@ public:
     bool PaintEnabled = true;
 
     // The drag state of the mouse handlers.
-    bool Dragging = false;
-    int LastX = 0;
-    int LastY = 0;
+    const DragRotation &drag() const { return m_drag; }
 
     void FormCreate();
     void PB7P();
@@ -103,5 +103,6 @@ private:
     void wireEvents();
 
     ErrorReport *m_errorReport = nullptr;
+    DragRotation m_drag;
     bool m_centredOnce = false;
 };

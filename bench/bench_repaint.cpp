@@ -6,7 +6,7 @@
 #include "app/application.h"
 #include "app/tfchem.h"
 #include "cube/cubemodel.h"
-#include "cube/painting.h"
+#include "cube/cubepicture.h"
 #include "cube/projection.h"
 #include "formula/formatdecimal.h"
 #include "formula/readnumber.h"
@@ -31,7 +31,7 @@ void termTable(benchmark::State &state)
         const double a = ReadNumber(std::string_view("1.5"));
         const double b = ReadNumber(std::string_view("2.5E1"));
         for (Term term : allTerms)
-            benchmark::DoNotOptimize(FormatDecimal(1, 4, TermValue(term, a, b)));
+            benchmark::DoNotOptimize(FormatDecimal(1, 4, termValue(term, a, b)));
     }
 }
 BENCHMARK(termTable);
@@ -48,15 +48,11 @@ BENCHMARK(buildAndTurnModel);
 
 void paintCube(benchmark::State &state)
 {
-    ShownBoxes shown;
-    shown.labels = state.range(0) != 0;
+    CubeScene scene;
+    scene.shown.labels = state.range(0) != 0;
     for (auto _ : state) {
-        QImage picture(693, 660, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        TCubeModel model = BuildCubeModel(3, 4);
-        RotateCubeModel(model, 40, 70, 0);
-        PaintCubeModel(model, picture, viewCentre(693, 660), shown);
-        benchmark::DoNotOptimize(picture.constBits());
+        const CubePicture cube = paintCubePicture(scene, QSize(693, 660));
+        benchmark::DoNotOptimize(cube.picture.constBits());
     }
 }
 BENCHMARK(paintCube)->Arg(0)->Arg(1)->ArgName("labels");

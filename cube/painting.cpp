@@ -5,6 +5,7 @@
 #include "cube/projection.h"
 
 #include "toolkit/canvas.h"
+#include "toolkit/verdana.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -30,9 +31,8 @@ constexpr BoxLook boxLooks[8] = {
 struct LabelFont
 {
     LabelFont()
+        : font(verdana(12))
     {
-        font.setFamily(QStringLiteral("Verdana"));
-        font.setPixelSize(12);
         for (std::size_t box = 0; box < labels.size(); ++box)
             labels[box] = Canvas::Text(QString::fromUtf16(boxLooks[box].label), font);
     }
@@ -65,9 +65,9 @@ public:
     void DrawBox(int box)
     {
         const BoxLook &look = boxLooks[box - 1];
-        const std::array<Face, 6> faces = FacesOf(box);
+        const std::array<Face, 6> faces = facesOf(box);
         m_canvas.setBrushColour(look.colour);
-        for (int face : FaceOrder(m_model, box)) {
+        for (int face : faceOrder(m_model, box)) {
             const Face &points = faces[std::size_t(face - 1)];
             std::array<QPoint, 4> polygon;
             for (std::size_t corner = 0; corner < polygon.size(); ++corner) {
@@ -112,7 +112,7 @@ private:
 void PaintCubeModel(TCubeModel &model, QImage &picture, ScreenPoint centre, const ShownBoxes &shown,
                     QImage *sharpPicture)
 {
-    SortDrawOrder(model);
+    sortDrawOrder(model);
     CubePainter painter(model, picture, sharpPicture, centre, shown.labels);
     for (int box : model.drawOrder)
         if (shown.box[std::size_t(box - 1)])

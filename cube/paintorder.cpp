@@ -19,7 +19,7 @@ constexpr int packedFaces[8][6] = {
 
 } // namespace
 
-void ExchangeSort(std::span<double> depths, std::span<int> numbers)
+void exchangeSort(std::span<double> depths, std::span<int> numbers)
 {
     for (std::size_t i = 0; i + 1 < depths.size(); ++i) {
         for (std::size_t j = i + 1; j < depths.size(); ++j) {
@@ -31,17 +31,17 @@ void ExchangeSort(std::span<double> depths, std::span<int> numbers)
     }
 }
 
-void SortDrawOrder(TCubeModel &model)
+void sortDrawOrder(TCubeModel &model)
 {
     std::array<double, 8> depths;
     for (int box = 1; box <= 8; ++box) {
         depths[std::size_t(box - 1)] = model.centre(box).z;
         model.drawOrder[std::size_t(box - 1)] = box;
     }
-    ExchangeSort(depths, model.drawOrder);
+    exchangeSort(depths, model.drawOrder);
 }
 
-std::array<Face, 6> FacesOf(int box)
+std::array<Face, 6> facesOf(int box)
 {
     std::array<Face, 6> faces;
     for (std::size_t f = 0; f < 6; ++f) {
@@ -54,7 +54,7 @@ std::array<Face, 6> FacesOf(int box)
     return faces;
 }
 
-double FaceDepth(const TCubeModel &model, const Face &face)
+double faceDepth(const TCubeModel &model, const Face &face)
 {
     double sum = 0;
     for (int point : face)
@@ -62,13 +62,13 @@ double FaceDepth(const TCubeModel &model, const Face &face)
     return sum / 4;
 }
 
-std::array<int, 6> FaceOrder(const TCubeModel &model, int box)
+std::array<int, 6> faceOrder(const TCubeModel &model, int box)
 {
-    const std::array<Face, 6> faces = FacesOf(box);
+    const std::array<Face, 6> faces = facesOf(box);
     std::array<double, 6> depths;
     std::array<int, 6> order{1, 2, 3, 4, 5, 6};
     for (std::size_t f = 0; f < 6; ++f)
-        depths[f] = FaceDepth(model, faces[f]);
-    ExchangeSort(depths, order);
+        depths[f] = faceDepth(model, faces[f]);
+    exchangeSort(depths, order);
     return order;
 }

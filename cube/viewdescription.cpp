@@ -1,18 +1,18 @@
 #include "cube/viewdescription.h"
 
 #include "formula/formatdecimal.h"
+#include "toolkit/numbertext.h"
 
 namespace {
 
 QString shortText(double value)
 {
-    const ShortText text = FormatDecimal(1, 4, value);
-    return QString::fromLatin1(text.view().data(), qsizetype(text.size()));
+    return toQString(FormatDecimal(1, 4, value));
 }
 
 } // namespace
 
-QString CubeViewDescription(const CubeViewState &state)
+QString cubeViewDescription(const CubeViewState &state)
 {
     const QString values = QStringLiteral("a = %1, b = %2").arg(shortText(state.a), shortText(state.b));
     if (!(state.a > 0 && state.b > 0))

@@ -17,4 +17,4 @@ struct CubeViewState
     QStringList boxNames; // the eight box items of the check list
 };
 
-QString CubeViewDescription(const CubeViewState &state);
+QString cubeViewDescription(const CubeViewState &state);

@@ -4,7 +4,7 @@
 
 using checked::multiply;
 
-double TermValue(Term term, double a, double b)
+double termValue(Term term, double a, double b)
 {
     const Extended x = a;
     const Extended y = b;

@@ -12,4 +12,4 @@ inline constexpr std::array<Term, 5> allTerms{Term::CubeOfA, Term::ThreeASquared
 // out left to right in extended precision and rounded to a double once.
 // Throws FloatingPointError when the value overflows a double, or for an
 // invalid operation such as zero times infinity.
-double TermValue(Term term, double a, double b);
+double termValue(Term term, double a, double b);

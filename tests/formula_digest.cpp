@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
         const double a = (i % 3) ? randomModerateDouble() : randomFiniteDouble();
         const double b = (i % 5) ? randomModerateDouble() : randomFiniteDouble();
         for (Term term : allTerms)
-            writeResult(out, [&] { return TermValue(term, a, b); });
+            writeResult(out, [&] { return termValue(term, a, b); });
     }
     return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -28,3 +28,18 @@ inline QPoint checkBoxCentre(const CheckListBox *list, int item)
     option.features |= QStyleOptionViewItem::HasCheckIndicator;
     return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
 }
+
+// Counts the paint events a widget receives.
+struct PaintEventCounter : QObject
+{
+    explicit PaintEventCounter(QWidget *widget) { widget->installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+
+    int count = 0;
+};

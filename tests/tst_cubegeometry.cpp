@@ -260,7 +260,7 @@ void CubeGeometryTest::exchangeSortTies()
     QList<int> numbers;
     for (int i = 1; i <= depths.size(); ++i)
         numbers << i;
-    ExchangeSort(std::span<double>(depths.data(), depths.size()), std::span<int>(numbers.data(), numbers.size()));
+    exchangeSort(std::span<double>(depths.data(), depths.size()), std::span<int>(numbers.data(), numbers.size()));
     QCOMPARE(numbers, order);
 }
 
@@ -285,17 +285,17 @@ void CubeGeometryTest::drawOrder()
     QFETCH(QList<int>, order);
 
     TCubeModel model = turnedModel(a, b, angles[0], angles[1], angles[2]);
-    SortDrawOrder(model);
+    sortDrawOrder(model);
     QCOMPARE(QList<int>(model.drawOrder.begin(), model.drawOrder.end()), order);
 }
 
 void CubeGeometryTest::faceTableUnpacks()
 {
-    QCOMPARE(FacesOf(1)[0], (Face{3, 4, 2, 1}));
-    QCOMPARE(FacesOf(4)[1], (Face{20, 19, 18, 17}));
-    QCOMPARE(FacesOf(8)[5], (Face{23, 27, 22, 16}));
+    QCOMPARE(facesOf(1)[0], (Face{3, 4, 2, 1}));
+    QCOMPARE(facesOf(4)[1], (Face{20, 19, 18, 17}));
+    QCOMPARE(facesOf(8)[5], (Face{23, 27, 22, 16}));
     // Touching boxes hold the same quadrilateral.
-    QCOMPARE(FacesOf(1)[3], FacesOf(2)[0]);
+    QCOMPARE(facesOf(1)[3], facesOf(2)[0]);
 }
 
 void CubeGeometryTest::everyFaceIsASideOfItsBox()
@@ -307,7 +307,7 @@ void CubeGeometryTest::everyFaceIsASideOfItsBox()
     for (int box = 1; box <= 8; ++box) {
         const TVec3 &c = model.centre(box);
         QSet<QString> sides;
-        for (const Face &face : FacesOf(box)) {
+        for (const Face &face : facesOf(box)) {
             const auto coordinates = [&](int n) {
                 const TVec3 &p = model.point(n);
                 return std::array<double, 3>{p.x, p.y, p.z};
@@ -339,11 +339,11 @@ void CubeGeometryTest::everyFaceIsASideOfItsBox()
 void CubeGeometryTest::boxOneFacesAtDefaultAngles()
 {
     const TCubeModel model = turnedModel(3, 4, 40, 70, 0);
-    const auto faces = FacesOf(1);
+    const auto faces = facesOf(1);
     const double depths[] = {4.35, 2.07, 4.10, 1.26, 3.54, 1.51};
     for (std::size_t f = 0; f < 6; ++f)
-        QVERIFY(near(FaceDepth(model, faces[f]), depths[f], 0.005));
-    QCOMPARE(FaceOrder(model, 1), (std::array<int, 6>{1, 3, 5, 2, 6, 4}));
+        QVERIFY(near(faceDepth(model, faces[f]), depths[f], 0.005));
+    QCOMPARE(faceOrder(model, 1), (std::array<int, 6>{1, 3, 5, 2, 6, 4}));
 }
 
 QTEST_GUILESS_MAIN(CubeGeometryTest)

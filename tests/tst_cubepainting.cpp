@@ -1,9 +1,8 @@
 // The painted picture, read back pixel by pixel.
 
-#include "app/application.h"
 #include "cube/boxcolours.h"
-#include "cube/painting.h"
-#include "cube/projection.h"
+#include "cube/cubepicture.h"
+#include "toolkit/verdana.h"
 
 #include <QImage>
 #include <QTest>
@@ -15,12 +14,7 @@ constexpr QRgb black = qRgb(0, 0, 0);
 
 QImage painted(const ShownBoxes &shown, double a = 3, double b = 4, double z = 0, double y = 0, double x = 0)
 {
-    QImage picture(693, 660, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    TCubeModel model = BuildCubeModel(a, b);
-    RotateCubeModel(model, z, y, x);
-    PaintCubeModel(model, picture, viewCentre(693, 660), shown);
-    return picture;
+    return paintCubePicture(CubeScene{a, b, z, y, x, shown}, QSize(693, 660)).picture;
 }
 
 ShownBoxes allShown(bool labels)
@@ -47,7 +41,7 @@ class CubePaintingTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(); }
+    void initTestCase() { installVerdanaFallback(); }
 
     void faceOnSquare_data();
     void faceOnSquare();

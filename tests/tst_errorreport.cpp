@@ -1,4 +1,3 @@
-#include "app/application.h"
 #include "toolkit/errorreport.h"
 #include "testhelpers.h"
 
@@ -31,7 +30,7 @@ class ErrorReportTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(); }
+    void initTestCase() { QApplication::setApplicationDisplayName(QStringLiteral("Tessaron")); }
     void init() { m_window = std::make_unique<QWidget>(); }
     void cleanup()
     {

@@ -272,7 +272,7 @@ void FormulaTest::termTable()
 
     QStringList shown;
     for (Term term : allTerms)
-        shown << formatted(TermValue(term, read(a), read(b)));
+        shown << formatted(termValue(term, read(a), read(b)));
     QCOMPARE(shown, values);
 }
 
@@ -306,7 +306,7 @@ void FormulaTest::termErrors()
     std::optional<FloatingPointError> error;
     try {
         for (Term term : allTerms) {
-            TermValue(term, read(a), read(b));
+            termValue(term, read(a), read(b));
             ++computed;
         }
     } catch (const FloatingPointError &raised) {

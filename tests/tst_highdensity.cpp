@@ -5,9 +5,7 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "cube/cubemodel.h"
-#include "cube/painting.h"
-#include "cube/projection.h"
+#include "cube/cubepicture.h"
 #include "toolkit/paintbox.h"
 
 #include <QTest>
@@ -33,12 +31,7 @@ void HighDensityTest::viewIsPaintedAtScreenResolution()
     // screen (defaults: a = 3, b = 4, angles 40, 70, 0, everything shown).
     const QImage fitted = w.PB7->picture();
     QCOMPARE(fitted.size(), QSize(693, 660));
-    QImage expected(693, 660, QImage::Format_RGB32);
-    expected.fill(Qt::white);
-    TCubeModel model = BuildCubeModel(3, 4);
-    RotateCubeModel(model, 40, 70, 0);
-    PaintCubeModel(model, expected, viewCentre(693, 660), ShownBoxes{});
-    QCOMPARE(fitted, expected);
+    QCOMPARE(fitted, paintCubePicture(CubeScene{}, QSize(693, 660)).picture);
 
     // On the screen: twice as many pixels each way, and finer than the
     // fitted picture blown up: somewhere along the edges a 2 x 2 block of

@@ -83,7 +83,7 @@ void MainWindowTest::startState()
     QCOMPARE(w.CL1->item(8)->text(), QStringLiteral("Beschriftung"));
     QVERIFY(!w.Timer2->isEnabled());
     QVERIFY(w.PaintEnabled);
-    QVERIFY(!w.Dragging);
+    QVERIFY(!w.drag().dragging());
     QCOMPARE(w.font().family(), QStringLiteral("Verdana"));
     QCOMPARE(w.font().pixelSize(), 12);
 }

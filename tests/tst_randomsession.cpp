@@ -209,7 +209,7 @@ void RandomSessionTest::checkState(TFchem &w, int action)
         const double a = read(w.E35->text());
         const double b = read(w.E36->text());
         for (Term term : allTerms) {
-            const ShortText text = FormatDecimal(1, 4, TermValue(term, a, b));
+            const ShortText text = FormatDecimal(1, 4, termValue(term, a, b));
             expected << QString::fromLatin1(text.view().data(), qsizetype(text.size()));
         }
     } catch (const FloatingPointError &) {

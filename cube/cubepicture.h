@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cube/painting.h"
+#include "formula/extended.h"
+
+#include <QImage>
+#include <QSize>
+
+// Everything the picture of the cube depends on, as plain values: a and b as
+// read from their fields, the three angles as the exact decimals the angle
+// fields show, and which boxes the check list shows.
+struct CubeScene
+{
+    double a = 3;
+    double b = 4;
+    Extended zDegrees = 40;
+    Extended yDegrees = 70;
+    Extended xDegrees = 0;
+    ShownBoxes shown;
+};
+
+// The picture of a scene. `picture` has the view's size: the label fit test
+// reads it, and it is what the view and the tests compare. On a high-density
+// screen `sharpPicture` is the same picture at the screen's resolution, shown
+// in its place; otherwise it is null.
+struct CubePicture
+{
+    QImage picture;
+    QImage sharpPicture;
+};
+
+// Makes the picture of the view from nothing: a white picture of the view's
+// size, and on it, for a > 0 and b > 0 only, the cube built, turned by the
+// scene's angles and painted around the view's centre. For any other a or b
+// the picture stays white.
+//
+// Throws FloatingPointError when a and b are too extreme for the model
+// (see BuildCubeModel); nothing is left behind then.
+CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRatio = 1);

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The paint area: the picture on the screen at once, and the drag it reports.
+
+#include "toolkit/paintbox.h"
+#include "testhelpers.h"
+
+#include <QDialog>
+#include <QSignalSpy>
+#include <QTest>
+
+class PaintBoxTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pictureIsOnScreenWhenShowPictureReturns();
+    void paintEventAsksForANewPicture();
+    void dragKeepsComingOutsideTheArea();
+    void modalWindowEndsTheDrag();
+};
+
+namespace {
+
+QImage filled(QSize size, QRgb colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
+struct ShownPaintBox
+{
+    ShownPaintBox()
+        : box(nullptr)
+    {
+        box.resize(200, 100);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+    }
+
+    PaintBox box;
+};
+
+} // namespace
+
+void PaintBoxTest::pictureIsOnScreenWhenShowPictureReturns()
+{
+    ShownPaintBox shown;
+    int paintRequests = 0;
+    connect(&shown.box, &PaintBox::paintRequested, this, [&] { ++paintRequests; });
+    PaintEventCounter paints(&shown.box);
+
+    shown.box.showPicture(filled(shown.box.size(), qRgb(0, 0, 255)));
+    // Painted before showPicture() returned, without asking the owner for
+    // yet another picture.
+    QCOMPARE(paints.count, 1);
+    QCOMPARE(paintRequests, 0);
+    const QImage onScreen = shown.box.grab().toImage();
+    QCOMPARE(onScreen.pixel(10, 10), qRgb(0, 0, 255));
+    QCOMPARE(onScreen.pixel(199, 99), qRgb(0, 0, 255));
+}
+
+void PaintBoxTest::paintEventAsksForANewPicture()
+{
+    ShownPaintBox shown;
+    connect(&shown.box, &PaintBox::paintRequested, this,
+            [&] { shown.box.showPicture(filled(shown.box.size(), qRgb(255, 0, 0))); });
+
+    const QImage grabbed = shown.box.grab().toImage();
+    QCOMPARE(grabbed.pixel(50, 50), qRgb(255, 0, 0));
+}
+
+void PaintBoxTest::dragKeepsComingOutsideTheArea()
+{
+    ShownPaintBox shown;
+    QList<QPoint> moves;
+    connect(&shown.box, &PaintBox::mouseMoved, this, [&](int x, int y) { moves << QPoint(x, y); });
+    QSignalSpy releases(&shown.box, &PaintBox::mouseReleased);
+
+    QTest::mousePress(&shown.box, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(&shown.box, QPoint(-30, 150));
+    QTest::mouseRelease(&shown.box, Qt::LeftButton, {}, QPoint(-40, 160));
+
+    QVERIFY(moves.contains(QPoint(-30, 150)));
+    QCOMPARE(releases.count(), 1);
+    QCOMPARE(releases.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+}
+
+void PaintBoxTest::modalWindowEndsTheDrag()
+{
+    ShownPaintBox shown;
+    QSignalSpy releases(&shown.box, &PaintBox::mouseReleased);
+    QTest::mousePress(&shown.box, Qt::LeftButton, {}, QPoint(10, 10));
+
+    QDialog modal;
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    QTRY_COMPARE(releases.count(), 1);
+    QCOMPARE(releases.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+    modal.close();
+}
+
+QTEST_MAIN(PaintBoxTest)
+#include "tst_paintbox.moc"

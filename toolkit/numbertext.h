@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The one bridge between the texts of the controls and the number code,
+// which works on plain character ranges.
+
+#include "formula/formatdecimal.h"
+#include "formula/readnumber.h"
+
+#include <QString>
+
+#include <string_view>
+
+// The characters of a QString as the number reading takes them; valid while
+// the string lives and is not changed.
+inline std::u16string_view numberText(const QString &text)
+{
+    return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
+}
+
+inline double readNumber(const QString &text)
+{
+    return ReadNumber(numberText(text));
+}
+
+// A formatted number as a control shows it; the format writes only ASCII.
+inline QString toQString(const ShortText &text)
+{
+    return QString::fromLatin1(text.view().data(), qsizetype(text.size()));
+}
