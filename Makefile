@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two commands do all the set-up: `make run` and `make test`.
 BUILD_DIR    := build
 ASAN_DIR     := build-sanitize
@@ -18,7 +19,10 @@ SOAK_REPAINTS ?= 1000000
 .PHONY: run test build configure packages test-packages test-plain test-sanitize test-fuzz test-e2e test-package \
         package screenshot bench soak fuzz
 
-run: build
+# The program's own target only, so that the window comes up quickly on a
+# fresh clone; the tests and benchmarks are built by `make test`.
+run: configure
+	cmake --build $(BUILD_DIR) --target tessaron
 	./$(BUILD_DIR)/tessaron
 
 # Every test: the normal build, the whole suite again under the address and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one repaint takes. The repaint runs at every keystroke, every
 // processed mouse move of a drag and every simulation tick, so its cost is
 // what the user feels. The window benchmarks are measured against the floor:

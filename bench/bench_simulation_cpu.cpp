@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The share of one processor core the program takes while the simulation
 // runs: the real window (offscreen unless told otherwise), the Simulation
 // button pressed, ten seconds of ticks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the program against a bare Qt window of the same size: the
 // time from spawning the process to its first picture on the screen, and the
 // peak resident memory to that point, as medians over several runs.

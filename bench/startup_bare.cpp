@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt program of the same size does to show its first picture: a
 // window of 950 x 660 whose right part paints one new white picture of the
 // view's size. Ends when that picture is on the screen, printing the peak

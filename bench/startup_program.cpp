@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program's window as main() does and ends as soon as its first
 // picture is on the view, printing the peak memory to that point. Run by
 // bench_startup, which times it from the moment it spawns the process.

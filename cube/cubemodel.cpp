@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cube/cubemodel.h"
 
 #include "formula/floatingpoint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cube/projection.h"
 
 namespace {
@@ -17,14 +18,9 @@ double radiansOf(const Extended &degrees)
     return nearestDouble(radiansPerDegree * degrees);
 }
 
-int roundedHalfToEven(const Extended &x)
+int pixelOf(const Extended &coordinate)
 {
-    const Extended whole = floorOf(x);
-    const Extended fraction = x - whole;
-    long long n = (long long)nearestDouble(whole);
-    if (fraction > Extended(0.5) || (fraction == Extended(0.5) && (n & 1) != 0))
-        ++n;
-    return int(n);
+    return int(nearestDouble(roundedHalfToEven(coordinate)));
 }
 
 } // namespace
@@ -59,6 +55,5 @@ void RotateCubeModel(TCubeModel &model, const Extended &zDegrees, const Extended
 
 ScreenPoint ProjectPoint(const TVec3 &point, ScreenPoint centre)
 {
-    return {roundedHalfToEven(Extended(viewScale) * point.x + centre.x),
-            roundedHalfToEven(Extended(viewScale) * point.y + centre.y)};
+    return {pixelOf(Extended(viewScale) * point.x + centre.x), pixelOf(Extended(viewScale) * point.y + centre.y)};
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The one extended-precision type of the program: a 64-bit significand, a
@@ -49,3 +50,16 @@ inline constexpr Extended radiansPerDegree = 0.017453292519943295769236907684886
 #endif
 
 static_assert(std::numeric_limits<Extended>::digits == 64);
+
+// The whole number nearest to x, an exact half going to the even neighbour:
+// 2.5 gives 2, 3.5 gives 4, -2.5 gives -2. Halving is exact, so the parity
+// test needs no conversion to an integer type.
+inline Extended roundedHalfToEven(const Extended &x)
+{
+    const Extended whole = floorOf(x);
+    const Extended fraction = x - whole;
+    const bool odd = floorOf(whole / 2) * 2 != whole;
+    if (fraction > Extended(0.5) || (fraction == Extended(0.5) && odd))
+        return whole + 1;
+    return whole;
+}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Arithmetic in which an overflow, an invalid operation or a division by zero

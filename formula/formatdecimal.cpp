@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formula/formatdecimal.h"
 
 #include "formula/extended.h"
@@ -21,23 +22,13 @@ struct Digits
     int exponent = 0;
 };
 
-std::uint64_t roundedTiesToEven(const Extended &x)
-{
-    const Extended whole = floorOf(x);
-    const Extended fraction = x - whole;
-    std::uint64_t n = toUnsigned(whole);
-    if (fraction > Extended(0.5) || (fraction == Extended(0.5) && (n & 1) != 0))
-        ++n;
-    return n;
-}
-
 // m / 10^exponent × 10^17, in extended precision, rounded to a whole number.
 std::uint64_t scaledDigits(double m, int exponent)
 {
     Extended scaled = m;
     if (exponent > 0)
         scaled = scaled / checked::powerOfTen(exponent);
-    return roundedTiesToEven(scaled * checked::powerOfTen(significantDigitCount - 1));
+    return toUnsigned(roundedHalfToEven(scaled * checked::powerOfTen(significantDigitCount - 1)));
 }
 
 Digits significantDigits(double m)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check-package.sh <package.deb>
 # Installs the Debian package with apt-get, checks that the program, its
 # desktop entry, icon and metadata are in place and that it starts and shows

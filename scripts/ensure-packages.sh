@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages given as arguments that are not installed yet.
 # On a machine without apt-get it prints what is needed and stops.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # screenshot.sh <program> <png>
 # Starts the program in a virtual X server and saves its window, once its
 # first picture is on the screen. Used by `make screenshot`.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # with-xvfb.sh <command> [arguments]
 # Runs the command with DISPLAY set to a new virtual X server of 1280 x 800
 # (or TESSARON_XVFB_SCREEN), which is stopped afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what the formula functions give for a large fixed set of inputs, one
 // line each. Built on both extended types; a test compares the two files, so
 // any value where the software type and long double part ways shows up.

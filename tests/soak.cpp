@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many repaints in a row, mixed drag moves and simulation ticks with the odd
 // change of a, b and the check list: resident memory must not keep growing
 // after the first thousand repaints, nor the number of open files.

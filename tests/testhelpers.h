@@ -1,13 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Small helpers the widget tests share.
 
 #include "toolkit/checklistbox.h"
+#include "toolkit/spinedit.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+
+#include <memory>
 
 // The message boxes on the screen right now.
 inline QList<QMessageBox *> visibleMessageBoxes()
@@ -43,3 +47,23 @@ struct PaintEventCounter : QObject
 
     int count = 0;
 };
+
+// Spin fields set up as the window sets up its angle and step fields.
+inline std::unique_ptr<SpinEdit> makeAngleField(double degrees)
+{
+    auto field = std::make_unique<SpinEdit>(SpinEdit::ValueType::Float);
+    field->setDecimal(1);
+    field->setIncrement(Hundredths::fromRatio(1, 10));
+    field->setLimits(Hundredths::fromWhole(0), Hundredths::fromWhole(360));
+    field->setValue(degrees);
+    return field;
+}
+
+inline std::unique_ptr<SpinEdit> makeStepField(int step)
+{
+    auto field = std::make_unique<SpinEdit>(SpinEdit::ValueType::Integer);
+    field->setIncrement(Hundredths::fromWhole(1));
+    field->setLimits(Hundredths::fromWhole(-15), Hundredths::fromWhole(15));
+    field->setValue(step);
+    return field;
+}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader gets from the window: names equal to the visible
 // captions, buddies, the term values read with their term, and a cube view
 // that says what it shows. (That a change is announced needs a real

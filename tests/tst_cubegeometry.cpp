@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cube model, its turn and projection, and the painting order: plain
 // functions, no window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painted picture, read back pixel by pixel.
 
 #include "cube/boxcolours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An error at every tick: the simulation runs while a = 1E103 makes every
 // repaint overflow. The user must see one box, not hundreds, the program
 // must keep answering, and the picture must come back once a is corrected.

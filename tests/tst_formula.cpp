@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading numbers, the term values and their format. The same cases run on
 // long double and on the software extended type and must give the same doubles.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen with two device pixels to the pixel (run with
 // QT_SCALE_FACTOR=2): the view shows a picture painted at the screen's
 // resolution, while the picture the labels are fitted on keeps the view's

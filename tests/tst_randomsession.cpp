@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random session on the real window: typing and deleting in a and b
 // (extreme and malformed texts among them), stepping the spin fields,
 // toggling the check list, dragging in and out of the view, simulation

@@ -1,4 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/spinedit.h"
+#include "testhelpers.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -8,29 +10,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-
-namespace {
-
-std::unique_ptr<SpinEdit> makeAngleField(double degrees)
-{
-    auto field = std::make_unique<SpinEdit>(SpinEdit::ValueType::Float);
-    field->setDecimal(1);
-    field->setIncrement(Hundredths::fromRatio(1, 10));
-    field->setLimits(Hundredths::fromWhole(0), Hundredths::fromWhole(360));
-    field->setValue(degrees);
-    return field;
-}
-
-std::unique_ptr<SpinEdit> makeStepField(int step)
-{
-    auto field = std::make_unique<SpinEdit>(SpinEdit::ValueType::Integer);
-    field->setIncrement(Hundredths::fromWhole(1));
-    field->setLimits(Hundredths::fromWhole(-15), Hundredths::fromWhole(15));
-    field->setValue(step);
-    return field;
-}
-
-} // namespace
 
 class SpinEditTest : public QObject
 {

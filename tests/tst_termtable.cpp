@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The term table in the window: what the labels show while the user types,
 // and what an input that overflows does to the table, the view and the user.
 

@@ -6,31 +6,13 @@
 #include "interaction/dragrotation.h"
 #include "interaction/wrapangle.h"
 #include "toolkit/spinedit.h"
+#include "testhelpers.h"
 
 #include <QTest>
 
 #include <memory>
 
 namespace {
-
-std::unique_ptr<SpinEdit> angleField(double degrees)
-{
-    auto field = std::make_unique<SpinEdit>(SpinEdit::ValueType::Float);
-    field->setDecimal(1);
-    field->setIncrement(Hundredths::fromRatio(1, 10));
-    field->setLimits(Hundredths::fromWhole(0), Hundredths::fromWhole(360));
-    field->setValue(degrees);
-    return field;
-}
-
-std::unique_ptr<SpinEdit> stepField(int step)
-{
-    auto field = std::make_unique<SpinEdit>(SpinEdit::ValueType::Integer);
-    field->setIncrement(Hundredths::fromWhole(1));
-    field->setLimits(Hundredths::fromWhole(-15), Hundredths::fromWhole(15));
-    field->setValue(step);
-    return field;
-}
 
 // One mouse event as the view reports it to the handlers.
 struct MouseAction
@@ -133,8 +115,8 @@ void TurningTest::dragSequences()
     QFETCH(double, rx2Start);
     QFETCH(MouseActions, actions);
 
-    const auto rx2 = angleField(rx2Start);
-    const auto rx1 = angleField(40);
+    const auto rx2 = makeAngleField(rx2Start);
+    const auto rx1 = makeAngleField(40);
     DragRotation drag;
     int turns = 0;
 
@@ -196,12 +178,12 @@ void TurningTest::tickSequences()
     QFETCH(int, t6);
     QFETCH(int, ticks);
 
-    const auto rx2 = angleField(rx2Start);
-    const auto rx1 = angleField(40);
-    const auto rx3 = angleField(rx3Start);
-    const auto step2 = stepField(t4);
-    const auto step1 = stepField(1);
-    const auto step3 = stepField(t6);
+    const auto rx2 = makeAngleField(rx2Start);
+    const auto rx1 = makeAngleField(40);
+    const auto rx3 = makeAngleField(rx3Start);
+    const auto step2 = makeStepField(t4);
+    const auto step1 = makeStepField(1);
+    const auto step3 = makeStepField(t6);
 
     for (int tick = 0; tick < ticks; ++tick) {
         advanceByStep(rx2.get(), step2.get());
@@ -231,7 +213,7 @@ void TurningTest::wrapAngle_data()
 void TurningTest::wrapAngle()
 {
     QFETCH(double, shown);
-    const auto field = angleField(shown);
+    const auto field = makeAngleField(shown);
     WrapAngle(field.get());
     QTEST(field->text(), "after");
 }

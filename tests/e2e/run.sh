@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run.sh <build dir>
 # The end-to-end test: a private D-Bus session with the accessibility bus and
 # registry, a virtual X server, and the test that drives build/tessaron in it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program in a real X window, driven like a user and read like a screen reader.
 
 test_real_window.py <tessaron> <render_view>

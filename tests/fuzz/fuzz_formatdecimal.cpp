@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any value, width and number of places: no crash, no undefined behaviour,
 // at most 255 characters, and a fixed-point text that reads back (comma
 // turned into a point) within half a unit of its last place of the value.

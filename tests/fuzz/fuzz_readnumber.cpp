@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text read as a or b: no crash, no undefined behaviour, never NaN, and
 // the only error is the overflow of a number too large.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run-fuzzer.sh <fuzz target> <seed corpus> <scratch folder> [libFuzzer options]
 # Runs a fuzz target over the seed corpus without writing into it.
 set -euo pipefail
