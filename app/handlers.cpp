@@ -11,6 +11,7 @@
 #include "interaction/paintgate.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
+#include "toolkit/errorreport.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/label.h"
 #include "toolkit/numbertext.h"
@@ -66,6 +67,9 @@ void TFchem::PB7P()
     const CubePicture cube = paintCubePicture(scene, PB7->size(), PB7->devicePixelRatioF());
     PB7->showPicture(cube.picture, cube.sharpPicture);
     describeView(a, b, scene.shown);
+    // Whatever failed before has been corrected: report it again if it
+    // comes back.
+    m_errorReport->forgetReportedErrors();
 }
 
 // Tells a screen reader what the view now shows; a change is announced.

@@ -248,7 +248,7 @@ void TFchem::wireEvents()
 {
     // Every handler runs under the error report: an error ends the handler
     // and is shown in a box, and the program goes on.
-    const auto repaint = [this] { m_errorReport->run("PB7P", [this] { PB7P(); }); };
+    const auto repaint = [this] { m_errorReport->run([this] { PB7P(); }); };
     connect(PB7, &PaintBox::paintRequested, this, repaint);
     connect(E35, &QLineEdit::textChanged, this, repaint);
     connect(E36, &QLineEdit::textChanged, this, repaint);
@@ -258,17 +258,17 @@ void TFchem::wireEvents()
     connect(CL1, &CheckListBox::listClicked, this, repaint);
 
     connect(PB7, &PaintBox::mousePressed, this, [this](Qt::MouseButton button, int x, int y) {
-        m_errorReport->run("PB7MouseDown", [&] { PB7MouseDown(button, x, y); });
+        m_errorReport->run([&] { PB7MouseDown(button, x, y); });
     });
     connect(PB7, &PaintBox::mouseMoved, this, [this](int x, int y) {
-        m_errorReport->run("PB7MouseMove", [&] { PB7MouseMove(x, y); });
+        m_errorReport->run([&] { PB7MouseMove(x, y); });
     });
     connect(PB7, &PaintBox::mouseReleased, this, [this] {
-        m_errorReport->run("PB7MouseUp", [this] { PB7MouseUp(); });
+        m_errorReport->run([this] { PB7MouseUp(); });
     });
-    connect(D3, &QPushButton::clicked, this, [this] { m_errorReport->run("CB8C", [this] { CB8C(); }); });
+    connect(D3, &QPushButton::clicked, this, [this] { m_errorReport->run([this] { CB8C(); }); });
     connect(Timer2, &IntervalTimer::tick, this,
-            [this] { m_errorReport->run("Timer2Timer", [this] { Timer2Timer(); }); });
+            [this] { m_errorReport->run([this] { Timer2Timer(); }); });
 }
 
 void TFchem::FormCreate()

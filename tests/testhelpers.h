@@ -7,6 +7,7 @@
 #include "toolkit/spinedit.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -67,3 +68,19 @@ inline std::unique_ptr<SpinEdit> makeStepField(int step)
     field->setValue(step);
     return field;
 }
+
+// Counts every message box that is shown, however briefly.
+struct BoxCounter : QObject
+{
+    BoxCounter() { qApp->installEventFilter(this); }
+    ~BoxCounter() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched))
+            ++shown;
+        return false;
+    }
+
+    int shown = 0;
+};

@@ -44,8 +44,9 @@ private slots:
     void errorEndsHandlerAndShowsBox();
     void secondErrorWhileBoxIsOpenOpensNoBox();
     void recurringErrorIsReportedOnce();
-    void handlerReportsAgainAfterItRanWithoutError();
-    void anotherErrorOfTheSameHandlerIsReported();
+    void handlerThatRanWithoutErrorProvesNothing();
+    void reportedAgainOnceTheCauseWasGone();
+    void anotherErrorIsReported();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -77,7 +78,7 @@ void ErrorReportTest::errorEndsHandlerAndShowsBox()
 {
     ErrorReport report(m_window.get());
     bool ranPastError = false;
-    report.run("handler", [&] {
+    report.run([&] {
         failWith("Gleitkommaüberlauf");
         ranPastError = true;
     });
@@ -95,19 +96,19 @@ void ErrorReportTest::errorEndsHandlerAndShowsBox()
 void ErrorReportTest::secondErrorWhileBoxIsOpenOpensNoBox()
 {
     ErrorReport report(m_window.get());
-    report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
+    report.run([] { failWith("Gleitkommaüberlauf"); });
     // Before the box is up and while it is open.
-    report.run("tick", [] { failWith("Ungültige Gleitkommaoperation"); });
+    report.run([] { failWith("Ungültige Gleitkommaoperation"); });
     QTRY_COMPARE(visibleMessageBoxes().size(), 1);
-    report.run("tick", [] { failWith("Ungültige Gleitkommaoperation"); });
-    report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
+    report.run([] { failWith("Ungültige Gleitkommaoperation"); });
+    report.run([] { failWith("Gleitkommaüberlauf"); });
     QTest::qWait(20);
     QCOMPARE(visibleMessageBoxes().size(), 1);
     QCOMPARE(visibleMessageBoxes().first()->text(), QStringLiteral("Gleitkommaüberlauf."));
     closeBox(report);
 
     // The dropped error was never shown, so it is shown when it comes again.
-    report.run("tick", [] { failWith("Ungültige Gleitkommaoperation"); });
+    report.run([] { failWith("Ungültige Gleitkommaoperation"); });
     QTRY_COMPARE(visibleMessageBoxes().size(), 1);
     QCOMPARE(visibleMessageBoxes().first()->text(), QStringLiteral("Ungültige Gleitkommaoperation."));
     closeBox(report);
@@ -116,44 +117,65 @@ void ErrorReportTest::secondErrorWhileBoxIsOpenOpensNoBox()
 void ErrorReportTest::recurringErrorIsReportedOnce()
 {
     ErrorReport report(m_window.get());
-    report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
+    report.run([] { failWith("Gleitkommaüberlauf"); });
     QTRY_COMPARE(visibleMessageBoxes().size(), 1);
     // Another handler that fails with the error the box is showing.
-    report.run("tick", [] { failWith("Gleitkommaüberlauf"); });
+    report.run([] { failWith("Gleitkommaüberlauf"); });
     closeBox(report);
 
     // The input still makes every paint and tick fail: the user can now
     // reach the field without a new box in the way.
     for (int i = 0; i < 5; ++i) {
-        report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
-        report.run("tick", [] { failWith("Gleitkommaüberlauf"); });
+        report.run([] { failWith("Gleitkommaüberlauf"); });
+        report.run([] { failWith("Gleitkommaüberlauf"); });
     }
     QTest::qWait(20);
     QVERIFY(visibleMessageBoxes().isEmpty());
     QVERIFY(!report.isBoxOpen());
 }
 
-void ErrorReportTest::handlerReportsAgainAfterItRanWithoutError()
+void ErrorReportTest::handlerThatRanWithoutErrorProvesNothing()
 {
     ErrorReport report(m_window.get());
-    report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
+    BoxCounter boxes;
+    report.run([] { failWith("Gleitkommaüberlauf"); });
     QTRY_COMPARE(visibleMessageBoxes().size(), 1);
     closeBox(report);
 
-    report.run("paint", [] {});
-    report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
-    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
-    closeBox(report);
+    // A handler that returned at once (a closed paint gate, say) and one
+    // that did work unrelated to the input: the input is still wrong.
+    report.run([] {});
+    report.run([] { failWith("Gleitkommaüberlauf"); });
+    report.run([] {});
+    report.run([] { failWith("Gleitkommaüberlauf"); });
+    QTest::qWait(20);
+    QCOMPARE(boxes.shown, 1);
 }
 
-void ErrorReportTest::anotherErrorOfTheSameHandlerIsReported()
+void ErrorReportTest::reportedAgainOnceTheCauseWasGone()
 {
     ErrorReport report(m_window.get());
-    report.run("paint", [] { failWith("Gleitkommaüberlauf"); });
+    BoxCounter boxes;
+    report.run([] { failWith("Gleitkommaüberlauf"); });
     QTRY_COMPARE(visibleMessageBoxes().size(), 1);
     closeBox(report);
 
-    report.run("paint", [] { failWith("Ungültige Gleitkommaoperation"); });
+    report.forgetReportedErrors();
+    report.run([] { failWith("Gleitkommaüberlauf"); });
+    report.run([] { failWith("Gleitkommaüberlauf"); });
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
+    closeBox(report);
+    QCOMPARE(boxes.shown, 2);
+}
+
+void ErrorReportTest::anotherErrorIsReported()
+{
+    ErrorReport report(m_window.get());
+    report.run([] { failWith("Gleitkommaüberlauf"); });
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
+    closeBox(report);
+
+    report.run([] { failWith("Ungültige Gleitkommaoperation"); });
     QTRY_COMPARE(visibleMessageBoxes().size(), 1);
     QCOMPARE(visibleMessageBoxes().first()->text(), QStringLiteral("Ungültige Gleitkommaoperation."));
     closeBox(report);

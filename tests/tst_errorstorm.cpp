@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/tfchem.h"
 #include "toolkit/capitalsedit.h"
+#include "toolkit/checklistbox.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
@@ -18,26 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-// Counts every message box that is shown, however briefly.
-struct BoxCounter : QObject
-{
-    BoxCounter() { qApp->installEventFilter(this); }
-    ~BoxCounter() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched))
-            ++shown;
-        return false;
-    }
-
-    int shown = 0;
-};
-
-} // namespace
+#include <QWindow>
 
 class ErrorStormTest : public QObject
 {
@@ -46,6 +28,7 @@ class ErrorStormTest : public QObject
 private slots:
     void initTestCase() { setUpApplication(); }
     void overflowAtEveryTick();
+    void oneBoxForOneCauseWhateverTheUserDoes();
 };
 
 void ErrorStormTest::overflowAtEveryTick()
@@ -93,6 +76,55 @@ void ErrorStormTest::overflowAtEveryTick()
     const QImage picture = w.PB7->picture();
     QVERIFY(picture.pixel(picture.width() / 2, picture.height() / 2) != qRgb(255, 255, 255));
     QCOMPARE(boxes.shown, 1);
+}
+
+// With the simulation running and a failing a, the user closes the box and
+// goes on working without correcting a: clicks in the check list, typing
+// into b, a drag, an angle button, stopping and starting the simulation.
+// Each of these runs into the same error; none opens a new box. Once a is
+// corrected and a repaint has gone through, breaking it again opens one box.
+void ErrorStormTest::oneBoxForOneCauseWhateverTheUserDoes()
+{
+    TFchem w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    BoxCounter boxes;
+
+    QTest::mouseClick(w.D3, Qt::LeftButton);
+    w.E35->setText(QStringLiteral("1E103"));
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
+    QTest::keyClick(visibleMessageBoxes().first(), Qt::Key_Return);
+    QTRY_VERIFY(visibleMessageBoxes().isEmpty());
+
+    for (int click = 0; click < 4; ++click) {
+        QTest::mouseClick(w.CL1->viewport(), Qt::LeftButton, {}, checkBoxCentre(w.CL1, 0));
+        QTest::qWait(2 * IntervalTimer::resolutionMs);
+    }
+    for (const Qt::Key key : {Qt::Key_5, Qt::Key_Backspace, Qt::Key_6, Qt::Key_Backspace}) {
+        QTest::keyClick(w.E36, key);
+        QTest::qWait(2 * IntervalTimer::resolutionMs);
+    }
+    QWindow *window = w.windowHandle();
+    const QPoint viewOrigin = w.PB7->mapTo(&w, QPoint(0, 0));
+    QTest::mousePress(window, Qt::LeftButton, {}, viewOrigin + QPoint(100, 100));
+    QTest::mouseMove(window, viewOrigin + QPoint(120, 110));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, viewOrigin + QPoint(120, 110));
+    QTest::mouseClick(w.Rx3->upButton(), Qt::LeftButton);
+    QTest::mouseClick(w.D3, Qt::LeftButton); // stop
+    QTest::mouseClick(w.D3, Qt::LeftButton); // and start again
+    QTest::qWait(200);
+    QCOMPARE(boxes.shown, 1);
+    QVERIFY(w.Timer2->isEnabled());
+
+    // Corrected: the next tick goes through. Broken again: one new box.
+    QSignalSpy shown(w.PB7, &PaintBox::pictureShown);
+    w.E35->setText(QStringLiteral("3"));
+    QTRY_VERIFY(shown.count() >= 2);
+    w.E35->setText(QStringLiteral("1E103"));
+    QTRY_COMPARE(boxes.shown, 2);
+    QTest::qWait(200);
+    QCOMPARE(boxes.shown, 2);
+    visibleMessageBoxes().first()->accept();
 }
 
 QTEST_MAIN(ErrorStormTest)

@@ -19,24 +19,19 @@ QString ErrorReport::withFullStop(const QString &text)
     return text;
 }
 
-void ErrorReport::handlerSucceeded(const char *handlerName)
-{
-    m_standingErrors.remove(handlerName);
-}
-
-void ErrorReport::handlerFailed(const char *handlerName, const QString &text)
+void ErrorReport::handlerFailed(const QString &text)
 {
     const QString shown = withFullStop(text);
-    const auto standing = m_standingErrors.constFind(handlerName);
-    if (standing != m_standingErrors.constEnd() && *standing == shown)
+    if (m_reportedErrors.contains(shown))
         return;
     if (isBoxOpen()) {
-        // The user is being told about this very error already.
+        // The user is being told about this very error already; another
+        // error waits until it comes again with no box in the way.
         if (m_boxText == shown)
-            m_standingErrors.insert(handlerName, shown);
+            m_reportedErrors.insert(shown);
         return;
     }
-    m_standingErrors.insert(handlerName, shown);
+    m_reportedErrors.insert(shown);
     m_boxText = shown;
     m_boxPendingOrOpen = true;
     // The box opens once the current event is done: a handler may fail

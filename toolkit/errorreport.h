@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <exception>
@@ -18,10 +18,12 @@ class QWidget;
 // The program then goes on with the next event.
 //
 // Paints and timer ticks keep running while the box is open, and an error in
-// the input makes every one of them fail again. So at most one box is open at
-// a time, and a handler that keeps failing with the same error reports it
-// once: it reports again only after it has run to its end without an error,
-// or when its error changes.
+// the input makes every one of them fail again, whichever handler runs into
+// it. So at most one box is open at a time, and one cause gives one box: an
+// error text that was reported stays reported, for every handler, until the
+// owner says the cause is gone (forgetReportedErrors(): a repaint went
+// through, so the input was corrected). A handler that returned early and
+// did nothing proves nothing and changes nothing.
 class ErrorReport : public QObject
 {
     Q_OBJECT
@@ -30,15 +32,18 @@ public:
     explicit ErrorReport(QWidget *window);
 
     template <typename Handler>
-    void run(const char *handlerName, Handler &&handler) noexcept
+    void run(Handler &&handler) noexcept
     {
         try {
             handler();
-            handlerSucceeded(handlerName);
         } catch (const std::exception &error) {
-            handlerFailed(handlerName, QString::fromUtf8(error.what()));
+            handlerFailed(QString::fromUtf8(error.what()));
         }
     }
+
+    // The work that failed has now gone through: the errors reported so far
+    // are shown again when they come back.
+    void forgetReportedErrors() { m_reportedErrors.clear(); }
 
     // The text as the box shows it: a full stop is appended when the last
     // character sorts after ".".
@@ -49,14 +54,14 @@ public:
     QMessageBox *box() const;
 
 private:
-    void handlerSucceeded(const char *handlerName);
-    void handlerFailed(const char *handlerName, const QString &text);
+    void handlerFailed(const QString &text);
     void openBox();
 
     QWidget *const m_window;
     QPointer<QMessageBox> m_box;
     QString m_boxText;
     bool m_boxPendingOrOpen = false;
-    // For each handler, the error it has reported and that has not gone away since.
-    QHash<QByteArray, QString> m_standingErrors;
+    // The texts reported, or dropped while a box showed the same text, whose
+    // cause has not been seen to go away since.
+    QSet<QString> m_reportedErrors;
 };
