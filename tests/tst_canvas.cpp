@@ -11,8 +11,8 @@ class CanvasTest : public QObject
     Q_OBJECT
 
 private slots:
-    void canvasFillsPixelCentresInside_data();
-    void canvasFillsPixelCentresInside();
+    void canvasFillsWithinTheOutline_data();
+    void canvasFillsWithinTheOutline();
     void canvasClipsAtThePictureEdge();
     void canvasTextFillsItsCell();
 };
@@ -47,7 +47,7 @@ QStringList rowsOf(const QImage &picture)
 
 } // namespace
 
-void CanvasTest::canvasFillsPixelCentresInside_data()
+void CanvasTest::canvasFillsWithinTheOutline_data()
 {
     QTest::addColumn<QPolygon>("polygon");
     QTest::addColumn<QStringList>("rows");
@@ -55,20 +55,26 @@ void CanvasTest::canvasFillsPixelCentresInside_data()
     QTest::newRow("square") << QPolygon({QPoint(1, 1), QPoint(5, 1), QPoint(5, 4), QPoint(1, 4)})
                             << QStringList{"........", ".#####..", ".#ooo#..", ".#ooo#..", ".#####..",
                                            "........"};
-    // Row 1 of the triangle: the slanted edge crosses its centre line at
-    // x = 4.2, so pixel 4 (centre 4.5) stays outside; the outline passes at 5.
+    // Row 1 of the triangle: the slanted edge crosses it at x = 4.8, so
+    // pixels 0 to 4 are inside and the outline passes at 5, leaving no gap.
     QTest::newRow("triangle") << QPolygon({QPoint(0, 0), QPoint(6, 0), QPoint(0, 5)})
-                              << QStringList{"#######.", "#ooo.#..", "#oo##...", "#o#.....", "##......",
+                              << QStringList{"#######.", "#oooo#..", "#oo##...", "#o#.....", "##......",
                                              "#......."};
-    // Even-odd: a bow tie is two triangles; in row 0 each has one pixel.
+    // Even-odd: a bow tie is two triangles; in row 0 both are points.
     QTest::newRow("bow tie") << QPolygon({QPoint(0, 0), QPoint(6, 5), QPoint(6, 0), QPoint(0, 5)})
-                             << QStringList{"#....o#", "##..o##", "#o###o#", "#o###o#", "##...##",
+                             << QStringList{"#.....#", "##...##", "#o###o#", "#o###o#", "##...##",
                                             "#.....#"};
+    // A shallow edge on top and a steep one on the left: the two sides
+    // where the fill used to reach one pixel past the outline.
+    QTest::newRow("slanted quadrilateral")
+        << QPolygon({QPoint(1, 2), QPoint(9, 0), QPoint(10, 6), QPoint(3, 7)})
+        << QStringList{".......###..", "...####oo#..", ".##oooooo#..", ".#oooooooo#.", "..#ooooooo#.",
+                       "..#ooooooo#.", "...#ooo####.", "...####.....", "............"};
     QTest::newRow("one point") << QPolygon({QPoint(3, 2), QPoint(3, 2), QPoint(3, 2), QPoint(3, 2)})
                                << QStringList{"......", "......", "...#..", "......"};
 }
 
-void CanvasTest::canvasFillsPixelCentresInside()
+void CanvasTest::canvasFillsWithinTheOutline()
 {
     QFETCH(QPolygon, polygon);
     QFETCH(QStringList, rows);

@@ -51,6 +51,8 @@ private slots:
     void labelsOnlyWhenChecked();
     void labelNeedsRoomOnItsColour();
     void defaultViewShowsTheThreeNearFaces();
+    void noBoxColourOutsideTheOutline_data();
+    void noBoxColourOutsideTheOutline();
 };
 
 void CubePaintingTest::faceOnSquare_data()
@@ -149,6 +151,61 @@ void CubePaintingTest::defaultViewShowsTheThreeNearFaces()
     QCOMPARE(picture.pixel(89, 308), white | 0xff000000u);
     QCOMPARE(picture.pixel(603, 352), white | 0xff000000u);
     QCOMPARE(picture.pixel(95, 308), BoxColours::cubeA | 0xff000000u);
+}
+
+void CubePaintingTest::noBoxColourOutsideTheOutline_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("z");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("x");
+
+    QTest::newRow("defaults") << 3.0 << 4.0 << 40.0 << 70.0 << 0.0;
+    QTest::newRow("face on") << 3.0 << 4.0 << 0.0 << 0.0 << 0.0;
+    QTest::newRow("thin a") << 0.2 << 4.0 << 40.0 << 70.0 << 0.0;
+    // Angles spread over the whole turn, each axis at its own pace.
+    for (int i = 0; i < 30; ++i) {
+        const double z = (i * 37) % 360 + 0.5;
+        const double y = (i * 71 + 13) % 360;
+        const double x = (i * 113 + 7) % 360 + 0.3;
+        QTest::addRow("%g/%g/%g", z, y, x) << 2.5 << 1.5 << z << y << x;
+    }
+}
+
+// A face's fill never reaches past its own outline: walking outward from a
+// pixel of a box colour along its row or column, a black outline pixel comes
+// before any white one. So no white pixel touches a box colour.
+void CubePaintingTest::noBoxColourOutsideTheOutline()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, z);
+    QFETCH(double, y);
+    QFETCH(double, x);
+
+    const QImage picture = painted(allShown(true), a, b, z, y, x);
+    const auto isBoxColour = [](QRgb colour) {
+        colour |= 0xff000000u;
+        return colour == (BoxColours::cubeA | 0xff000000u) || colour == (BoxColours::boxA2B | 0xff000000u)
+            || colour == (BoxColours::boxAB2 | 0xff000000u) || colour == (BoxColours::cubeB | 0xff000000u);
+    };
+    int touching = 0;
+    QPoint first;
+    for (int row = 0; row < picture.height(); ++row)
+        for (int column = 0; column < picture.width(); ++column) {
+            if (picture.pixel(column, row) != (white | 0xff000000u))
+                continue;
+            const QPoint neighbours[] = {{column - 1, row}, {column + 1, row}, {column, row - 1}, {column, row + 1}};
+            for (const QPoint &n : neighbours)
+                if (picture.valid(n) && isBoxColour(picture.pixel(n))) {
+                    if (touching++ == 0)
+                        first = n;
+                    break;
+                }
+        }
+    QVERIFY2(touching == 0, qPrintable(QStringLiteral("%1 box pixels outside, the first at %2,%3")
+                                           .arg(touching).arg(first.x()).arg(first.y())));
 }
 
 QTEST_MAIN(CubePaintingTest)

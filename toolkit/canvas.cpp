@@ -75,22 +75,25 @@ void Canvas::fillPolygon(const QPoint *points, int count)
         top = std::min(top, points[i].y());
         bottom = std::max(bottom, points[i].y());
     }
-    // Pixel rows whose centre y + 0.5 lies between the extremes.
+    // The outline passes through the pixels of the polygon's corners, so a
+    // pixel is inside when its own position (x, y), not its centre, lies
+    // inside the polygon: then every filled pixel lies on or within the
+    // outline drawn around it, on every side.
     const int firstRow = std::max(top, 0);
     const int lastRow = std::min(bottom - 1, m_height - 1);
     if (firstRow > lastRow)
         return;
     const int rows = lastRow - firstRow + 1;
 
-    // Where each edge crosses the centre line of each row it spans, as the
-    // first pixel whose centre lies right of the crossing: ceil(x - 0.5).
+    // Where each edge crosses each row it spans, as the first pixel at or
+    // right of the crossing: ceil(x).
     m_crossings.resize(std::size_t(rows) * std::size_t(count));
     m_crossingCounts.assign(std::size_t(rows), 0);
     for (int i = 0; i < count; ++i) {
         QPoint p = points[i];
         QPoint q = points[(i + 1) % count];
         if (p.y() == q.y())
-            continue; // a horizontal edge crosses no centre line
+            continue; // a horizontal edge crosses no row: the outline covers it
         if (p.y() > q.y())
             std::swap(p, q);
         // Half-open in y: rows p.y .. q.y - 1, so a vertex shared by two
@@ -100,16 +103,15 @@ void Canvas::fillPolygon(const QPoint *points, int count)
         if (from > to)
             continue;
 
-        // x - 0.5 = p.x + n / d with n = (2 (y - p.y) + 1) dx - dy and
-        // d = 2 dy, stepped row by row in exact integers.
+        // x = p.x + n / d with n = (y - p.y) dx and d = dy, stepped row by
+        // row in exact integers.
         const std::int64_t dx = std::int64_t(q.x()) - p.x();
-        const std::int64_t dy = std::int64_t(q.y()) - p.y();
-        const std::int64_t d = 2 * dy;
-        const std::int64_t n = (2 * (std::int64_t(from) - p.y()) + 1) * dx - dy;
+        const std::int64_t d = std::int64_t(q.y()) - p.y();
+        const std::int64_t n = (std::int64_t(from) - p.y()) * dx;
         std::int64_t whole = floorDiv(n, d);
         std::int64_t remainder = n - whole * d; // 0 <= remainder < d
-        const std::int64_t stepWhole = floorDiv(2 * dx, d);
-        const std::int64_t stepRemainder = 2 * dx - stepWhole * d;
+        const std::int64_t stepWhole = floorDiv(dx, d);
+        const std::int64_t stepRemainder = dx - stepWhole * d;
         for (int y = from; y <= to; ++y) {
             const std::size_t row = std::size_t(y - firstRow);
             m_crossings[row * std::size_t(count) + m_crossingCounts[row]++] =

@@ -48,8 +48,10 @@ public:
     };
 
     // Fills the closed polygon through the points with the brush: every pixel
-    // whose centre lies inside (even-odd rule). Then draws its edges with the
-    // one-pixel pen, each edge from its first to its last pixel.
+    // whose position lies inside (even-odd rule; on a left edge counts as
+    // inside, on a right edge as outside). Then draws its edges with the
+    // one-pixel pen through the corner pixels, each edge from its first to
+    // its last pixel, so that no filled pixel lies outside its outline.
     void polygon(const QPoint *points, int count);
 
     // Writes the text in black with its cell's top-left corner at (x, y): the
