@@ -4,7 +4,7 @@ BUILD_DIR    := build
 ASAN_DIR     := build-sanitize
 FUZZ_DIR     := build-fuzz
 # What building the program needs, and what the tests need besides.
-PACKAGES      := qt6-base-dev cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev
+PACKAGES      := qt6-base-dev qt6-translations-l10n cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev
 TEST_PACKAGES := clang libclang-rt-14-dev \
                  xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi \
                  appstream desktop-file-utils dpkg-dev file

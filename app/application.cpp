@@ -4,6 +4,25 @@
 #include "toolkit/verdana.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+// Qt's own texts (the context menu of an edit field, the buttons of its
+// dialogs) in German, like every text of the program, whatever the locale.
+void installGermanQtTexts()
+{
+    auto *catalogue = new QTranslator(qApp);
+    if (catalogue->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(catalogue);
+    else
+        delete catalogue; // Qt's English texts, as before
+}
+
+} // namespace
 
 void setUpApplication()
 {
@@ -11,4 +30,5 @@ void setUpApplication()
     // The task bar and the error boxes show this title.
     QApplication::setApplicationDisplayName(QStringLiteral("Tessaron"));
     installVerdanaFallback();
+    installGermanQtTexts();
 }

@@ -18,7 +18,6 @@
 #include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
 
-#include <QAccessible>
 #include <QPushButton>
 
 namespace {
@@ -72,18 +71,16 @@ void TFchem::PB7P()
     m_errorReport->forgetReportedErrors();
 }
 
-// Tells a screen reader what the view now shows; a change is announced.
+// Tells a screen reader what the view now shows. Setting the description
+// announces it, also when it is the same text, so only a change is set.
 void TFchem::describeView(double a, double b, const ShownBoxes &shown)
 {
     CubeViewState state{a, b, Rx3->text(), Rx2->text(), Rx1->text(), shown, {}};
     for (int item = 0; item < 8; ++item)
         state.boxNames << CL1->item(item)->text();
     const QString description = cubeViewDescription(state);
-    if (description == PB7->accessibleDescription())
-        return;
-    PB7->setAccessibleDescription(description);
-    QAccessibleEvent changed(PB7, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (description != PB7->accessibleDescription())
+        PB7->setAccessibleDescription(description);
 }
 
 // Dragging with the left button: horizontal motion turns about the y-axis

@@ -10,7 +10,10 @@
 #include "testhelpers.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTranslator>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -46,6 +49,7 @@ private slots:
     void oneRepaintPerInputChange();
     void closedGateLeavesViewUntouched();
     void unchangedAngleDoesNotRepaint();
+    void qtsOwnTextsAreGerman();
 
 private:
     void showWindow();
@@ -396,6 +400,33 @@ void MainWindowTest::unchangedAngleDoesNotRepaint()
     w.Rx1->setValue(40.04);
     QCOMPARE(shown.count(), 0);
     QCOMPARE(w.Rx2->text(), QStringLiteral("360,0"));
+}
+
+// The context menu of a field is Qt's own; it speaks German like the rest,
+// in the words of the German catalogue installed with Qt.
+void MainWindowTest::qtsOwnTextsAreGerman()
+{
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    const auto german = [&](const char *english) { return catalogue.translate("QLineEdit", english); };
+    QVERIFY(!german("&Undo").isEmpty() && german("&Undo") != QStringLiteral("&Undo"));
+    const auto entries = [](QLineEdit *field) {
+        const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts << action->text().section(QLatin1Char('\t'), 0, 0);
+        return texts;
+    };
+
+    const QStringList editEntries = entries(m_window->E35);
+    QCOMPARE(editEntries.first(), german("&Undo"));
+    QCOMPARE(editEntries.last(), german("Select All"));
+    // An angle field takes no typing: its menu starts with copying.
+    const QStringList angleEntries = entries(m_window->Rx2->textField());
+    QCOMPARE(angleEntries.first(), german("&Copy"));
+    QCOMPARE(angleEntries.last(), german("Select All"));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,11 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/capitalsedit.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QValidator>
+
+#include <memory>
 
 namespace {
 
-// A validator may rewrite the text the user enters; this one only raises the case.
+// A validator may rewrite the text the user enters; this one only raises the
+// case. Rewriting resets the undo history, so it is only the last resort.
 class CapitalsValidator : public QValidator
 {
 public:
@@ -24,4 +33,39 @@ CapitalsEdit::CapitalsEdit(const QString &text, QWidget *parent)
     : QLineEdit(text, parent)
 {
     setValidator(new CapitalsValidator(this));
+}
+
+void CapitalsEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        pasteAsCapitals();
+        event->accept();
+        return;
+    }
+    const QString capitals = event->text().toUpper();
+    if (capitals == event->text()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent typedAsCapital(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                             event->nativeVirtualKey(), event->nativeModifiers(), capitals,
+                             event->isAutoRepeat(), event->count());
+    QLineEdit::keyPressEvent(&typedAsCapital);
+    event->setAccepted(typedAsCapital.isAccepted());
+}
+
+void CapitalsEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, &CapitalsEdit::pasteAsCapitals);
+    }
+    menu->exec(event->globalPos());
+}
+
+void CapitalsEdit::pasteAsCapitals()
+{
+    if (!isReadOnly())
+        insert(QGuiApplication::clipboard()->text().toUpper());
 }

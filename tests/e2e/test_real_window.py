@@ -214,6 +214,9 @@ def run(program):
     check(poll(lambda: number(text_of(y_angle)) == 68.0, 5), f"dragging 8 px right gives Rx2 68 "
           f"({text_of(y_angle)})")
     check(poll(lambda: "Würfel (a+b)³" in announcements, 5), "the view announces its new description")
+    poll(lambda: False, 0.5)  # any second announcement of the same change arrives meanwhile
+    check(announcements.count("Würfel (a+b)³") == 1,
+          f"once: one move, one announcement ({announcements.count('Würfel (a+b)³')})")
     labels, plain = program_picture("3", "4", 0, 68, 40)
     differing = poll(lambda: differing_pixels_away_from_text(screen_view(window), labels, plain) == 0, 5)
     check(bool(differing), "the screen shows the program's own picture for Rx2 = 68 (away from text)")
@@ -240,6 +243,7 @@ def run(program):
     before = [number(text_of(field)) for field in (y_angle, z_angle, x_angle)]
     button = poll(lambda: find(app, "Simulation", pyatspi.ROLE_PUSH_BUTTON), 5)
     if check(button is not None, "the Simulation button"):
+        announcements.clear()
         button.queryAction().doAction(0)
         stop = poll(lambda: find(app, "Stopp", pyatspi.ROLE_PUSH_BUTTON), 5)
         check(stop is not None, "the button shows Stopp while the simulation runs")
@@ -255,6 +259,9 @@ def run(program):
               and abs(after[1] - (before[1] + 0.2 * ticks)) < 1e-6
               and abs(after[2] - (before[2] + 0.2 * ticks)) < 1e-6,
               f"the angles advanced by {ticks} whole ticks ({before} -> {after})")
+        poll(lambda: False, 0.3)
+        told = announcements.count("Würfel (a+b)³")
+        check(told == ticks, f"one announcement of the view a tick ({told} for {ticks} ticks)")
 
     # Unchecking "Würfel b³" takes box 8 (blue) away.
     item = find(app, "Würfel b³")
