@@ -12,6 +12,9 @@
 #include <QFontMetrics>
 #include <QImage>
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 struct BoxLook
@@ -48,19 +51,27 @@ struct LabelFont
     std::array<Canvas::Text, 8> labels;
 };
 
-// Paints one box after another into the repaint's picture.
+// Paints one box after another into the repaint's picture and, on a
+// high-density screen, into its sharp copy.
 class CubePainter
 {
 public:
     CubePainter(const TCubeModel &model, QImage &picture, QImage *sharpPicture, ScreenPoint centre, bool labels)
         : m_model(model)
-        , m_canvas(picture, sharpPicture)
+        , m_canvas(picture)
         , m_centre(centre)
         , m_labels(labels)
         , m_labelFont(LabelFont::instance())
     {
         m_canvas.setFont(m_labelFont.font);
         m_canvas.setPenColour(qRgb(0, 0, 0));
+        if (sharpPicture) {
+            m_sharpCanvas.emplace(*sharpPicture);
+            m_sharpCanvas->setFont(m_labelFont.font);
+            m_sharpCanvas->setPenColour(qRgb(0, 0, 0));
+            m_pixelRatio = sharpPicture->devicePixelRatio();
+            m_sharpOutlineWidth = std::max(1, qRound(m_pixelRatio));
+        }
     }
 
     void DrawBox(int box)
@@ -68,6 +79,8 @@ public:
         const BoxLook &look = boxLooks[box - 1];
         const std::array<Face, 6> faces = facesOf(box);
         m_canvas.setBrushColour(look.colour);
+        if (m_sharpCanvas)
+            m_sharpCanvas->setBrushColour(look.colour);
         for (int face : faceOrder(m_model, box)) {
             const Face &points = faces[std::size_t(face - 1)];
             std::array<QPoint, 4> polygon;
@@ -76,12 +89,27 @@ public:
                 polygon[corner] = QPoint(p.x, p.y);
             }
             m_canvas.polygon(polygon.data(), int(polygon.size()));
+            if (m_sharpCanvas)
+                drawSharpFace(points);
             // Written right after its own face, before the next face is painted.
             writeLabelIfItFits(polygon, look.colour, m_labelFont.labels[std::size_t(box - 1)]);
         }
     }
 
 private:
+    // The face from its unrounded corners, scaled to the screen's pixels:
+    // the picture's pixel x spans x .. x + 1 and so ratio x .. ratio (x + 1)
+    // on the screen; the canvas counts a pixel by its centre.
+    void drawSharpFace(const Face &points)
+    {
+        std::array<QPointF, 4> polygon;
+        for (std::size_t corner = 0; corner < polygon.size(); ++corner) {
+            const UnroundedScreenPoint p = projectPointUnrounded(m_model.point(points[corner]), m_centre);
+            polygon[corner] = QPointF(m_pixelRatio * (p.x + 0.5) - 0.5, m_pixelRatio * (p.y + 0.5) - 0.5);
+        }
+        m_sharpCanvas->finePolygon(polygon.data(), int(polygon.size()), m_sharpOutlineWidth);
+    }
+
     void writeLabelIfItFits(const std::array<QPoint, 4> &face, QRgb colour, const Canvas::Text &label)
     {
         if (!m_labels)
@@ -99,10 +127,16 @@ private:
             if (m_canvas.pixel(corner.x(), corner.y()) != (colour | 0xff000000u))
                 return;
         m_canvas.textOut(ax - hw, ay - hh, label);
+        // Where the test placed it, in the sharp picture's own coordinates.
+        if (m_sharpCanvas)
+            m_sharpCanvas->textOut(ax - hw, ay - hh, label);
     }
 
     const TCubeModel &m_model;
     Canvas m_canvas;
+    std::optional<Canvas> m_sharpCanvas;
+    qreal m_pixelRatio = 1;
+    int m_sharpOutlineWidth = 1;
     const ScreenPoint m_centre;
     const bool m_labels;
     const LabelFont &m_labelFont;

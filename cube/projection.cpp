@@ -57,3 +57,9 @@ ScreenPoint ProjectPoint(const TVec3 &point, ScreenPoint centre)
 {
     return {pixelOf(Extended(viewScale) * point.x + centre.x), pixelOf(Extended(viewScale) * point.y + centre.y)};
 }
+
+UnroundedScreenPoint projectPointUnrounded(const TVec3 &point, ScreenPoint centre)
+{
+    return {nearestDouble(Extended(viewScale) * point.x + centre.x),
+            nearestDouble(Extended(viewScale) * point.y + centre.y)};
+}

@@ -17,3 +17,12 @@ void RotateCubeModel(TCubeModel &model, const Extended &zDegrees, const Extended
 // The pixel a turned point is drawn at: a parallel projection along z around
 // the view centre, rounded to the nearest pixel with exact halves to even.
 ScreenPoint ProjectPoint(const TVec3 &point, ScreenPoint centre);
+
+// The same point before the rounding, for a picture drawn finer than the
+// view's pixels: (x, y) is where the centre of pixel (x, y) would lie.
+struct UnroundedScreenPoint
+{
+    double x = 0;
+    double y = 0;
+};
+UnroundedScreenPoint projectPointUnrounded(const TVec3 &point, ScreenPoint centre);

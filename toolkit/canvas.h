@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QPointF>
 #include <QStaticText>
 #include <QString>
 
@@ -22,10 +23,10 @@
 class Canvas
 {
 public:
-    // With a sharp picture (the same picture at the screen's device pixel
-    // ratio), every fill, outline and text is also drawn there at full
-    // resolution; reading pixels always reads the picture itself.
-    explicit Canvas(QImage &picture, QImage *sharpPicture = nullptr);
+    // Draws on the picture's pixels. Positions given to polygon() and
+    // finePolygon() are device pixels; texts are placed in the picture's own
+    // coordinates, which differ where it has a device pixel ratio.
+    explicit Canvas(QImage &picture);
     ~Canvas();
 
     Canvas(const Canvas &) = delete;
@@ -54,6 +55,12 @@ public:
     // its last pixel, so that no filled pixel lies outside its outline.
     void polygon(const QPoint *points, int count);
 
+    // The same at sub-pixel precision, for a picture drawn finer than the
+    // view's pixels: the corners in device pixels, a pixel's own position at
+    // its centre. The outline is a band `outlineWidth` pixels wide centred
+    // on the edges, with square ends, so sharp corners get no spikes.
+    void finePolygon(const QPointF *points, int count, int outlineWidth);
+
     // Writes the text in black with its cell's top-left corner at (x, y): the
     // cell, as wide and high as the text's extent, is filled with the brush first.
     void textOut(int x, int y, const Text &text);
@@ -64,7 +71,17 @@ public:
     static constexpr QRgb noColour = 0;
 
 private:
-    void fillPolygon(const QPoint *points, int count);
+    // A corner in 1/unit of a pixel.
+    struct FixedPoint
+    {
+        std::int64_t x = 0;
+        std::int64_t y = 0;
+    };
+    static constexpr std::int64_t fineUnit = 256;
+
+    // Fills with pixels copied from a row of the picture's width in one colour.
+    void fillPolygon(const FixedPoint *points, int count, std::int64_t unit, const QRgb *colourRow);
+    void fillBand(FixedPoint from, FixedPoint to, std::int64_t halfWidth);
     void line(QPoint from, QPoint to);
     void plot(int x, int y)
     {
@@ -81,13 +98,14 @@ private:
     // One row of the picture in the brush colour, copied into the rows of a
     // fill: a block copy is several times faster than storing pixel by pixel.
     std::vector<QRgb> m_brushRow;
-    // Scratch space of a fill, kept for the canvas's life: the crossings of
-    // the polygon's edges with each row, and how many each row has.
+    std::vector<QRgb> m_penRow; // the same for the wide outlines of finePolygon()
+    // Scratch space of a fill, kept for the canvas's life: the corners, the
+    // crossings of the polygon's edges with each row, and how many each row has.
+    std::vector<FixedPoint> m_corners;
     std::vector<int> m_crossings;
     std::vector<int> m_crossingCounts;
     QRgb m_pen = 0xff000000u;
     QFont m_font;
     // Made only for the first text: most faces get no label.
     std::optional<QPainter> m_textPainter;
-    std::optional<QPainter> m_sharpPainter;
 };
