@@ -77,13 +77,19 @@ test-packages:
 	@scripts/ensure-packages.sh $(TEST_PACKAGES)
 
 # Speed against its floor, start-up against a bare window, processor share
-# of a running simulation.
+# of a running simulation against its floor; at scale 1 and at scale 2 (a
+# high-density screen), offscreen and on a real (virtual) X server.
 bench: test-packages build
 	./$(BUILD_DIR)/bench/bench_repaint
+	QT_SCALE_FACTOR=2 ./$(BUILD_DIR)/bench/bench_repaint
+	QT_QPA_PLATFORM=xcb scripts/with-xvfb.sh ./$(BUILD_DIR)/bench/bench_repaint
+	QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 TESSARON_XVFB_SCREEN=2000x1400x24 \
+		scripts/with-xvfb.sh ./$(BUILD_DIR)/bench/bench_repaint
 	./$(BUILD_DIR)/bench/bench_startup ./$(BUILD_DIR)/bench/startup_program ./$(BUILD_DIR)/bench/startup_bare
 	./$(BUILD_DIR)/bench/bench_simulation_cpu
-	@echo "The same on a real (virtual) X server:"
 	QT_QPA_PLATFORM=xcb scripts/with-xvfb.sh ./$(BUILD_DIR)/bench/bench_simulation_cpu
+	QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 TESSARON_XVFB_SCREEN=2000x1400x24 \
+		scripts/with-xvfb.sh ./$(BUILD_DIR)/bench/bench_simulation_cpu
 
 soak: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/soak $(SOAK_REPAINTS)

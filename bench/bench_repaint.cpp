@@ -70,14 +70,17 @@ struct ShownWindow
     TFchem window;
 };
 
-// The least any repaint does: a new white picture of the view's size, shown
-// on the view the way the repaint shows its own.
+// The least any repaint does: a new white picture of the view's size in
+// device pixels (twice as wide and high at ratio 2), shown on the view the
+// way the repaint shows its own.
 void floorRepaint(benchmark::State &state)
 {
     ShownWindow shown;
     PaintBox *view = shown.window.PB7;
+    const qreal ratio = view->devicePixelRatioF();
     for (auto _ : state) {
-        QImage picture(view->size(), QImage::Format_RGB32);
+        QImage picture(view->size() * ratio, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::white);
         view->showPicture(picture);
     }
@@ -132,13 +135,14 @@ int main(int argc, char **argv)
 
     const double floor = reporter.medianNs("floorRepaint");
     if (floor > 0) {
-        std::printf("\nMedians against the floor (%.1f us, white picture shown):\n", floor / 1000);
+        std::printf("\nDevice pixel ratio %.2f. Medians against the floor (%.1f us, white picture shown):\n",
+                    qApp->devicePixelRatio(), floor / 1000);
         for (const char *name : {"fullRepaint", "dragMove", "simulationTick"}) {
             const double median = reporter.medianNs(name);
             if (median > 0)
                 std::printf("  %-15s %8.1f us  %5.2f x floor\n", name, median / 1000, median / floor);
         }
-        std::printf("Goal: fullRepaint at most 3 x floor.\n");
+        std::printf("Goals: fullRepaint at most 3 x floor; at a ratio above 1, dragMove at most 3 x floor.\n");
     }
     return 0;
 }

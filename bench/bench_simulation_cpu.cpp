@@ -1,22 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The share of one processor core the program takes while the simulation
-// runs: the real window (offscreen unless told otherwise), the Simulation
-// button pressed, ten seconds of ticks.
+// runs, against its floor in the same run: the real window (offscreen
+// unless told otherwise), first showing a new white picture of the view's
+// device size at every tick of the same timer, then with the Simulation
+// button pressed; each for the same number of seconds.
 //
 //   bench_simulation_cpu [seconds]
 
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "toolkit/intervaltimer.h"
 #include "toolkit/paintbox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTimer>
 
 #include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -26,6 +31,33 @@ double processorSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
          + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+struct Share
+{
+    double seconds = 0;
+    long ticks = 0;
+    double processor = 0; // share of one core
+
+    double ticksPerSecond() const { return double(ticks) / seconds; }
+};
+
+// Runs the event loop for `seconds` between start() and stop().
+Share measure(int seconds, const std::function<void()> &start, const std::function<void()> &stop, const long &ticks)
+{
+    const long ticksBefore = ticks;
+    const double processorBefore = processorSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    start();
+    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    stop();
+    Share share;
+    share.seconds = double(wall.elapsed()) / 1000;
+    share.ticks = ticks - ticksBefore;
+    share.processor = (processorSeconds() - processorBefore) / share.seconds;
+    return share;
 }
 
 } // namespace
@@ -41,20 +73,29 @@ int main(int argc, char **argv)
     Fchem.show();
     QCoreApplication::processEvents();
 
-    long repaints = 0;
-    QObject::connect(Fchem.PB7, &PaintBox::pictureShown, &application, [&] { ++repaints; });
-    const double processorBefore = processorSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    Fchem.CB8C();
-    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &application, &QCoreApplication::quit);
-    application.exec();
-    Fchem.CB8C();
+    long shown = 0;
+    QObject::connect(Fchem.PB7, &PaintBox::pictureShown, &application, [&] { ++shown; });
 
-    const double elapsed = double(wall.elapsed()) / 1000;
-    const double share = (processorSeconds() - processorBefore) / elapsed;
-    std::printf("Simulation for %.1f s: %ld ticks (%.1f a second), %.1f %% of one core.\n", elapsed, repaints,
-                double(repaints) / elapsed, 100 * share);
-    std::printf("Goal: at most 10 %%.\n");
+    // The floor: what any program showing a new picture of this size at
+    // this pace must do.
+    IntervalTimer floorTimer(1, nullptr);
+    const qreal ratio = Fchem.PB7->devicePixelRatioF();
+    QObject::connect(&floorTimer, &IntervalTimer::tick, &application, [&] {
+        QImage picture(Fchem.PB7->size() * ratio, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::white);
+        Fchem.PB7->showPicture(picture);
+    });
+    const Share floor = measure(seconds, [&] { floorTimer.setEnabled(true); },
+                                [&] { floorTimer.setEnabled(false); }, shown);
+    const Share simulation = measure(seconds, [&] { Fchem.CB8C(); }, [&] { Fchem.CB8C(); }, shown);
+
+    std::printf("Device pixel ratio %.2f, %s:\n", ratio, qPrintable(QGuiApplication::platformName()));
+    std::printf("  floor       %5.1f s: %4ld pictures (%.1f a second), %5.1f %% of one core\n", floor.seconds,
+                floor.ticks, floor.ticksPerSecond(), 100 * floor.processor);
+    std::printf("  simulation  %5.1f s: %4ld ticks    (%.1f a second), %5.1f %% of one core = %.2f x floor\n",
+                simulation.seconds, simulation.ticks, simulation.ticksPerSecond(), 100 * simulation.processor,
+                simulation.processor / floor.processor);
+    std::printf("Goals: at least 57 ticks a second; at most 2.5 x floor at a ratio above 1.\n");
     return 0;
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -29,26 +30,49 @@ constexpr BoxLook boxLooks[8] = {
     {BoxColours::boxAB2, u"ab²"}, {BoxColours::cubeB, u"b³"},
 };
 
+using BoxLabels = std::array<Canvas::Text, 8>;
+
+BoxLabels boxLabels(const QFont &font, qreal pixelRatio)
+{
+    BoxLabels labels;
+    for (std::size_t box = 0; box < labels.size(); ++box)
+        labels[box] = Canvas::Text(QString::fromUtf16(boxLooks[box].label), font, pixelRatio);
+    return labels;
+}
+
 // The label font, "Verdana" at 9 points (12 pixels at 96 pixels per inch),
 // and each box's label with half its extent, measured once for the program's
-// run: the font never changes.
+// run: the font never changes. The labels of the sharp picture are laid out
+// for the screen's pixel ratio, once for each ratio met.
 struct LabelFont
 {
     LabelFont()
         : font(verdana(12))
+        , labels(boxLabels(font, 1))
     {
-        for (std::size_t box = 0; box < labels.size(); ++box)
-            labels[box] = Canvas::Text(QString::fromUtf16(boxLooks[box].label), font);
     }
 
-    static const LabelFont &instance()
+    static LabelFont &instance()
     {
-        static const LabelFont prepared;
+        static LabelFont prepared;
         return prepared;
     }
 
+    const BoxLabels &labelsAt(qreal pixelRatio)
+    {
+        if (pixelRatio == 1)
+            return labels;
+        if (sharpLabels.empty() || sharpRatio != pixelRatio) {
+            sharpLabels = {boxLabels(font, pixelRatio)};
+            sharpRatio = pixelRatio;
+        }
+        return sharpLabels.front();
+    }
+
     QFont font;
-    std::array<Canvas::Text, 8> labels;
+    BoxLabels labels;
+    std::vector<BoxLabels> sharpLabels; // none, or those for sharpRatio
+    qreal sharpRatio = 1;
 };
 
 // Paints one box after another into the repaint's picture and, on a
@@ -71,6 +95,7 @@ public:
             m_sharpCanvas->setPenColour(qRgb(0, 0, 0));
             m_pixelRatio = sharpPicture->devicePixelRatio();
             m_sharpOutlineWidth = std::max(1, qRound(m_pixelRatio));
+            m_sharpLabels = &m_labelFont.labelsAt(m_pixelRatio);
         }
     }
 
@@ -81,18 +106,22 @@ public:
         m_canvas.setBrushColour(look.colour);
         if (m_sharpCanvas)
             m_sharpCanvas->setBrushColour(look.colour);
-        for (int face : faceOrder(m_model, box)) {
-            const Face &points = faces[std::size_t(face - 1)];
+        const std::array<int, 6> order = faceOrder(m_model, box);
+        for (std::size_t position = 0; position < order.size(); ++position) {
+            const Face &points = faces[std::size_t(order[position] - 1)];
             std::array<QPoint, 4> polygon;
             for (std::size_t corner = 0; corner < polygon.size(); ++corner) {
                 const ScreenPoint p = ProjectPoint(m_model.point(points[corner]), m_centre);
                 polygon[corner] = QPoint(p.x, p.y);
             }
             m_canvas.polygon(polygon.data(), int(polygon.size()));
-            if (m_sharpCanvas)
+            // The three farther faces of a box lie within its silhouette,
+            // which its three nearer faces cover entirely, fill and outline:
+            // the sharp picture, which nobody reads, skips them.
+            if (m_sharpCanvas && position >= order.size() / 2)
                 drawSharpFace(points);
             // Written right after its own face, before the next face is painted.
-            writeLabelIfItFits(polygon, look.colour, m_labelFont.labels[std::size_t(box - 1)]);
+            writeLabelIfItFits(polygon, look.colour, std::size_t(box - 1));
         }
     }
 
@@ -110,10 +139,11 @@ private:
         m_sharpCanvas->finePolygon(polygon.data(), int(polygon.size()), m_sharpOutlineWidth);
     }
 
-    void writeLabelIfItFits(const std::array<QPoint, 4> &face, QRgb colour, const Canvas::Text &label)
+    void writeLabelIfItFits(const std::array<QPoint, 4> &face, QRgb colour, std::size_t box)
     {
         if (!m_labels)
             return;
+        const Canvas::Text &label = m_labelFont.labels[box];
         // The centre of the projected face: the middle of the diagonal 1-3.
         const int ax = (face[0].x() + face[2].x()) / 2;
         const int ay = (face[0].y() + face[2].y()) / 2;
@@ -129,7 +159,7 @@ private:
         m_canvas.textOut(ax - hw, ay - hh, label);
         // Where the test placed it, in the sharp picture's own coordinates.
         if (m_sharpCanvas)
-            m_sharpCanvas->textOut(ax - hw, ay - hh, label);
+            m_sharpCanvas->textOut(ax - hw, ay - hh, (*m_sharpLabels)[box]);
     }
 
     const TCubeModel &m_model;
@@ -137,9 +167,10 @@ private:
     std::optional<Canvas> m_sharpCanvas;
     qreal m_pixelRatio = 1;
     int m_sharpOutlineWidth = 1;
+    const BoxLabels *m_sharpLabels = nullptr;
     const ScreenPoint m_centre;
     const bool m_labels;
-    const LabelFont &m_labelFont;
+    LabelFont &m_labelFont;
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/canvas.h"
 
+#include "toolkit/outlineband.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -35,7 +37,7 @@ void Canvas::polygon(const QPoint *points, int count)
     m_corners.resize(std::size_t(count));
     for (int i = 0; i < count; ++i)
         m_corners[std::size_t(i)] = {points[i].x(), points[i].y()};
-    fillPolygon(m_corners.data(), count, 1, m_brushRow.data());
+    fillPolygon(m_corners.data(), count, m_brushRow.data());
     for (int i = 0; i < count; ++i)
         line(points[i], points[(i + 1) % count]);
 }
@@ -56,54 +58,12 @@ std::int64_t ceilDiv(std::int64_t n, std::int64_t d)
 
 } // namespace
 
-void Canvas::finePolygon(const QPointF *points, int count, int outlineWidth)
-{
-    if (count < 2)
-        return;
-    m_corners.resize(std::size_t(count));
-    for (int i = 0; i < count; ++i)
-        m_corners[std::size_t(i)] = {std::llround(points[i].x() * fineUnit), std::llround(points[i].y() * fineUnit)};
-    fillPolygon(m_corners.data(), count, fineUnit, m_brushRow.data());
+namespace {
 
-    if (m_penRow.empty() || m_penRow.front() != m_pen)
-        m_penRow.assign(m_brushRow.size(), m_pen);
-    const std::int64_t halfWidth = std::max(outlineWidth, 1) * fineUnit / 2;
-    for (int i = 0; i < count; ++i)
-        fillBand(m_corners[std::size_t(i)], m_corners[std::size_t((i + 1) % count)], halfWidth);
-}
+using RowRange = Canvas::RowRange;
 
-// The pixels within halfWidth of the segment, measured along each axis: the
-// segment swept by a square, a hexagon with the square's corners at its ends.
-void Canvas::fillBand(FixedPoint from, FixedPoint to, std::int64_t halfWidth)
-{
-    FixedPoint corners[8];
-    int n = 0;
-    for (const FixedPoint end : {from, to})
-        for (const std::int64_t dx : {-halfWidth, halfWidth})
-            for (const std::int64_t dy : {-halfWidth, halfWidth})
-                corners[n++] = {end.x + dx, end.y + dy};
-
-    // Their convex hull (monotone chain), counter-clockwise.
-    std::sort(corners, corners + n, [](FixedPoint a, FixedPoint b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    const auto turn = [](FixedPoint o, FixedPoint a, FixedPoint b) {
-        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-    };
-    FixedPoint hull[16];
-    int size = 0;
-    for (int i = 0; i < n; ++i) {
-        while (size >= 2 && turn(hull[size - 2], hull[size - 1], corners[i]) <= 0)
-            --size;
-        hull[size++] = corners[i];
-    }
-    for (int i = n - 2, lower = size + 1; i >= 0; --i) {
-        while (size >= lower && turn(hull[size - 2], hull[size - 1], corners[i]) <= 0)
-            --size;
-        hull[size++] = corners[i];
-    }
-    fillPolygon(hull, size - 1, fineUnit, m_penRow.data());
-}
-
-void Canvas::fillPolygon(const FixedPoint *points, int count, std::int64_t unit, const QRgb *colourRow)
+template <std::int64_t unit, typename Point>
+Canvas::RowRange rowsOf(const Point *points, int count, int height)
 {
     std::int64_t top = points[0].y;
     std::int64_t bottom = top;
@@ -111,72 +71,148 @@ void Canvas::fillPolygon(const FixedPoint *points, int count, std::int64_t unit,
         top = std::min(top, points[i].y);
         bottom = std::max(bottom, points[i].y);
     }
-    // The outline passes through the pixels of the polygon's corners, so a
-    // pixel is inside when its own position (x, y), not its centre, lies
-    // inside the polygon: then every filled pixel lies on or within the
-    // outline drawn around it, on every side.
-    const int firstRow = int(std::max<std::int64_t>(ceilDiv(top, unit), 0));
-    const int lastRow = int(std::min<std::int64_t>(ceilDiv(bottom, unit) - 1, m_height - 1));
-    if (firstRow > lastRow)
-        return;
-    const int rows = lastRow - firstRow + 1;
+    return {int(std::max<std::int64_t>(ceilDiv(top, unit), 0)),
+            int(std::min<std::int64_t>(ceilDiv(bottom, unit) - 1, height - 1))};
+}
 
-    // Where each edge crosses each row it spans, as the first pixel at or
-    // right of the crossing: ceil(x).
-    m_crossings.resize(std::size_t(rows) * std::size_t(count));
-    m_crossingCounts.assign(std::size_t(rows), 0);
-    for (int i = 0; i < count; ++i) {
-        FixedPoint p = points[i];
-        FixedPoint q = points[(i + 1) % count];
-        if (p.y == q.y)
-            continue; // a horizontal edge crosses no row: the outline covers it
-        if (p.y > q.y)
-            std::swap(p, q);
-        // Half-open in y: the rows from p.y up to but not including q.y, so
-        // a vertex shared by two edges counts once.
-        const int from = int(std::max<std::int64_t>(ceilDiv(p.y, unit), firstRow));
-        const int to = int(std::min<std::int64_t>(ceilDiv(q.y, unit) - 1, lastRow));
-        if (from > to)
-            continue;
+// Calls crossed(y, x) for each row y of `rows` that the edge p-q spans, with
+// x the first pixel at or right of where the edge crosses the row: ceil(x).
+// Half-open in y, the rows from the upper end up to but not including the
+// lower one, so that a corner shared by two edges counts once; a horizontal
+// edge crosses no row (the outline covers it). Returns whether p-q runs down.
+template <std::int64_t unit, typename Point, typename Crossed>
+bool forEachCrossing(Point p, Point q, RowRange rows, int width, Crossed &&crossed)
+{
+    const bool down = p.y < q.y;
+    if (p.y == q.y)
+        return down;
+    if (!down)
+        std::swap(p, q);
+    const int from = int(std::max<std::int64_t>(ceilDiv(p.y, unit), rows.first));
+    const int to = int(std::min<std::int64_t>(ceilDiv(q.y, unit) - 1, rows.last));
 
-        // In pixels, x = n / d with n = p.x dy + (y unit - p.y) dx and
-        // d = dy unit, stepped row by row in exact integers.
-        const std::int64_t dx = q.x - p.x;
-        const std::int64_t dy = q.y - p.y;
-        const std::int64_t d = dy * unit;
-        const std::int64_t n = p.x * dy + (std::int64_t(from) * unit - p.y) * dx;
-        std::int64_t whole = floorDiv(n, d);
-        std::int64_t remainder = n - whole * d; // 0 <= remainder < d
-        const std::int64_t stepWhole = floorDiv(unit * dx, d);
-        const std::int64_t stepRemainder = unit * dx - stepWhole * d;
-        for (int y = from; y <= to; ++y) {
-            const std::size_t row = std::size_t(y - firstRow);
-            const std::int64_t crossing = whole + (remainder != 0 ? 1 : 0);
-            m_crossings[row * std::size_t(count) + m_crossingCounts[row]++] =
-                int(std::clamp<std::int64_t>(crossing, -1, std::int64_t(m_width) + 1));
-            whole += stepWhole;
-            remainder += stepRemainder;
-            if (remainder >= d) {
-                remainder -= d;
-                ++whole;
-            }
+    // In pixels, x = n / d with n = p.x dy + (y unit - p.y) dx and d = dy unit,
+    // stepped row by row in exact integers.
+    const std::int64_t dx = q.x - p.x;
+    const std::int64_t dy = q.y - p.y;
+    const std::int64_t d = dy * unit;
+    const std::int64_t n = p.x * dy + (std::int64_t(from) * unit - p.y) * dx;
+    std::int64_t whole = floorDiv(n, d);
+    std::int64_t remainder = n - whole * d; // 0 <= remainder < d
+    const std::int64_t stepWhole = floorDiv(unit * dx, d);
+    const std::int64_t stepRemainder = unit * dx - stepWhole * d;
+    for (int y = from; y <= to; ++y) {
+        const std::int64_t crossing = whole + (remainder != 0 ? 1 : 0);
+        // Whole pixels stay within the range of their corners; fine ones
+        // are kept in the range of int.
+        if constexpr (unit == 1)
+            crossed(y, int(crossing));
+        else
+            crossed(y, int(std::clamp<std::int64_t>(crossing, -1, std::int64_t(width) + 1)));
+        whole += stepWhole;
+        remainder += stepRemainder;
+        if (remainder >= d) {
+            remainder -= d;
+            ++whole;
         }
     }
+    return down;
+}
 
-    for (int row = 0; row < rows; ++row) {
+} // namespace
+
+// The outline passes through the pixels of the polygon's corners, so a pixel
+// is inside when its own position (x, y), not its centre, lies inside the
+// polygon: then every filled pixel lies on or within the outline drawn
+// around it, on every side.
+void Canvas::fillPolygon(const FixedPoint *points, int count, const QRgb *colourRow)
+{
+    const RowRange rows = rowsOf<1>(points, count, m_height);
+    if (rows.count() <= 0)
+        return;
+
+    m_crossings.resize(std::size_t(rows.count()) * std::size_t(count));
+    m_crossingCounts.assign(std::size_t(rows.count()), 0);
+    for (int i = 0; i < count; ++i)
+        forEachCrossing<1>(points[i], points[(i + 1) % count], rows, m_width, [&](int y, int x) {
+            const std::size_t row = std::size_t(y - rows.first);
+            m_crossings[row * std::size_t(count) + m_crossingCounts[row]++] = x;
+        });
+
+    for (int row = 0; row < rows.count(); ++row) {
         int *crossings = m_crossings.data() + std::size_t(row) * std::size_t(count);
         const int found = m_crossingCounts[std::size_t(row)];
         for (int i = 1; i < found; ++i) // a handful at most
             for (int j = i; j > 0 && crossings[j - 1] > crossings[j]; --j)
                 std::swap(crossings[j - 1], crossings[j]);
-        QRgb *line = m_rows + qsizetype(firstRow + row) * m_stride;
         // Even-odd: pixels from one crossing up to the next are inside.
-        for (int i = 0; i + 1 < found; i += 2) {
-            const int from = std::max(crossings[i], 0);
-            const int to = std::min(crossings[i + 1], m_width);
-            if (from < to)
-                std::memcpy(line + from, colourRow, std::size_t(to - from) * sizeof(QRgb));
+        for (int i = 0; i + 1 < found; i += 2)
+            fillSpan<SpanLength::Any>(rows.first + row, crossings[i], crossings[i + 1], colourRow);
+    }
+}
+
+// A convex polygon crosses each row it covers twice: once on the way down
+// its outline and once on the way up. No sorting, no counting: the two
+// crossings of row r go to crossings[2 r] and [2 r + 1], noCrossing where
+// the polygon misses the row.
+void Canvas::convexCrossings(const FixedPoint *points, int count, RowRange rows, std::vector<int> &crossings) const
+{
+    crossings.assign(std::size_t(rows.count()) * 2, noCrossing);
+    for (int i = 0; i < count; ++i) {
+        const FixedPoint p = points[i], q = points[(i + 1) % count];
+        const std::size_t side = p.y < q.y ? 0 : 1;
+        forEachCrossing<fineUnit>(p, q, rows, m_width, [&](int y, int x) {
+            crossings[std::size_t(y - rows.first) * 2 + side] = x;
+        });
+    }
+}
+
+void Canvas::finePolygon(const QPointF *points, int count, int outlineWidth)
+{
+    if (count < 2)
+        return;
+    if (m_penRow.empty() || m_penRow.front() != m_pen)
+        m_penRow.assign(m_brushRow.size(), m_pen);
+
+    // One pass, each pixel written once: the outline's pen from the grown
+    // polygon's left edge to the shrunk one's, the brush across the shrunk
+    // one, the pen again to the grown one's right edge.
+    const OutlineBand band = outlineBand(points, count, std::max(outlineWidth, 1) / 2.0);
+    const auto toFixed = [](const ConvexPolygon &polygon, std::vector<FixedPoint> &corners) {
+        corners.resize(std::size_t(polygon.count));
+        for (int i = 0; i < polygon.count; ++i)
+            corners[std::size_t(i)] = {std::llround(polygon.points[std::size_t(i)].x() * fineUnit),
+                                       std::llround(polygon.points[std::size_t(i)].y() * fineUnit)};
+    };
+    toFixed(band.outer, m_corners);
+    toFixed(band.inner, m_innerCorners);
+    if (m_corners.size() < 2)
+        return;
+
+    const RowRange rows = rowsOf<fineUnit>(m_corners.data(), int(m_corners.size()), m_height);
+    if (rows.count() <= 0)
+        return;
+    convexCrossings(m_corners.data(), int(m_corners.size()), rows, m_crossings);
+    m_innerCrossings.assign(std::size_t(rows.count()) * 2, noCrossing);
+    if (m_innerCorners.size() >= 3)
+        convexCrossings(m_innerCorners.data(), int(m_innerCorners.size()), rows, m_innerCrossings);
+
+    for (int row = 0; row < rows.count(); ++row) {
+        const int a = m_crossings[std::size_t(row) * 2], b = m_crossings[std::size_t(row) * 2 + 1];
+        if (a == noCrossing || b == noCrossing)
+            continue;
+        const int left = std::min(a, b), right = std::max(a, b);
+        const int y = rows.first + row;
+        const int c = m_innerCrossings[std::size_t(row) * 2], d = m_innerCrossings[std::size_t(row) * 2 + 1];
+        if (c == noCrossing || d == noCrossing || std::min(c, d) >= std::max(c, d)) {
+            fillSpan(y, left, right, m_penRow.data());
+            continue;
         }
+        const int innerLeft = std::clamp(std::min(c, d), left, right);
+        const int innerRight = std::clamp(std::max(c, d), innerLeft, right);
+        fillSpan(y, left, innerLeft, m_penRow.data());
+        fillSpan(y, innerLeft, innerRight, m_brushRow.data());
+        fillSpan(y, innerRight, right, m_penRow.data());
     }
 }
 
@@ -222,7 +258,7 @@ void Canvas::line(QPoint from, QPoint to)
     }
 }
 
-Canvas::Text::Text(const QString &text, const QFont &font)
+Canvas::Text::Text(const QString &text, const QFont &font, qreal pixelRatio)
     : layout(text)
 {
     const QFontMetrics metrics(font);
@@ -230,7 +266,8 @@ Canvas::Text::Text(const QString &text, const QFont &font)
     height = metrics.height();
     layout.setTextFormat(Qt::PlainText);
     layout.setPerformanceHint(QStaticText::AggressiveCaching);
-    layout.prepare(QTransform(), font);
+    // Laid out for the picture's scale, so that writing it does not lay it out again.
+    layout.prepare(QTransform::fromScale(pixelRatio, pixelRatio), font);
 }
 
 void Canvas::textOut(int x, int y, const Text &text)

@@ -9,7 +9,10 @@
 #include <QStaticText>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -41,7 +44,8 @@ public:
     struct Text
     {
         Text() = default;
-        Text(const QString &text, const QFont &font);
+        // For a picture with the device pixel ratio given.
+        Text(const QString &text, const QFont &font, qreal pixelRatio = 1);
 
         QStaticText layout;
         int width = 0;
@@ -59,6 +63,7 @@ public:
     // view's pixels: the corners in device pixels, a pixel's own position at
     // its centre. The outline is a band `outlineWidth` pixels wide centred
     // on the edges, with square ends, so sharp corners get no spikes.
+    // The polygon must be convex, as every face of the cube is.
     void finePolygon(const QPointF *points, int count, int outlineWidth);
 
     // Writes the text in black with its cell's top-left corner at (x, y): the
@@ -79,9 +84,42 @@ private:
     };
     static constexpr std::int64_t fineUnit = 256;
 
-    // Fills with pixels copied from a row of the picture's width in one colour.
-    void fillPolygon(const FixedPoint *points, int count, std::int64_t unit, const QRgb *colourRow);
-    void fillBand(FixedPoint from, FixedPoint to, std::int64_t halfWidth);
+    // Fill with pixels copied from a row of the picture's width in one colour.
+    void fillPolygon(const FixedPoint *points, int count, const QRgb *colourRow); // whole pixels
+    // Spans of a face are long, those of an outline short; a fine face's
+    // outline and fill come as both.
+    enum class SpanLength { Any, Mixed };
+    template <SpanLength length = SpanLength::Mixed>
+    void fillSpan(int y, int from, int to, const QRgb *colourRow)
+    {
+        from = std::max(from, 0);
+        to = std::min(to, m_width);
+        if (from >= to)
+            return;
+        QRgb *start = m_rows + qsizetype(y) * m_stride + from;
+        // The outlines are a few pixels wide: storing them costs less than
+        // calling the block copy, which wins on the long spans of the faces.
+        if (length == SpanLength::Mixed && to - from <= shortSpan) {
+            std::fill(start, start + (to - from), colourRow[0]);
+            return;
+        }
+        std::memcpy(start, colourRow, std::size_t(to - from) * sizeof(QRgb));
+    }
+
+public:
+    // The rows a polygon covers: those whose y lies from its top up to but
+    // not including its bottom, within the picture.
+    struct RowRange
+    {
+        int first = 0;
+        int last = -1;
+        int count() const { return last - first + 1; }
+    };
+
+private:
+    void convexCrossings(const FixedPoint *points, int count, RowRange rows, std::vector<int> &crossings) const;
+    static constexpr int noCrossing = std::numeric_limits<int>::min();
+    static constexpr int shortSpan = 16;
     void line(QPoint from, QPoint to);
     void plot(int x, int y)
     {
@@ -102,7 +140,9 @@ private:
     // Scratch space of a fill, kept for the canvas's life: the corners, the
     // crossings of the polygon's edges with each row, and how many each row has.
     std::vector<FixedPoint> m_corners;
+    std::vector<FixedPoint> m_innerCorners;
     std::vector<int> m_crossings;
+    std::vector<int> m_innerCrossings;
     std::vector<int> m_crossingCounts;
     QRgb m_pen = 0xff000000u;
     QFont m_font;
