@@ -2,11 +2,13 @@
 // The program's own picture of the cube view for given inputs, for the
 // end-to-end test to compare the screen with.
 //
-//   render_view <a> <b> <x angle> <y angle> <z angle> <labels.png> <plain.png> [unchecked item ...]
+//   render_view [--ratio R] <a> <b> <x angle> <y angle> <z angle> <labels.png> <plain.png> [unchecked item ...]
 //
 // labels.png is the picture as the window paints it; plain.png the same with
 // the labels switched off, so that the difference marks where text is. The
-// angles are taken as the angle fields show them, to one decimal.
+// angles are taken as the angle fields show them, to one decimal. With a
+// ratio above 1, the pictures are the sharp ones a screen of that device
+// pixel ratio shows.
 
 #include "cube/cubepicture.h"
 #include "toolkit/numbertext.h"
@@ -17,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -32,8 +35,15 @@ Extended shownDegrees(const char *text)
 
 int main(int argc, char **argv)
 {
-    if (argc < 8) {
-        std::fprintf(stderr, "usage: %s a b x y z labels.png plain.png [unchecked item ...]\n", argv[0]);
+    qreal ratio = 1;
+    if (argc > 2 && std::strcmp(argv[1], "--ratio") == 0) {
+        ratio = std::atof(argv[2]);
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
+    if (argc < 8 || !(ratio >= 1)) {
+        std::fprintf(stderr, "usage: %s [--ratio R] a b x y z labels.png plain.png [unchecked item ...]\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -54,8 +64,12 @@ int main(int argc, char **argv)
             scene.shown.labels = false;
     }
 
-    if (!paintCubePicture(scene, viewSize).picture.save(QString::fromLocal8Bit(argv[6])))
+    const auto shown = [&] {
+        CubePicture cube = paintCubePicture(scene, viewSize, ratio);
+        return ratio > 1 ? cube.sharpPicture : cube.picture;
+    };
+    if (!shown().save(QString::fromLocal8Bit(argv[6])))
         return 1;
     scene.shown.labels = false;
-    return paintCubePicture(scene, viewSize).picture.save(QString::fromLocal8Bit(argv[7])) ? 0 : 1;
+    return shown().save(QString::fromLocal8Bit(argv[7])) ? 0 : 1;
 }

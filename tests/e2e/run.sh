@@ -8,7 +8,7 @@ build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
 export TESSARON_BUILD=$build TESSARON_E2E=$here
-exec dbus-run-session -- "$here/../../scripts/with-xvfb.sh" bash -c '
+dbus-run-session -- "$here/../../scripts/with-xvfb.sh" bash -c '
     set -euo pipefail
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!
@@ -18,3 +18,6 @@ exec dbus-run-session -- "$here/../../scripts/with-xvfb.sh" bash -c '
     trap "kill $registry $launcher 2>/dev/null || true" EXIT
     /usr/bin/python3 "$TESSARON_E2E/test_real_window.py" "$TESSARON_BUILD/tessaron" "$TESSARON_BUILD/tests/e2e/render_view"
 '
+# The same window on a high-density screen, doubled.
+TESSARON_XVFB_SCREEN=2000x1400x24 "$here/../../scripts/with-xvfb.sh" \
+    /usr/bin/python3 "$here/test_high_density.py" "$build/tessaron" "$build/tests/e2e/render_view"
