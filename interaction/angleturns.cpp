@@ -27,3 +27,9 @@ void advanceByStep(SpinEdit *angleField, const SpinEdit *stepField)
     angleField->setExactValue(angleField->exactValue() + tickTurn(stepField->exactValue()));
     WrapAngle(angleField);
 }
+
+void turnByDegrees(SpinEdit *angleField, int degrees)
+{
+    angleField->setExactValue(angleField->exactValue() + Hundredths::fromWhole(degrees));
+    WrapAngle(angleField);
+}

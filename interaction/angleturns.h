@@ -22,3 +22,6 @@ void turnAgainstMotion(SpinEdit *angleField, std::int64_t pixels);
 inline constexpr int ticksPerStep = 5;
 Hundredths tickTurn(Hundredths step);
 void advanceByStep(SpinEdit *angleField, const SpinEdit *stepField);
+
+// A key press turns by whole degrees.
+void turnByDegrees(SpinEdit *angleField, int degrees);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/paintbox.h"
 
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,6 +13,7 @@ PaintBox::PaintBox(QWidget *parent)
     // erased first, which would only flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void PaintBox::showPicture(const QImage &picture, const QImage &sharpPicture)
@@ -42,6 +45,57 @@ void PaintBox::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), Qt::white);
     else
         painter.drawImage(0, 0, m_sharpPicture.isNull() ? m_picture : m_sharpPicture);
+
+    if (hasFocus()) {
+        // Along the border, over the white margin the cube leaves there.
+        QPen frame(palette().color(QPalette::Highlight), 2);
+        frame.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(frame);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void PaintBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        emit contextMenuRequested(mapToGlobal(rect().center()));
+        return;
+    }
+    bool handled = false;
+    emit keyPressed(event, &handled);
+    if (!handled)
+        QWidget::keyPressEvent(event);
+}
+
+void PaintBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    const QPoint position = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                                         : mapToGlobal(rect().center());
+    emit contextMenuRequested(position);
+}
+
+void PaintBox::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    showAgain();
+}
+
+void PaintBox::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    showAgain();
+}
+
+// The focus frame comes and goes with the picture shown as it is: it is
+// not made anew for that.
+void PaintBox::showAgain()
+{
+    if (m_inPaintEvent || !isVisible())
+        return;
+    m_inPaintEvent = true;
+    repaint();
+    m_inPaintEvent = false;
 }
 
 void PaintBox::mousePressEvent(QMouseEvent *event)

@@ -15,6 +15,11 @@
 // with positions outside it until the button is let go. When a modal window
 // or a change of the active window takes the mouse away during such a press,
 // the area reports the release itself.
+//
+// The area takes the keyboard focus by click and by Tab and then shows a
+// focus frame along its border, on the screen only: the pictures stay as
+// they were made. Keys it gets are reported by keyPressed(); its context
+// menu (right button, the Menu key, Shift+F10) by contextMenuRequested().
 class PaintBox : public QWidget
 {
     Q_OBJECT
@@ -33,6 +38,10 @@ signals:
     void mousePressed(Qt::MouseButton button, int x, int y);
     void mouseMoved(int x, int y);
     void mouseReleased(Qt::MouseButton button, int x, int y);
+    // `handled` starts false; a receiver that acts on the key sets it true,
+    // otherwise the key goes on to the window (for its shortcuts).
+    void keyPressed(const QKeyEvent *event, bool *handled);
+    void contextMenuRequested(const QPoint &globalPosition);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -40,9 +49,14 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void watchWindow();
+    void showAgain();
 
     QImage m_picture;
     QImage m_sharpPicture;
