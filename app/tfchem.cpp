@@ -237,8 +237,9 @@ void TFchem::nameForScreenReaders()
 
 void TFchem::setUpTabOrder()
 {
-    // E35 0, E36 1, Rx2 2, Rx1 3, CL1 4, (P16 5), t4 6, t5 7, Rx3 8, t6 9, D3 10
-    QWidget *const order[] = {E35, E36, Rx2, Rx1, CL1, t4, t5, Rx3, t6, D3};
+    // E35 0, E36 1, Rx2 2, Rx1 3, CL1 4, (P16 5), t4 6, t5 7, Rx3 8, t6 9, D3 10;
+    // then the cube view, for turning it by keys.
+    QWidget *const order[] = {E35, E36, Rx2, Rx1, CL1, t4, t5, Rx3, t6, D3, PB7};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     E35->setFocus();

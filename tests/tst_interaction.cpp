@@ -108,9 +108,12 @@ void InteractionTest::realMouseDragThroughTheWindow()
     QCOMPARE(w.Rx2->text(), QStringLiteral("120,0"));
     QCOMPARE(shown.count(), 2);
 
-    // What is on the screen is the picture for the new angles.
+    // What is on the screen is the picture for the new angles, inside the
+    // focus frame the click gave the view.
+    QVERIFY(w.PB7->hasFocus());
+    const QRect inside = w.PB7->rect().adjusted(2, 2, -2, -2);
     const QImage onScreen = w.PB7->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(onScreen, w.PB7->picture());
+    QCOMPARE(onScreen.copy(inside), w.PB7->picture().copy(inside));
 }
 
 void InteractionTest::rightButtonDragTurnsNothing()

@@ -4,7 +4,10 @@
 #include "toolkit/paintbox.h"
 #include "testhelpers.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,6 +20,8 @@ private slots:
     void paintEventAsksForANewPicture();
     void dragKeepsComingOutsideTheArea();
     void modalWindowEndsTheDrag();
+    void focusFrameOnTheScreenNotInThePicture();
+    void keysAndContextMenuAreReported();
 };
 
 namespace {
@@ -57,7 +62,62 @@ void PaintBoxTest::pictureIsOnScreenWhenShowPictureReturns()
     QCOMPARE(paintRequests, 0);
     const QImage onScreen = shown.box.grab().toImage();
     QCOMPARE(onScreen.pixel(10, 10), qRgb(0, 0, 255));
-    QCOMPARE(onScreen.pixel(199, 99), qRgb(0, 0, 255));
+    QCOMPARE(onScreen.pixel(197, 97), qRgb(0, 0, 255));
+}
+
+// With the keyboard focus the area shows a frame along its border, on the
+// screen only; without it the screen shows the picture to its edge.
+void PaintBoxTest::focusFrameOnTheScreenNotInThePicture()
+{
+    ShownPaintBox shown;
+    const QImage blue = filled(shown.box.size(), qRgb(0, 0, 255));
+    int paintRequests = 0;
+    connect(&shown.box, &PaintBox::paintRequested, this, [&] { ++paintRequests; });
+    shown.box.showPicture(blue);
+
+    shown.box.setFocus();
+    QTRY_VERIFY(shown.box.hasFocus());
+    // Showing the frame made no new picture.
+    QCOMPARE(paintRequests, 0);
+    QImage onScreen = shown.box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb highlight = shown.box.palette().color(QPalette::Highlight).rgb();
+    QCOMPARE(onScreen.pixel(0, 50), highlight);
+    QCOMPARE(onScreen.pixel(199, 50), highlight);
+    QCOMPARE(onScreen.pixel(100, 0), highlight);
+    QCOMPARE(onScreen.pixel(100, 99), highlight);
+    QCOMPARE(onScreen.pixel(2, 50), qRgb(0, 0, 255));
+    QCOMPARE(shown.box.picture(), blue);
+
+    const int requestsBefore = paintRequests; // grab() paints as the system does
+    shown.box.clearFocus();
+    QTRY_VERIFY(!shown.box.hasFocus());
+    QCOMPARE(paintRequests, requestsBefore);
+    onScreen = shown.box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(onScreen, blue);
+}
+
+void PaintBoxTest::keysAndContextMenuAreReported()
+{
+    ShownPaintBox shown;
+    shown.box.setFocus();
+    QList<int> keys;
+    connect(&shown.box, &PaintBox::keyPressed, this, [&](const QKeyEvent *event, bool *handled) {
+        keys << event->key();
+        *handled = event->key() != Qt::Key_Tab;
+    });
+    int menus = 0;
+    connect(&shown.box, &PaintBox::contextMenuRequested, this, [&] { ++menus; });
+
+    QTest::keyClick(&shown.box, Qt::Key_Left);
+    QTest::keyClick(&shown.box, Qt::Key_F10, Qt::ShiftModifier);
+    QCOMPARE(keys.first(), int(Qt::Key_Left));
+    QVERIFY(!keys.contains(Qt::Key_F10));
+    QCOMPARE(menus, 1);
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(5, 5), shown.box.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&shown.box, &byMouse);
+    QContextMenuEvent byMenuKey(QContextMenuEvent::Keyboard, QPoint(0, 0), shown.box.mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(&shown.box, &byMenuKey);
+    QCOMPARE(menus, 3);
 }
 
 void PaintBoxTest::paintEventAsksForANewPicture()

@@ -97,9 +97,10 @@ def program_picture(a, b, x, y, z, unchecked=()):
         return read(labels), read(plain)
 
 
-def differing_pixels_away_from_text(screen, labels, plain, margin=2):
+def differing_pixels_away_from_text(screen, labels, plain, margin=2, border=3):
     """Pixels where the screen differs from the picture, not counting the
-    text cells and a margin around them."""
+    text cells and a margin around them, nor the view's border, where the
+    focus frame shows while the view has the keyboard focus."""
     width, height = VIEW_WIDTH, VIEW_HEIGHT
     text = bytearray(width * height)
     for i in range(width * height):
@@ -112,7 +113,9 @@ def differing_pixels_away_from_text(screen, labels, plain, margin=2):
                         text[qy * width + qx] = 1
     differing = 0
     for i in range(width * height):
-        if not text[i] and screen[3 * i:3 * i + 3] != labels[3 * i:3 * i + 3]:
+        px, py = i % width, i // width
+        inside = border <= px < width - border and border <= py < height - border
+        if inside and not text[i] and screen[3 * i:3 * i + 3] != labels[3 * i:3 * i + 3]:
             differing += 1
     return differing
 
