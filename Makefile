@@ -7,7 +7,7 @@ FUZZ_DIR     := build-fuzz
 PACKAGES      := qt6-base-dev qt6-translations-l10n cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev
 TEST_PACKAGES := clang libclang-rt-14-dev \
                  xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi \
-                 appstream desktop-file-utils dpkg-dev file
+                 appstream desktop-file-utils dpkg-dev file openbox groff-base man-db x11-utils
 SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 FUZZ_FLAGS   := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \

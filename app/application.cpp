@@ -27,6 +27,7 @@ void installGermanQtTexts()
 void setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("Tessaron"));
+    QApplication::setApplicationVersion(QStringLiteral(TESSARON_VERSION));
     // The task bar and the error boxes show this title.
     QApplication::setApplicationDisplayName(QStringLiteral("Tessaron"));
     installVerdanaFallback();

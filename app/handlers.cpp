@@ -63,7 +63,13 @@ void TFchem::PB7P()
     L80->setCaption(L79->text());
 
     const CubeScene scene{a, b, degreesOf(Rx1), degreesOf(Rx2), degreesOf(Rx3), shownBoxesOf(CL1)};
-    const CubePicture cube = paintCubePicture(scene, PB7->size(), PB7->devicePixelRatioF());
+    // In presentation mode the view is drawn larger: the picture keeps the
+    // view's own size, and its sharp copy has the larger size on the screen.
+    const qreal screenRatio = PB7->devicePixelRatioF();
+    const QSize viewSize = m_presentationScale == 1 ? PB7->size() : m_normalViewSize;
+    CubePicture cube = paintCubePicture(scene, viewSize, screenRatio * m_presentationScale);
+    if (m_presentationScale != 1)
+        cube.sharpPicture.setDevicePixelRatio(screenRatio);
     PB7->showPicture(cube.picture, cube.sharpPicture);
     describeView(a, b, scene.shown);
     // Whatever failed before has been corrected: report it again if it

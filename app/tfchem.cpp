@@ -12,7 +12,10 @@
 #include "toolkit/spinedit.h"
 #include "toolkit/verdana.h"
 
+#include "app/layoutscaler.h"
+
 #include <QHBoxLayout>
+#include <QtMath>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -110,7 +113,15 @@ TFchem::TFchem(QWidget *parent)
     setUpTabOrder();
     nameForScreenReaders();
     wireEvents();
+    createViewCommands();
     FormCreate();
+}
+
+TFchem::~TFchem() = default;
+
+int TFchem::layoutPixel(int viewPixel) const
+{
+    return m_presentationScale == 1 ? viewPixel : qFloor(viewPixel / m_presentationScale);
 }
 
 void TFchem::createControls()
@@ -259,10 +270,10 @@ void TFchem::wireEvents()
     connect(CL1, &CheckListBox::listClicked, this, repaint);
 
     connect(PB7, &PaintBox::mousePressed, this, [this](Qt::MouseButton button, int x, int y) {
-        m_errorReport->run([&] { PB7MouseDown(button, x, y); });
+        m_errorReport->run([&] { PB7MouseDown(button, layoutPixel(x), layoutPixel(y)); });
     });
     connect(PB7, &PaintBox::mouseMoved, this, [this](int x, int y) {
-        m_errorReport->run([&] { PB7MouseMove(x, y); });
+        m_errorReport->run([&] { PB7MouseMove(layoutPixel(x), layoutPixel(y)); });
     });
     connect(PB7, &PaintBox::mouseReleased, this, [this] {
         m_errorReport->run([this] { PB7MouseUp(); });

@@ -5,11 +5,17 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class CapitalsEdit;
 class CheckListBox;
 class ErrorReport;
 class IntervalTimer;
 class Label;
+class LayoutScaler;
+class QAction;
+class QKeyEvent;
+class QMenu;
 class PaintBox;
 class Panel;
 class QPushButton;
@@ -28,6 +34,7 @@ class TFchem : public QWidget
 
 public:
     explicit TFchem(QWidget *parent = nullptr);
+    ~TFchem() override;
 
     // Layout
     Panel *pberech = nullptr;
@@ -92,6 +99,16 @@ public:
     void CB8C();
     void Timer2Timer();
 
+    // Around the specified window (viewcommands.cpp): keys on the focused
+    // view, setting it back, presentation mode, the About box.
+    void turnByKey(const QKeyEvent *event, bool *handled);
+    void resetView();
+    void setPresentation(bool on);
+    bool isPresenting() const { return m_presenting; }
+    qreal presentationScale() const { return m_presentationScale; }
+    void showAbout();
+    QMenu *viewMenu() const { return m_viewMenu; }
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -102,8 +119,24 @@ private:
     void nameForScreenReaders();
     void describeView(double a, double b, const ShownBoxes &shown);
     void wireEvents();
+    void createViewCommands();
+    // From the view's pixels, which presentation mode draws larger, to the
+    // pixels of the layout, in which a drag turns a degree every four.
+    int layoutPixel(int viewPixel) const;
 
     ErrorReport *m_errorReport = nullptr;
     DragRotation m_drag;
     bool m_centredOnce = false;
+
+    QMenu *m_viewMenu = nullptr;
+    QAction *m_presentAction = nullptr;
+    QAction *m_leaveAction = nullptr;
+    QAction *m_resetAction = nullptr;
+    QAction *m_aboutAction = nullptr;
+    std::unique_ptr<LayoutScaler> m_scaler;
+    bool m_presenting = false;
+    qreal m_presentationScale = 1;
+    QPoint m_normalPosition;
+    Qt::WindowFlags m_normalFlags;
+    QSize m_normalViewSize;
 };

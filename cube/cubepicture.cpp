@@ -14,9 +14,10 @@ CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRati
     result.picture.fill(Qt::white);
     const ScreenPoint centre = viewCentre(size.width(), size.height());
 
-    // On a high-density screen the same picture is also painted at the
-    // screen's resolution, so that the view does not show an enlarged copy.
-    if (pixelRatio > 1) {
+    // On a high-density screen (or where the view is drawn larger) the same
+    // picture is also painted at the screen's resolution, so that the view
+    // does not show an enlarged copy.
+    if (pixelRatio != 1) {
         result.sharpPicture = QImage(size * pixelRatio, QImage::Format_RGB32);
         result.sharpPicture.setDevicePixelRatio(pixelRatio);
         result.sharpPicture.fill(Qt::white);

@@ -21,9 +21,9 @@ struct CubeScene
 };
 
 // The picture of a scene. `picture` has the view's size: the label fit test
-// reads it, and it is what the view and the tests compare. On a high-density
-// screen `sharpPicture` is the same picture at the screen's resolution, shown
-// in its place; otherwise it is null.
+// reads it, and it is what the view and the tests compare. With a pixel ratio
+// other than 1 (a high-density screen, a view drawn larger) `sharpPicture` is
+// the same picture at that resolution, shown in its place; otherwise it is null.
 struct CubePicture
 {
     QImage picture;

@@ -23,7 +23,9 @@ apt_get=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Loc
 files=(/usr/bin/tessaron
        /usr/share/applications/de.tessaron.Tessaron.desktop
        /usr/share/icons/hicolor/scalable/apps/de.tessaron.Tessaron.svg
-       /usr/share/metainfo/de.tessaron.Tessaron.metainfo.xml)
+       /usr/share/metainfo/de.tessaron.Tessaron.metainfo.xml
+       /usr/share/man/man1/tessaron.1.gz
+       /usr/share/doc/tessaron/copyright)
 
 "${apt_get[@]}" install "$package" >/dev/null
 for file in "${files[@]}"; do

@@ -13,6 +13,7 @@
 #include "testhelpers.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -124,7 +125,11 @@ void InteractionTest::rightButtonDragTurnsNothing()
     const QPoint viewOrigin = w.PB7->mapTo(&w, QPoint(0, 0));
     QSignalSpy shown(w.PB7, &PaintBox::pictureShown);
 
+    // The right button opens the view's menu; closed again, the motion
+    // and the release turn nothing.
     QTest::mousePress(window, Qt::RightButton, {}, viewOrigin + QPoint(100, 100));
+    QTRY_VERIFY(w.viewMenu()->isVisible());
+    w.viewMenu()->hide();
     QTest::mouseMove(window, viewOrigin + QPoint(140, 160));
     QTest::mouseRelease(window, Qt::RightButton, {}, viewOrigin + QPoint(140, 160));
     QCOMPARE(w.Rx2->text(), QStringLiteral("70,0"));

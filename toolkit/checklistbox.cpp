@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/checklistbox.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+#include <utility>
 
 CheckListBox::CheckListBox(const QStringList &items, int columns, int itemHeight, QWidget *parent)
     : QListWidget(parent)
@@ -62,5 +67,47 @@ void CheckListBox::resizeEvent(QResizeEvent *event)
 
 void CheckListBox::updateGrid()
 {
-    setGridSize(QSize(viewport()->width() / m_columns, m_itemHeight));
+    setGridSize(QSize(viewport()->width() / m_columns, qRound(m_itemHeight * m_layoutScale)));
+}
+
+namespace {
+
+// The check boxes of the items, drawn as large as the layout's scale asks.
+class ScaledIndicatorStyle : public QProxyStyle
+{
+public:
+    ScaledIndicatorStyle(const QString &baseStyle, qreal scale)
+        : QProxyStyle(QStyleFactory::create(baseStyle))
+        , m_scale(scale)
+    {
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int base = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric == PM_IndicatorWidth || metric == PM_IndicatorHeight)
+            return qRound(base * m_scale);
+        return base;
+    }
+
+private:
+    const qreal m_scale;
+};
+
+} // namespace
+
+void CheckListBox::setLayoutScale(qreal scale)
+{
+    if (scale == m_layoutScale)
+        return;
+    m_layoutScale = scale;
+    // The old style goes only once the list no longer uses it.
+    QStyle *const oldStyle = std::exchange(m_scaledStyle, nullptr);
+    if (scale != 1) {
+        m_scaledStyle = new ScaledIndicatorStyle(QApplication::style()->name(), scale);
+        m_scaledStyle->setParent(this);
+    }
+    setStyle(m_scaledStyle);
+    delete oldStyle;
+    updateGrid();
 }

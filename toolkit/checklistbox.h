@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "toolkit/layoutscale.h"
+
 #include <QListWidget>
 
 // A list of check items laid out in columns that fill top to bottom.
@@ -9,7 +11,7 @@
 // the same click, after the toggle. A click elsewhere on an item only emits
 // listClicked(); toggling with the space bar emits it as well, so that what
 // is shown never lags behind the check marks.
-class CheckListBox : public QListWidget
+class CheckListBox : public QListWidget, public LayoutScalable
 {
     Q_OBJECT
 
@@ -18,6 +20,9 @@ public:
 
     bool isChecked(int item) const;
     void setChecked(int item, bool checked);
+
+    // Rows and check boxes grow with the layout.
+    void setLayoutScale(qreal scale) override;
 
 signals:
     void listClicked();
@@ -31,5 +36,7 @@ private:
     void updateGrid();
 
     const int m_columns;
-    const int m_itemHeight;
+    const int m_itemHeight; // in layout pixels
+    qreal m_layoutScale = 1;
+    QStyle *m_scaledStyle = nullptr;
 };

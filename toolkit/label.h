@@ -19,6 +19,7 @@ public:
     Label(const QString &caption, Sizing sizing, QWidget *parent);
 
     void setCaption(const QString &caption);
+    bool sizesToCaption() const { return m_sizing == Sizing::ToCaption; }
 
     // A value label is read together with what it is the value of: with the
     // term "a³" and the caption "27", a screen reader says "a³: 27".

@@ -41,10 +41,13 @@ void PaintBox::paintEvent(QPaintEvent *)
     }
 
     QPainter painter(this);
-    if (m_picture.isNull())
+    const QImage &shown = m_sharpPicture.isNull() ? m_picture : m_sharpPicture;
+    // A picture a pixel short of the area, as rounding can leave it when the
+    // area is drawn larger, leaves the rest white.
+    if (shown.isNull() || !QRectF(QPointF(), shown.deviceIndependentSize()).contains(QRectF(rect())))
         painter.fillRect(rect(), Qt::white);
-    else
-        painter.drawImage(0, 0, m_sharpPicture.isNull() ? m_picture : m_sharpPicture);
+    if (!shown.isNull())
+        painter.drawImage(0, 0, shown);
 
     if (hasFocus()) {
         // Along the border, over the white margin the cube leaves there.

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int buttonWidth = 15;
+constexpr int buttonWidth = 15; // in layout pixels
 constexpr int autoRepeatDelayMs = 400;
 constexpr int autoRepeatIntervalMs = 100;
 
@@ -297,13 +297,19 @@ void SpinEdit::resizeEvent(QResizeEvent *)
     layoutChildren();
 }
 
+void SpinEdit::setLayoutScale(qreal scale)
+{
+    m_buttonWidth = qRound(buttonWidth * scale);
+    layoutChildren();
+}
+
 void SpinEdit::layoutChildren()
 {
     const int frame = m_framed ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this) : 0;
     const QRect inner = rect().adjusted(frame, frame, -frame, -frame);
     const int upHeight = inner.height() / 2;
-    m_field->setGeometry(inner.left(), inner.top(), inner.width() - buttonWidth, inner.height());
-    m_up->setGeometry(inner.right() - buttonWidth + 1, inner.top(), buttonWidth, upHeight);
-    m_down->setGeometry(inner.right() - buttonWidth + 1, inner.top() + upHeight, buttonWidth,
+    m_field->setGeometry(inner.left(), inner.top(), inner.width() - m_buttonWidth, inner.height());
+    m_up->setGeometry(inner.right() - m_buttonWidth + 1, inner.top(), m_buttonWidth, upHeight);
+    m_down->setGeometry(inner.right() - m_buttonWidth + 1, inner.top() + upHeight, m_buttonWidth,
                         inner.height() - upHeight);
 }

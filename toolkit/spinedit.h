@@ -2,6 +2,7 @@
 #pragma once
 
 #include "toolkit/hundredths.h"
+#include "toolkit/layoutscale.h"
 
 #include <QWidget>
 
@@ -16,7 +17,7 @@ class QToolButton;
 // user's decimal separator; reading the value converts the shown text back.
 // `changed` is emitted synchronously inside the setting, and only when the
 // shown text actually changes.
-class SpinEdit : public QWidget
+class SpinEdit : public QWidget, public LayoutScalable
 {
     Q_OBJECT
 
@@ -31,6 +32,8 @@ public:
     void setLimits(Hundredths minValue, Hundredths maxValue);
     // A sunken edit frame around text and buttons, or none at all.
     void setFramed(bool framed);
+    // The buttons are 15 layout pixels wide.
+    void setLayoutScale(qreal scale) override;
 
     // The number the shown text stands for; a text that is no number reads as the minimum.
     Hundredths exactValue() const;
@@ -65,6 +68,7 @@ private:
 
     const ValueType m_type;
     int m_decimal = 0;
+    int m_buttonWidth = 15;
     Hundredths m_increment = Hundredths::fromWhole(1);
     Hundredths m_minValue;
     Hundredths m_maxValue = Hundredths::fromWhole(100);

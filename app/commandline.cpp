@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandline.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+struct Texts
+{
+    const char *description;
+    const char *help;
+    const char *version;
+};
+
+constexpr Texts german{
+    "Tessaron zeigt den Würfel eines Binoms, (a+b)³ = a³ + 3a²b + 3ab² + b³:\n"
+    "die vier Summanden und den ganzen Würfel als Zahlen und als Bild eines\n"
+    "Würfels der Kantenlänge a+b, zerlegt in seine acht Teile.\n"
+    "Tasten, Maus und Kontextmenü beschreibt \"man tessaron\".",
+    "Zeigt diese Hilfe an.",
+    "Zeigt die Versionsnummer an.",
+};
+constexpr Texts english{
+    "Tessaron shows the cube of a binomial, (a+b)³ = a³ + 3a²b + 3ab² + b³:\n"
+    "the four terms and the whole cube as numbers and as the picture of a cube\n"
+    "of edge a+b cut into its eight boxes. The program itself speaks German.\n"
+    "Keys, mouse and context menu: see \"man tessaron\".",
+    "Displays this help.",
+    "Displays the version number.",
+};
+
+// The options Qt's own start-up reads ("-platform xcb", "-style fusion" ...):
+// accepted here and left to it.
+void acceptQtOptions(QCommandLineParser &parser)
+{
+    for (const char *name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display",
+                             "geometry", "title", "qmljsdebugger"}) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char *name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+} // namespace
+
+std::optional<int> answerCommandLine(int argc, char **argv)
+{
+    QCoreApplication terminal(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tessaron"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARON_VERSION));
+
+    const bool inGerman = QLocale::system().language() == QLocale::German;
+    QTranslator qtTexts; // "Usage:", "Options:" in Qt's words
+    if (inGerman && qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTexts);
+    const Texts &texts = inGerman ? german : english;
+
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QString::fromUtf8(texts.description));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8(texts.help));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QString::fromUtf8(texts.version));
+    parser.addOption(help);
+    parser.addOption(version);
+    acceptQtOptions(parser);
+
+    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
+        const QString error = parser.positionalArguments().isEmpty()
+                                  ? parser.errorText()
+                                  : (inGerman ? QStringLiteral("Unerwartetes Argument: %1")
+                                              : QStringLiteral("Unexpected argument: %1"))
+                                        .arg(parser.positionalArguments().constFirst());
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("tessaron %s\n", TESSARON_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}
