@@ -21,3 +21,9 @@ dbus-run-session -- "$here/../../scripts/with-xvfb.sh" bash -c '
 # The same window on a high-density screen, doubled.
 TESSARON_XVFB_SCREEN=2000x1400x24 "$here/../../scripts/with-xvfb.sh" \
     /usr/bin/python3 "$here/test_high_density.py" "$build/tessaron" "$build/tests/e2e/render_view"
+
+# Presentation mode needs a window manager that lets a window fill the
+# screen; the test starts openbox itself once the window is up.
+TESSARON_XVFB_SCREEN=1920x1080x24 "$here/../../scripts/with-xvfb.sh" \
+    /usr/bin/python3 "$here/test_presentation.py" "$build/tessaron" "$build/tests/e2e/render_view" \
+    ${TESSARON_PRESENTATION_SHOT:+"$TESSARON_PRESENTATION_SHOT"}
