@@ -16,28 +16,11 @@ import sys
 import tempfile
 import time
 
+from checks import check, finish, poll
+
 PROGRAM, RENDER_VIEW = sys.argv[1], sys.argv[2]
 RATIO = 2
 VIEW_LEFT, VIEW_WIDTH, VIEW_HEIGHT = 257 * RATIO, 693 * RATIO, 660 * RATIO
-failures = []
-
-
-def check(condition, message):
-    print(("ok   " if condition else "FAIL ") + message, flush=True)
-    if not condition:
-        failures.append(message)
-    return condition
-
-
-def poll(what, bound_seconds=15.0, step=0.05):
-    deadline = time.monotonic() + bound_seconds
-    while True:
-        result = what()
-        if result or time.monotonic() > deadline:
-            return result
-        time.sleep(step)
-
-
 def rgb(path_or_window, crop=None):
     command = ["import", "-window", path_or_window] if crop else ["convert", path_or_window]
     if crop:
@@ -92,10 +75,7 @@ def main():
     finally:
         program.terminate()
         program.wait(timeout=10)
-    if failures:
-        print(f"{len(failures)} check(s) failed", flush=True)
-        sys.exit(1)
-    print("all checks passed", flush=True)
+    finish()
 
 
 if __name__ == "__main__":

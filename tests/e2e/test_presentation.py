@@ -13,28 +13,11 @@ import subprocess
 import sys
 import time
 
+from checks import check, finish, poll
+
 PROGRAM, RENDER_VIEW = sys.argv[1], sys.argv[2]
 SCREENSHOT = sys.argv[3] if len(sys.argv) > 3 else None
 FACTOR = 1080 / 660
-failures = []
-
-
-def check(condition, message):
-    print(("ok   " if condition else "FAIL ") + message, flush=True)
-    if not condition:
-        failures.append(message)
-    return condition
-
-
-def poll(what, bound_seconds=15.0, step=0.05):
-    deadline = time.monotonic() + bound_seconds
-    while True:
-        result = what()
-        if result or time.monotonic() > deadline:
-            return result
-        time.sleep(step)
-
-
 def xdotool(*arguments):
     return subprocess.run(["xdotool", *map(str, arguments)], capture_output=True, text=True).stdout.strip()
 
@@ -71,10 +54,7 @@ def main():
         if manager:
             manager.terminate()
             manager.wait(timeout=10)
-    if failures:
-        print(f"{len(failures)} check(s) failed", flush=True)
-        sys.exit(1)
-    print("all checks passed", flush=True)
+    finish()
 
 
 def managed(window):

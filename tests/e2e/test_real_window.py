@@ -17,33 +17,18 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+import checks
+from checks import check, finish, poll
+
 PROGRAM, RENDER_VIEW = sys.argv[1], sys.argv[2]
 VIEW_LEFT, VIEW_WIDTH, VIEW_HEIGHT = 257, 693, 660
-failures = []
-
-
-def check(condition, message):
-    print(("ok   " if condition else "FAIL ") + message, flush=True)
-    if not condition:
-        failures.append(message)
-    return condition
-
-
-def poll(what, bound_seconds=15.0, step=0.05):
-    """Calls what() until it returns something true, or None after the bound."""
-    deadline = time.monotonic() + bound_seconds
-    while True:
-        pump_events()
-        result = what()
-        if result or time.monotonic() > deadline:
-            return result
-        time.sleep(step)
-
-
 def pump_events():
     context = GLib.MainContext.default()
     while context.pending():
         context.iteration(False)
+
+
+checks.before_each_poll = pump_events
 
 
 def xdotool(*arguments):
@@ -163,10 +148,7 @@ def main():
     finally:
         program.terminate()
         program.wait(timeout=10)
-    if failures:
-        print(f"{len(failures)} check(s) failed", flush=True)
-        sys.exit(1)
-    print("all checks passed", flush=True)
+    finish()
 
 
 def run(program):

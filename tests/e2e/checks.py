@@ -1,0 +1,37 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the end-to-end tests share: checks that print as they go, bounded
+polls instead of fixed sleeps, and the exit status."""
+
+import sys
+import time
+
+failures = []
+# Called before every poll step, for a test that has events to take in.
+before_each_poll = None
+
+
+def check(condition, message):
+    print(("ok   " if condition else "FAIL ") + message, flush=True)
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+def poll(what, bound_seconds=15.0, step=0.05):
+    """Calls what() until it returns something true, or returns its last
+    result once the bound has passed."""
+    deadline = time.monotonic() + bound_seconds
+    while True:
+        if before_each_poll:
+            before_each_poll()
+        result = what()
+        if result or time.monotonic() > deadline:
+            return result
+        time.sleep(step)
+
+
+def finish():
+    if failures:
+        print(f"{len(failures)} check(s) failed", flush=True)
+        sys.exit(1)
+    print("all checks passed", flush=True)
