@@ -7,6 +7,8 @@
 #include "formula/readnumber.h"
 #include "formula/termvalues.h"
 
+#include "toolkit/numbertext.h"
+
 #include <QTest>
 
 #include <cmath>
@@ -21,8 +23,7 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 
 QString formatted(double value, int width = 1, int decimals = 4)
 {
-    const ShortText text = FormatDecimal(std::uint8_t(width), std::uint8_t(decimals), value);
-    return QString::fromLatin1(text.view().data(), qsizetype(text.size()));
+    return toQString(FormatDecimal(std::uint8_t(width), std::uint8_t(decimals), value));
 }
 
 // Same value, and for zero the same sign.
@@ -33,7 +34,7 @@ bool sameDouble(double x, double y)
 
 double read(const QString &text)
 {
-    return ReadNumber(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), text.size()));
+    return readNumber(text);
 }
 
 } // namespace

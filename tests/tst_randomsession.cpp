@@ -18,6 +18,7 @@
 #include "toolkit/checklistbox.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/label.h"
+#include "toolkit/numbertext.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
 #include "testhelpers.h"
@@ -203,16 +204,10 @@ void RandomSessionTest::checkState(TFchem &w, int action)
     // unless the formula fails for them, when the error path was taken.
     QStringList expected;
     try {
-        const auto read = [](const QString &text) {
-            return ReadNumber(std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()),
-                                                  std::size_t(text.size())));
-        };
-        const double a = read(w.E35->text());
-        const double b = read(w.E36->text());
-        for (Term term : allTerms) {
-            const ShortText text = FormatDecimal(1, 4, termValue(term, a, b));
-            expected << QString::fromLatin1(text.view().data(), qsizetype(text.size()));
-        }
+        const double a = readNumber(w.E35->text());
+        const double b = readNumber(w.E36->text());
+        for (Term term : allTerms)
+            expected << toQString(FormatDecimal(1, 4, termValue(term, a, b)));
     } catch (const FloatingPointError &) {
         return;
     }
