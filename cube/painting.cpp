@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -62,16 +61,16 @@ struct LabelFont
     {
         if (pixelRatio == 1)
             return labels;
-        if (sharpLabels.empty() || sharpRatio != pixelRatio) {
-            sharpLabels = {boxLabels(font, pixelRatio)};
+        if (!sharpLabels || sharpRatio != pixelRatio) {
+            sharpLabels = boxLabels(font, pixelRatio);
             sharpRatio = pixelRatio;
         }
-        return sharpLabels.front();
+        return *sharpLabels;
     }
 
     QFont font;
     BoxLabels labels;
-    std::vector<BoxLabels> sharpLabels; // none, or those for sharpRatio
+    std::optional<BoxLabels> sharpLabels; // those for sharpRatio
     qreal sharpRatio = 1;
 };
 

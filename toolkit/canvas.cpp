@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 Canvas::Canvas(QImage &picture)
     : m_picture(picture)
@@ -60,10 +61,19 @@ std::int64_t ceilDiv(std::int64_t n, std::int64_t d)
 
 namespace {
 
-using RowRange = Canvas::RowRange;
+// The rows a polygon covers: those whose y lies from its top up to but not
+// including its bottom, within the picture.
+struct RowRange
+{
+    int first = 0;
+    int last = -1;
+    int count() const { return last - first + 1; }
+};
+
+constexpr int noCrossing = std::numeric_limits<int>::min();
 
 template <std::int64_t unit, typename Point>
-Canvas::RowRange rowsOf(const Point *points, int count, int height)
+RowRange rowsOf(const Point *points, int count, int height)
 {
     std::int64_t top = points[0].y;
     std::int64_t bottom = top;
@@ -79,14 +89,13 @@ Canvas::RowRange rowsOf(const Point *points, int count, int height)
 // x the first pixel at or right of where the edge crosses the row: ceil(x).
 // Half-open in y, the rows from the upper end up to but not including the
 // lower one, so that a corner shared by two edges counts once; a horizontal
-// edge crosses no row (the outline covers it). Returns whether p-q runs down.
+// edge crosses no row (the outline covers it).
 template <std::int64_t unit, typename Point, typename Crossed>
-bool forEachCrossing(Point p, Point q, RowRange rows, int width, Crossed &&crossed)
+void forEachCrossing(Point p, Point q, RowRange rows, int width, Crossed &&crossed)
 {
-    const bool down = p.y < q.y;
     if (p.y == q.y)
-        return down;
-    if (!down)
+        return;
+    if (p.y > q.y)
         std::swap(p, q);
     const int from = int(std::max<std::int64_t>(ceilDiv(p.y, unit), rows.first));
     const int to = int(std::min<std::int64_t>(ceilDiv(q.y, unit) - 1, rows.last));
@@ -116,7 +125,23 @@ bool forEachCrossing(Point p, Point q, RowRange rows, int width, Crossed &&cross
             ++whole;
         }
     }
-    return down;
+}
+
+// A convex polygon crosses each row it covers twice: once on the way down
+// its outline and once on the way up. No sorting, no counting: the two
+// crossings of row r go to crossings[2 r] and [2 r + 1], noCrossing where
+// the polygon misses the row.
+template <std::int64_t unit, typename Point>
+void convexCrossings(const Point *points, int count, RowRange rows, int width, std::vector<int> &crossings)
+{
+    crossings.assign(std::size_t(rows.count()) * 2, noCrossing);
+    for (int i = 0; i < count; ++i) {
+        const Point p = points[i], q = points[(i + 1) % count];
+        const std::size_t side = p.y < q.y ? 0 : 1;
+        forEachCrossing<unit>(p, q, rows, width, [&](int y, int x) {
+            crossings[std::size_t(y - rows.first) * 2 + side] = x;
+        });
+    }
 }
 
 } // namespace
@@ -147,23 +172,7 @@ void Canvas::fillPolygon(const FixedPoint *points, int count, const QRgb *colour
                 std::swap(crossings[j - 1], crossings[j]);
         // Even-odd: pixels from one crossing up to the next are inside.
         for (int i = 0; i + 1 < found; i += 2)
-            fillSpan<SpanLength::Any>(rows.first + row, crossings[i], crossings[i + 1], colourRow);
-    }
-}
-
-// A convex polygon crosses each row it covers twice: once on the way down
-// its outline and once on the way up. No sorting, no counting: the two
-// crossings of row r go to crossings[2 r] and [2 r + 1], noCrossing where
-// the polygon misses the row.
-void Canvas::convexCrossings(const FixedPoint *points, int count, RowRange rows, std::vector<int> &crossings) const
-{
-    crossings.assign(std::size_t(rows.count()) * 2, noCrossing);
-    for (int i = 0; i < count; ++i) {
-        const FixedPoint p = points[i], q = points[(i + 1) % count];
-        const std::size_t side = p.y < q.y ? 0 : 1;
-        forEachCrossing<fineUnit>(p, q, rows, m_width, [&](int y, int x) {
-            crossings[std::size_t(y - rows.first) * 2 + side] = x;
-        });
+            fillSpan<SpanCopy::Block>(rows.first + row, crossings[i], crossings[i + 1], colourRow);
     }
 }
 
@@ -192,10 +201,10 @@ void Canvas::finePolygon(const QPointF *points, int count, int outlineWidth)
     const RowRange rows = rowsOf<fineUnit>(m_corners.data(), int(m_corners.size()), m_height);
     if (rows.count() <= 0)
         return;
-    convexCrossings(m_corners.data(), int(m_corners.size()), rows, m_crossings);
+    convexCrossings<fineUnit>(m_corners.data(), int(m_corners.size()), rows, m_width, m_crossings);
     m_innerCrossings.assign(std::size_t(rows.count()) * 2, noCrossing);
     if (m_innerCorners.size() >= 3)
-        convexCrossings(m_innerCorners.data(), int(m_innerCorners.size()), rows, m_innerCrossings);
+        convexCrossings<fineUnit>(m_innerCorners.data(), int(m_innerCorners.size()), rows, m_width, m_innerCrossings);
 
     for (int row = 0; row < rows.count(); ++row) {
         const int a = m_crossings[std::size_t(row) * 2], b = m_crossings[std::size_t(row) * 2 + 1];

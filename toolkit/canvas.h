@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -86,10 +85,10 @@ private:
 
     // Fill with pixels copied from a row of the picture's width in one colour.
     void fillPolygon(const FixedPoint *points, int count, const QRgb *colourRow); // whole pixels
-    // Spans of a face are long, those of an outline short; a fine face's
-    // outline and fill come as both.
-    enum class SpanLength { Any, Mixed };
-    template <SpanLength length = SpanLength::Mixed>
+    // Spans of a face are long and copied as a block; a fine face brings
+    // the short spans of its outline too, which are stored pixel by pixel.
+    enum class SpanCopy { Block, ByLength };
+    template <SpanCopy copy = SpanCopy::ByLength>
     void fillSpan(int y, int from, int to, const QRgb *colourRow)
     {
         from = std::max(from, 0);
@@ -99,26 +98,13 @@ private:
         QRgb *start = m_rows + qsizetype(y) * m_stride + from;
         // The outlines are a few pixels wide: storing them costs less than
         // calling the block copy, which wins on the long spans of the faces.
-        if (length == SpanLength::Mixed && to - from <= shortSpan) {
+        if (copy == SpanCopy::ByLength && to - from <= shortSpan) {
             std::fill(start, start + (to - from), colourRow[0]);
             return;
         }
         std::memcpy(start, colourRow, std::size_t(to - from) * sizeof(QRgb));
     }
 
-public:
-    // The rows a polygon covers: those whose y lies from its top up to but
-    // not including its bottom, within the picture.
-    struct RowRange
-    {
-        int first = 0;
-        int last = -1;
-        int count() const { return last - first + 1; }
-    };
-
-private:
-    void convexCrossings(const FixedPoint *points, int count, RowRange rows, std::vector<int> &crossings) const;
-    static constexpr int noCrossing = std::numeric_limits<int>::min();
     static constexpr int shortSpan = 16;
     void line(QPoint from, QPoint to);
     void plot(int x, int y)
