@@ -5,6 +5,7 @@
 #include "app/tfchem.h"
 
 #include "cube/cubepicture.h"
+#include "cube/unitgrid.h"
 #include "cube/viewdescription.h"
 #include "formula/termvalues.h"
 #include "interaction/angleturns.h"
@@ -62,7 +63,8 @@ void TFchem::PB7P()
         showValue(valueLabels[int(term)], termValue(term, a, b));
     L80->setCaption(L79->text());
 
-    const CubeScene scene{a, b, degreesOf(Rx1), degreesOf(Rx2), degreesOf(Rx3), shownBoxesOf(CL1)};
+    CubeScene scene{a, b, degreesOf(Rx1), degreesOf(Rx2), degreesOf(Rx3), shownBoxesOf(CL1)};
+    addCommandedView(scene);
     // In presentation mode the view is drawn larger: the picture keeps the
     // view's own size, and its sharp copy has the larger size on the screen.
     const qreal screenRatio = PB7->devicePixelRatioF();
@@ -71,7 +73,7 @@ void TFchem::PB7P()
     if (m_presentationScale != 1)
         cube.sharpPicture.setDevicePixelRatio(screenRatio);
     PB7->showPicture(cube.picture, cube.sharpPicture);
-    describeView(a, b, scene.shown);
+    describeView(scene);
     // Whatever failed before has been corrected: report it again if it
     // comes back.
     m_errorReport->forgetReportedErrors();
@@ -79,11 +81,20 @@ void TFchem::PB7P()
 
 // Tells a screen reader what the view now shows. Setting the description
 // announces it, also when it is the same text, so only a change is set.
-void TFchem::describeView(double a, double b, const ShownBoxes &shown)
+void TFchem::describeView(const CubeScene &scene)
 {
-    CubeViewState state{a, b, Rx3->text(), Rx2->text(), Rx1->text(), shown, {}};
+    CubeViewState state;
+    state.a = scene.a;
+    state.b = scene.b;
+    state.xAngle = Rx3->text();
+    state.yAngle = Rx2->text();
+    state.zAngle = Rx1->text();
+    state.shown = scene.shown;
     for (int item = 0; item < 8; ++item)
         state.boxNames << CL1->item(item)->text();
+    state.apart = scene.apart > 0;
+    state.unitSquares = scene.unitSquares && unitSquaresPossible(scene.a, scene.b);
+    state.arrivingTerm = arrivingTerm();
     const QString description = cubeViewDescription(state);
     if (description != PB7->accessibleDescription())
         PB7->setAccessibleDescription(description);

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "interaction/dragrotation.h"
+#include "interaction/termbuild.h"
+
+#include <QElapsedTimer>
 
 #include <QWidget>
 
@@ -20,7 +23,7 @@ class PaintBox;
 class Panel;
 class QPushButton;
 class SpinEdit;
-struct ShownBoxes;
+struct CubeScene;
 
 // The program's one window: the input panel on the left, the cube view on the right.
 //
@@ -109,6 +112,20 @@ public:
     void showAbout();
     QMenu *viewMenu() const { return m_viewMenu; }
 
+    // Taking the cube apart (takeapart.cpp): the boxes moved apart in
+    // steps, the cube built term by term, faces divided into unit squares.
+    static constexpr int apartSteps = 8;
+    static constexpr double apartPerStep = 0.5; // model units; the edge is 10
+    int apartStep() const { return m_apartStep; }
+    void setApartStep(int step);
+    void startBuild();
+    void skipBuildGroup();
+    void endBuild();
+    bool isBuilding() const { return m_build.isRunning(); }
+    TermBuild::Frame buildFrame() const { return m_buildFrame; }
+    void buildTick();
+    QAction *unitSquaresAction() const { return m_unitSquaresAction; }
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -117,9 +134,17 @@ private:
     void createTermTable();
     void setUpTabOrder();
     void nameForScreenReaders();
-    void describeView(double a, double b, const ShownBoxes &shown);
+    void describeView(const CubeScene &scene);
     void wireEvents();
     void createViewCommands();
+    void createTakeApartCommands();
+    void addTakeApartCommands(QMenu *menu);
+    void takeViewKey(const QKeyEvent *event, bool *take) const;
+    void buildKey(const QKeyEvent *event, bool *handled);
+    // What the commands around the view add to the specified picture.
+    void addCommandedView(CubeScene &scene) const;
+    void markBuildRow();
+    QString arrivingTerm() const; // empty unless the cube is being built
     // From the view's pixels, which presentation mode draws larger, to the
     // pixels of the layout, in which a drag turns a degree every four.
     int layoutPixel(int viewPixel) const;
@@ -139,4 +164,14 @@ private:
     QPoint m_normalPosition;
     Qt::WindowFlags m_normalFlags;
     QSize m_normalViewSize;
+
+    int m_apartStep = 0;
+    QAction *m_apartAction = nullptr;
+    QAction *m_togetherAction = nullptr;
+    QAction *m_buildAction = nullptr;
+    QAction *m_unitSquaresAction = nullptr;
+    TermBuild m_build;
+    TermBuild::Frame m_buildFrame{TermBuild::groupCount - 1, 0, true};
+    IntervalTimer *m_buildTimer = nullptr;
+    QElapsedTimer m_buildClock;
 };

@@ -62,6 +62,10 @@ void TFchem::createViewCommands()
     m_viewMenu = new QMenu(this);
     m_viewMenu->setObjectName(QStringLiteral("viewMenu"));
     m_viewMenu->setAccessibleName(QStringLiteral("Würfel"));
+    m_viewMenu->setToolTipsVisible(true);
+    createTakeApartCommands();
+    addTakeApartCommands(m_viewMenu);
+    m_viewMenu->addSeparator();
     m_viewMenu->addAction(m_presentAction);
     m_viewMenu->addAction(m_resetAction);
     m_viewMenu->addSeparator();
@@ -69,7 +73,11 @@ void TFchem::createViewCommands()
 
     connect(PB7, &PaintBox::contextMenuRequested, this, [this](const QPoint &at) { m_viewMenu->popup(at); });
     connect(PB7, &PaintBox::keyPressed, this, [this](const QKeyEvent *event, bool *handled) {
-        m_errorReport->run([&] { turnByKey(event, handled); });
+        m_errorReport->run([&] {
+            buildKey(event, handled);
+            if (!*handled)
+                turnByKey(event, handled);
+        });
     });
 
     m_scaler = std::make_unique<LayoutScaler>(this, std::vector<QWidget *>{P18, P16}, std::vector<QWidget *>{P18});

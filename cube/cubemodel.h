@@ -16,11 +16,25 @@ struct TCubeModel
     std::array<TVec3, 8> boxCentres;
     // Box numbers in the order they are painted, farthest first once sorted.
     std::array<int, 8> drawOrder{1, 2, 3, 4, 5, 6, 7, 8};
+    // With the boxes apart (see explosion.h): how far each box is moved, and
+    // the factor the whole is drawn smaller by. The lattice points stay those
+    // of the closed cube, which the boxes share.
+    std::array<TVec3, 8> boxShifts{};
+    double boxScale = 1;
 
     TVec3 &point(int number) { return latticePoints[std::size_t(number - 1)]; }
     const TVec3 &point(int number) const { return latticePoints[std::size_t(number - 1)]; }
     TVec3 &centre(int box) { return boxCentres[std::size_t(box - 1)]; }
     const TVec3 &centre(int box) const { return boxCentres[std::size_t(box - 1)]; }
+
+    // Lattice point `number` as a corner of `box`, where that box now is;
+    // for the closed cube the lattice point itself.
+    TVec3 boxPoint(int box, int number) const
+    {
+        const TVec3 &p = point(number);
+        const TVec3 &shift = boxShifts[std::size_t(box - 1)];
+        return {(p.x + shift.x) * boxScale, (p.y + shift.y) * boxScale, (p.z + shift.z) * boxScale};
+    }
 };
 
 // Builds the model for a > 0 and b > 0. a and b are scaled by 10 / (a+b) first.

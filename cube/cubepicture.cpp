@@ -2,8 +2,12 @@
 #include "cube/cubepicture.h"
 
 #include "cube/cubemodel.h"
+#include "cube/explosion.h"
 #include "cube/projection.h"
+#include "cube/unitgrid.h"
 #include "cube/viewcentre.h"
+
+#include <algorithm>
 
 CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRatio)
 {
@@ -26,7 +30,17 @@ CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRati
     if (scene.a > 0 && scene.b > 0) {
         TCubeModel model = BuildCubeModel(scene.a, scene.b);
         RotateCubeModel(model, scene.zDegrees, scene.yDegrees, scene.xDegrees);
-        PaintCubeModel(model, result.picture, centre, scene.shown,
+        // The closed cube is not moved at all, not even by nothing.
+        if (scene.apart > 0 || std::any_of(scene.arriving.begin(), scene.arriving.end(), [](double d) { return d > 0; })) {
+            std::array<double, 8> distances;
+            for (std::size_t box = 0; box < distances.size(); ++box)
+                distances[box] = scene.apart + scene.arriving[box];
+            explodeCubeModel(model, distances, explodedScale(scene.apart));
+        }
+        ShownBoxes shown = scene.shown;
+        if (scene.unitSquares && unitSquaresPossible(scene.a, scene.b))
+            shown.unitEdge = int(scene.a + scene.b);
+        PaintCubeModel(model, result.picture, centre, shown,
                        result.sharpPicture.isNull() ? nullptr : &result.sharpPicture);
     }
     return result;

@@ -18,6 +18,13 @@ struct CubeScene
     Extended yDegrees = 70;
     Extended xDegrees = 0;
     ShownBoxes shown;
+    // How far the boxes stand apart, in units of the closed cube's 10-unit
+    // edge (0: the closed cube), and, while the cube is being built, how
+    // much farther each box still has to come in.
+    double apart = 0;
+    std::array<double, 8> arriving{};
+    // Faces divided into unit squares, where a and b allow it.
+    bool unitSquares = false;
 };
 
 // The picture of a scene. `picture` has the view's size: the label fit test

@@ -4,6 +4,8 @@
 #include "cube/cubemodel.h"
 #include "cube/viewcentre.h"
 
+#include <QRgb>
+
 #include <array>
 
 class QImage;
@@ -13,7 +15,17 @@ struct ShownBoxes
 {
     std::array<bool, 8> box{true, true, true, true, true, true, true, true};
     bool labels = true;
+    // The cube's edge a+b in whole units where the faces show their unit
+    // squares; 0 where they do not.
+    int unitEdge = 0;
 };
+
+// The lines that divide a face into unit squares: darker than the face, so
+// that they read as the seams between the unit cubes. They are drawn only
+// over the face's colour, within its outline, before its label; the label
+// fit test counts them as the colour they lie on, so a label shows where it
+// would without them, on a cell of the face colour.
+QRgb unitLineColour(QRgb face);
 
 // Paints the turned model into the picture, farthest box first and, within a
 // box, farthest face first; nearer faces cover farther ones. Each face is

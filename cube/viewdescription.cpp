@@ -25,8 +25,16 @@ QString cubeViewDescription(const CubeViewState &state)
             shown << state.boxNames.at(box);
     const QString boxes = shown.isEmpty() ? QStringLiteral("keiner der acht Teile")
                                           : shown.join(QStringLiteral(", "));
-    return QStringLiteral("Würfel mit der Kantenlänge a+b = %1 (%2), gedreht um die x-Achse um %3°, "
-                          "um die y-Achse um %4°, um die z-Achse um %5°. Gezeigt: %6, %7.")
-        .arg(shortText(state.a + state.b), values, state.xAngle, state.yAngle, state.zAngle, boxes,
-             state.shown.labels ? QStringLiteral("mit Beschriftung") : QStringLiteral("ohne Beschriftung"));
+    QString description =
+        QStringLiteral("Würfel mit der Kantenlänge a+b = %1 (%2), gedreht um die x-Achse um %3°, "
+                       "um die y-Achse um %4°, um die z-Achse um %5°. Gezeigt: %6, %7.")
+            .arg(shortText(state.a + state.b), values, state.xAngle, state.yAngle, state.zAngle, boxes,
+                 state.shown.labels ? QStringLiteral("mit Beschriftung") : QStringLiteral("ohne Beschriftung"));
+    if (state.apart)
+        description += QStringLiteral(" Die Teile sind auseinandergezogen.");
+    if (state.unitSquares)
+        description += QStringLiteral(" Die Flächen sind in Einheitsquadrate geteilt.");
+    if (!state.arrivingTerm.isEmpty())
+        description += QStringLiteral(" Aufbau: %1 kommt hinzu.").arg(state.arrivingTerm);
+    return description;
 }

@@ -8,7 +8,9 @@
 
 // What the cube view shows, in words for a screen reader: the edge a+b, the
 // three angles as their fields show them, the boxes shown and whether they
-// carry labels; or why there is no cube.
+// carry labels, and what the commands around the view have changed: the
+// boxes apart, the term coming in while the cube is built, unit squares;
+// or why there is no cube.
 struct CubeViewState
 {
     double a = 0;
@@ -16,6 +18,9 @@ struct CubeViewState
     QString xAngle, yAngle, zAngle;
     ShownBoxes shown;
     QStringList boxNames; // the eight box items of the check list
+    bool apart = false;
+    QString arrivingTerm; // while the cube is built term by term
+    bool unitSquares = false; // shown, not only asked for
 };
 
 QString cubeViewDescription(const CubeViewState &state);

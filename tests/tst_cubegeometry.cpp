@@ -3,6 +3,8 @@
 // functions, no window.
 
 #include "cube/cubemodel.h"
+#include "cube/explosion.h"
+#include "cube/unitgrid.h"
 #include "cube/paintorder.h"
 #include "cube/projection.h"
 #include "formula/floatingpoint.h"
@@ -65,6 +67,16 @@ private slots:
     void faceTableUnpacks();
     void everyFaceIsASideOfItsBox();
     void boxOneFacesAtDefaultAngles();
+
+    void boxesMoveAlongTheirCentres_data();
+    void boxesMoveAlongTheirCentres();
+    void apartCubeStaysInTheClosedCubesSphere();
+    void drawOrderWithTheCubeApart();
+
+    void unitSquaresOnlyForWholeNumbers_data();
+    void unitSquaresOnlyForWholeNumbers();
+    void gridLinesOfEveryFace_data();
+    void gridLinesOfEveryFace();
 };
 
 void CubeGeometryTest::viewCentreDropsTheFraction()
@@ -345,6 +357,199 @@ void CubeGeometryTest::boxOneFacesAtDefaultAngles()
     for (std::size_t f = 0; f < 6; ++f)
         QVERIFY(near(faceDepth(model, faces[f]), depths[f], 0.005));
     QCOMPARE(faceOrder(model, 1), (std::array<int, 6>{1, 3, 5, 2, 6, 4}));
+}
+
+namespace {
+
+double length(const TVec3 &v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+TVec3 minus(const TVec3 &p, const TVec3 &q)
+{
+    return {p.x - q.x, p.y - q.y, p.z - q.z};
+}
+
+std::array<double, 8> allAt(double distance)
+{
+    std::array<double, 8> distances;
+    distances.fill(distance);
+    return distances;
+}
+
+} // namespace
+
+void CubeGeometryTest::boxesMoveAlongTheirCentres_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<QList<double>>("angles"); // z, y, x
+    QTest::addColumn<double>("distance");
+
+    QTest::newRow("closed, defaults") << 3.0 << 4.0 << QList<double>{40, 70, 0} << 0.0;
+    QTest::newRow("closed, odd turn") << 2.5 << 0.5 << QList<double>{17.3, 211.9, 305.1} << 0.0;
+    QTest::newRow("defaults, first step") << 3.0 << 4.0 << QList<double>{40, 70, 0} << 0.5;
+    QTest::newRow("defaults, farthest") << 3.0 << 4.0 << QList<double>{40, 70, 0} << 4.0;
+    QTest::newRow("equal edges, face on") << 1.0 << 1.0 << QList<double>{0, 0, 0} << 2.0;
+    QTest::newRow("thin b, odd turn") << 9.0 << 1.0 << QList<double>{123.4, 5.6, 78.9} << 3.5;
+    QTest::newRow("thin a, all axes") << 0.01 << 7.0 << QList<double>{359.9, 180, 90} << 1.5;
+}
+
+// Each box, corners and centre, moves by the distance along the direction of
+// its own centre; the whole is then drawn smaller by one factor. Distance 0
+// moves nothing, not even by a rounding.
+void CubeGeometryTest::boxesMoveAlongTheirCentres()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(QList<double>, angles);
+    QFETCH(double, distance);
+
+    const TCubeModel closed = turnedModel(a, b, angles[0], angles[1], angles[2]);
+    TCubeModel apart = closed;
+    const double scale = explodedScale(distance);
+    explodeCubeModel(apart, allAt(distance), scale);
+
+    for (int box = 1; box <= 8; ++box) {
+        const TVec3 centre = closed.centre(box);
+        const TVec3 direction{centre.x / length(centre), centre.y / length(centre), centre.z / length(centre)};
+        for (const Face &face : facesOf(box)) {
+            for (int point : face) {
+                const TVec3 moved = apart.boxPoint(box, point);
+                const TVec3 original = closed.point(point);
+                if (distance == 0) {
+                    QVERIFY2(moved.x == original.x && moved.y == original.y && moved.z == original.z,
+                             qPrintable(describe(moved) + QLatin1String(" != ") + describe(original)));
+                    continue;
+                }
+                const TVec3 shift = minus({moved.x / scale, moved.y / scale, moved.z / scale}, original);
+                QVERIFY2(near(length(shift), distance, 1e-9), qPrintable(describe(shift)));
+                QVERIFY(near(shift.x, distance * direction.x, 1e-9) && near(shift.y, distance * direction.y, 1e-9)
+                        && near(shift.z, distance * direction.z, 1e-9));
+            }
+        }
+        const TVec3 expected{scale * (centre.x + distance * direction.x), scale * (centre.y + distance * direction.y),
+                             scale * (centre.z + distance * direction.z)};
+        const TVec3 actual = apart.centre(box);
+        QVERIFY2(near(actual.x, expected.x, 1e-9) && near(actual.y, expected.y, 1e-9) && near(actual.z, expected.z, 1e-9),
+                 qPrintable(describe(actual) + QLatin1String(" != ") + describe(expected)));
+    }
+}
+
+// Whatever the angles, a and b and the distance, no corner leaves the sphere
+// around the closed cube: the view holds the cube apart as it holds it closed.
+void CubeGeometryTest::apartCubeStaysInTheClosedCubesSphere()
+{
+    QCOMPARE(explodedScale(0), 1.0);
+    std::mt19937 generator(11);
+    std::uniform_int_distribution<int> tenths(0, 3600);
+    std::uniform_real_distribution<double> edge(0.001, 100);
+    std::uniform_int_distribution<int> steps(1, 8);
+    for (int i = 0; i < 1000; ++i) {
+        TCubeModel model = turnedModel(edge(generator), edge(generator), tenths(generator) / 10.0,
+                                       tenths(generator) / 10.0, tenths(generator) / 10.0);
+        const double distance = steps(generator) * 0.5;
+        explodeCubeModel(model, allAt(distance), explodedScale(distance));
+        for (int box = 1; box <= 8; ++box)
+            for (const Face &face : facesOf(box))
+                for (int point : face)
+                    QVERIFY2(length(model.boxPoint(box, point)) <= closedCubeRadius * (1 + 1e-12),
+                             qPrintable(describe(model.boxPoint(box, point))));
+    }
+}
+
+// The painter's order stays the sort of the box centres, now where the
+// boxes are: farthest first, every box once.
+void CubeGeometryTest::drawOrderWithTheCubeApart()
+{
+    TCubeModel model = turnedModel(9, 1, 40, 70, 0);
+    explodeCubeModel(model, allAt(4), explodedScale(4));
+    sortDrawOrder(model);
+    std::array<int, 8> sorted = model.drawOrder;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(sorted, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+    for (std::size_t i = 1; i < model.drawOrder.size(); ++i)
+        QVERIFY(model.centre(model.drawOrder[i - 1]).z >= model.centre(model.drawOrder[i]).z);
+}
+
+void CubeGeometryTest::unitSquaresOnlyForWholeNumbers_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<bool>("possible");
+
+    QTest::newRow("3 and 2") << 3.0 << 2.0 << true;
+    QTest::newRow("1 and 1") << 1.0 << 1.0 << true;
+    QTest::newRow("12 and 12") << 12.0 << 12.0 << true;
+    QTest::newRow("2.5") << 2.5 << 2.0 << false;
+    QTest::newRow("13") << 13.0 << 1.0 << false;
+    QTest::newRow("0") << 0.0 << 4.0 << false;
+    QTest::newRow("negative") << 3.0 << -2.0 << false;
+    QTest::newRow("just below 3") << 3.0 << std::nextafter(3.0, 0.0) << false;
+    QTest::newRow("infinite") << 3.0 << std::numeric_limits<double>::infinity() << false;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 3.0 << false;
+}
+
+void CubeGeometryTest::unitSquaresOnlyForWholeNumbers()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(bool, possible);
+    QCOMPARE(unitSquaresPossible(a, b), possible);
+}
+
+void CubeGeometryTest::gridLinesOfEveryFace_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<double>("distance");
+
+    QTest::newRow("3 and 2") << 3 << 2 << 0.0;
+    QTest::newRow("3 and 2 apart") << 3 << 2 << 2.5;
+    QTest::newRow("1 and 1") << 1 << 1 << 0.0;
+    QTest::newRow("12 and 1") << 12 << 1 << 1.0;
+}
+
+// A face n units by m is crossed by n - 1 and m - 1 lines, each from one edge
+// to the opposite one, in the face's plane, for the box where it now is.
+void CubeGeometryTest::gridLinesOfEveryFace()
+{
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(double, distance);
+
+    TCubeModel model = turnedModel(a, b, 40, 70, 0);
+    explodeCubeModel(model, allAt(distance), explodedScale(distance));
+    // Box 1 is a by a by a; boxes 2-4 have b along one axis, 5-7 along two, 8 along all.
+    const int bAxes[8] = {0, 1, 1, 1, 2, 2, 2, 3};
+    for (int box = 1; box <= 8; ++box) {
+        int lines = 0;
+        for (const Face &face : facesOf(box)) {
+            const FaceGrid grid = faceGrid(model, box, face, a + b);
+            lines += grid.count;
+            const TVec3 c0 = model.boxPoint(box, face[0]);
+            const TVec3 u = minus(model.boxPoint(box, face[1]), c0);
+            const TVec3 v = minus(model.boxPoint(box, face[3]), c0);
+            const TVec3 normal{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+            for (int i = 0; i < grid.count; ++i) {
+                const GridLine &line = grid.lines[std::size_t(i)];
+                for (const TVec3 &end : {line.from, line.to}) {
+                    const TVec3 d = minus(end, c0);
+                    QVERIFY(near((d.x * normal.x + d.y * normal.y + d.z * normal.z) / length(normal), 0, 1e-9));
+                }
+                // Across the face, parallel to one of its edges.
+                const double across = length(minus(line.to, line.from));
+                QVERIFY(near(across, length(u), 1e-9) || near(across, length(v), 1e-9));
+            }
+        }
+        // Each axis of n units is crossed, on the four faces along it, by
+        // n - 1 lines each.
+        const int bCount = bAxes[box - 1];
+        const int expected = 4 * ((3 - bCount) * (a - 1) + bCount * (b - 1));
+        QVERIFY2(lines == expected,
+                 qPrintable(QStringLiteral("box %1: %2 lines, expected %3").arg(box).arg(lines).arg(expected)));
+    }
 }
 
 QTEST_GUILESS_MAIN(CubeGeometryTest)

@@ -5,8 +5,13 @@
 #include "cube/cubepicture.h"
 #include "toolkit/verdana.h"
 
+#include <QCryptographicHash>
 #include <QImage>
 #include <QTest>
+
+#include <vector>
+
+Q_DECLARE_METATYPE(CubeScene)
 
 namespace {
 
@@ -35,6 +40,61 @@ int pixelsOtherThan(const QImage &picture, const QRect &area, QRgb colour)
     return count;
 }
 
+QRgb opaque(QRgb colour)
+{
+    return colour | 0xff000000u;
+}
+
+bool isBoxColour(QRgb colour)
+{
+    colour = opaque(colour);
+    return colour == opaque(BoxColours::cubeA) || colour == opaque(BoxColours::boxA2B)
+        || colour == opaque(BoxColours::boxAB2) || colour == opaque(BoxColours::cubeB);
+}
+
+CubeScene sceneOf(double a, double b, double z, double y, double x, bool labels = false)
+{
+    return CubeScene{a, b, z, y, x, allShown(labels)};
+}
+
+// How many separate areas of box colour, four-connected, the picture has.
+int boxColouredAreas(const QImage &picture)
+{
+    std::vector<bool> seen(std::size_t(picture.width() * picture.height()));
+    int areas = 0;
+    std::vector<QPoint> stack;
+    for (int row = 0; row < picture.height(); ++row)
+        for (int column = 0; column < picture.width(); ++column) {
+            const QRgb colour = picture.pixel(column, row);
+            if (seen[std::size_t(row * picture.width() + column)] || !isBoxColour(colour))
+                continue;
+            ++areas;
+            stack.push_back({column, row});
+            seen[std::size_t(row * picture.width() + column)] = true;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                for (const QPoint &n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
+                    const std::size_t index = std::size_t(n.y() * picture.width() + n.x());
+                    if (picture.valid(n) && !seen[index] && picture.pixel(n) == colour) {
+                        seen[index] = true;
+                        stack.push_back(n);
+                    }
+                }
+            }
+        }
+    return areas;
+}
+
+QByteArray digestOf(const QImage &picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (int row = 0; row < rgb.height(); ++row)
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(rgb.constScanLine(row)), rgb.width() * 4));
+    return hash.result().toHex();
+}
+
 } // namespace
 
 class CubePaintingTest : public QObject
@@ -53,6 +113,15 @@ private slots:
     void defaultViewShowsTheThreeNearFaces();
     void noBoxColourOutsideTheOutline_data();
     void noBoxColourOutsideTheOutline();
+
+    void closedCubeAsItWasBefore_data();
+    void closedCubeAsItWasBefore();
+    void apartShowsWhiteBetweenTheBoxes();
+    void arrivingBoxesComeFromOutside();
+    void unitSquaresCanBeCounted_data();
+    void unitSquaresCanBeCounted();
+    void unitLinesOnlyDarkenTheirFace_data();
+    void unitLinesOnlyDarkenTheirFace();
 };
 
 void CubePaintingTest::faceOnSquare_data()
@@ -185,11 +254,6 @@ void CubePaintingTest::noBoxColourOutsideTheOutline()
     QFETCH(double, x);
 
     const QImage picture = painted(allShown(true), a, b, z, y, x);
-    const auto isBoxColour = [](QRgb colour) {
-        colour |= 0xff000000u;
-        return colour == (BoxColours::cubeA | 0xff000000u) || colour == (BoxColours::boxA2B | 0xff000000u)
-            || colour == (BoxColours::boxAB2 | 0xff000000u) || colour == (BoxColours::cubeB | 0xff000000u);
-    };
     int touching = 0;
     QPoint first;
     for (int row = 0; row < picture.height(); ++row)
@@ -206,6 +270,153 @@ void CubePaintingTest::noBoxColourOutsideTheOutline()
         }
     QVERIFY2(touching == 0, qPrintable(QStringLiteral("%1 box pixels outside, the first at %2,%3")
                                            .arg(touching).arg(first.x()).arg(first.y())));
+}
+
+void CubePaintingTest::closedCubeAsItWasBefore_data()
+{
+    QTest::addColumn<CubeScene>("scene");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QByteArray>("digest"); // of the picture before the cube could come apart
+
+    QTest::newRow("defaults") << sceneOf(3, 4, 40, 70, 0) << 1.0 << QByteArray("85097702dba47e6e9eae8b5ec19817f3");
+    QTest::newRow("thin b") << sceneOf(9, 1, 123.4, 5.6, 78.9) << 1.0 << QByteArray("34ca8e4c8c6e2635b6cfcfa5abaa3cca");
+    QTest::newRow("defaults, sharp") << sceneOf(3, 4, 40, 70, 0) << 2.0 << QByteArray("1566c882b6791c7349aba2135ff929f9");
+    // Unit squares asked for where a is no whole number: none drawn.
+    CubeScene fraction = sceneOf(2.5, 0.5, 17.3, 211.9, 305.1);
+    fraction.unitSquares = true;
+    QTest::newRow("2.5, unit squares asked") << fraction << 1.0 << QByteArray("9d3dc7416a118155dd3c3aaa04d13ccd");
+}
+
+// With the boxes together and no unit squares the picture is, byte for
+// byte, the one painted before they could come apart.
+void CubePaintingTest::closedCubeAsItWasBefore()
+{
+    QFETCH(CubeScene, scene);
+    QFETCH(qreal, ratio);
+    QFETCH(QByteArray, digest);
+    const CubePicture cube = paintCubePicture(scene, QSize(693, 660), ratio);
+    QCOMPARE(digestOf(ratio == 1 ? cube.picture : cube.sharpPicture), digest);
+}
+
+// Face on, the four front boxes stand apart: white runs between them through
+// the middle, where the closed cube is coloured; the cube keeps its centre.
+void CubePaintingTest::apartShowsWhiteBetweenTheBoxes()
+{
+    CubeScene scene = sceneOf(1, 1, 0, 0, 0);
+    const QImage closed = paintCubePicture(scene, QSize(693, 660)).picture;
+    QVERIFY(isBoxColour(closed.pixel(346 + 30, 330 + 30)));
+    QCOMPARE(opaque(closed.pixel(346 + 30, 330)), opaque(black)); // the seam between two boxes
+
+    scene.apart = 4;
+    const QImage apart = paintCubePicture(scene, QSize(693, 660)).picture;
+    for (const QPoint &between : {QPoint(346, 330), QPoint(346, 200), QPoint(346, 460), QPoint(220, 330), QPoint(470, 330)})
+        QVERIFY2(opaque(apart.pixel(between)) == opaque(white),
+                 qPrintable(QStringLiteral("%1,%2").arg(between.x()).arg(between.y())));
+    // The boxes themselves, a quarter of the view from the centre each way.
+    for (const QPoint &box : {QPoint(250, 240), QPoint(440, 240), QPoint(250, 420), QPoint(440, 420)})
+        QVERIFY(isBoxColour(apart.pixel(box)));
+    // Symmetric about the centre, as the closed cube is.
+    QCOMPARE(apart.pixel(250, 240) == apart.pixel(440, 420), closed.pixel(250, 240) == closed.pixel(440, 420));
+}
+
+// A box still coming in is drawn farther out than its place, the others in
+// their places; with nothing left to come, the picture is the closed one.
+void CubePaintingTest::arrivingBoxesComeFromOutside()
+{
+    CubeScene scene = sceneOf(1, 1, 0, 0, 0);
+    const QImage closed = paintCubePicture(scene, QSize(693, 660)).picture;
+    scene.arriving[0] = 0; // explicitly nothing: the same picture
+    QCOMPARE(paintCubePicture(scene, QSize(693, 660)).picture, closed);
+
+    // Face on, box 1 is the front top left one: coming in, it is up and to
+    // the left of its place, which shows what is behind it.
+    scene.shown.box.fill(false);
+    scene.shown.box[0] = true;
+    const QImage inPlace = paintCubePicture(scene, QSize(693, 660)).picture;
+    scene.arriving[0] = 4;
+    const QImage coming = paintCubePicture(scene, QSize(693, 660)).picture;
+    QVERIFY(isBoxColour(inPlace.pixel(300, 280)));
+    QCOMPARE(opaque(coming.pixel(300, 280)), opaque(white));
+    QVERIFY(isBoxColour(coming.pixel(130, 110)));
+    QCOMPARE(opaque(inPlace.pixel(130, 110)), opaque(white));
+}
+
+void CubePaintingTest::unitSquaresCanBeCounted_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<double>("apart");
+    QTest::addColumn<int>("areas");
+
+    // Face on, the front faces of four boxes show: a² + 2ab + b² squares.
+    QTest::newRow("3 and 2") << 3.0 << 2.0 << 0.0 << 25;
+    QTest::newRow("1 and 1") << 1.0 << 1.0 << 0.0 << 4;
+    QTest::newRow("5 and 4") << 5.0 << 4.0 << 0.0 << 81;
+    QTest::newRow("2.5 and 2: none") << 2.5 << 2.0 << 0.0 << 4;
+}
+
+void CubePaintingTest::unitSquaresCanBeCounted()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(double, apart);
+    QFETCH(int, areas);
+
+    CubeScene scene = sceneOf(a, b, 0, 0, 0);
+    scene.apart = apart;
+    QCOMPARE(boxColouredAreas(paintCubePicture(scene, QSize(693, 660)).picture), 4);
+    scene.unitSquares = true;
+    QCOMPARE(boxColouredAreas(paintCubePicture(scene, QSize(693, 660)).picture), areas);
+}
+
+void CubePaintingTest::unitLinesOnlyDarkenTheirFace_data()
+{
+    QTest::addColumn<CubeScene>("scene");
+    QTest::addColumn<qreal>("ratio");
+
+    QTest::newRow("defaults 3, 2") << sceneOf(3, 2, 40, 70, 0, true) << 1.0;
+    QTest::newRow("odd turn 7, 5") << sceneOf(7, 5, 123.4, 5.6, 78.9, true) << 1.0;
+    QTest::newRow("12 and 1") << sceneOf(12, 1, 300, 200, 100, true) << 1.0;
+    CubeScene apart = sceneOf(3, 2, 40, 70, 0, true);
+    apart.apart = 2;
+    QTest::newRow("apart") << apart << 1.0;
+    QTest::newRow("sharp") << sceneOf(3, 2, 40, 70, 0, true) << 2.0;
+    QTest::newRow("sharp, presentation") << sceneOf(4, 3, 10, 20, 30, true) << 1.64;
+}
+
+// Every pixel the unit squares change had a face's colour and now has that
+// colour's line colour: the lines stay within their faces' outlines, touch
+// no outline, no label and no white, and the labels are where they were.
+void CubePaintingTest::unitLinesOnlyDarkenTheirFace()
+{
+    QFETCH(CubeScene, scene);
+    QFETCH(qreal, ratio);
+
+    for (QRgb face : {BoxColours::cubeA, BoxColours::boxA2B, BoxColours::boxAB2, BoxColours::cubeB}) {
+        const QRgb line = unitLineColour(face);
+        QVERIFY(qRed(line) <= qRed(face) && qGreen(line) <= qGreen(face) && qBlue(line) <= qBlue(face));
+        QVERIFY(opaque(line) != opaque(face) && opaque(line) != opaque(black));
+    }
+
+    const auto shown = [&](const CubeScene &s) {
+        const CubePicture cube = paintCubePicture(s, QSize(693, 660), ratio);
+        return ratio == 1 ? cube.picture : cube.sharpPicture;
+    };
+    const QImage without = shown(scene);
+    scene.unitSquares = true;
+    const QImage with = shown(scene);
+    int changed = 0;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            const QRgb before = without.pixel(x, y);
+            const QRgb after = with.pixel(x, y);
+            if (before == after)
+                continue;
+            ++changed;
+            QVERIFY2(isBoxColour(before) && opaque(after) == opaque(unitLineColour(before)),
+                     qPrintable(QStringLiteral("%1,%2: %3 -> %4").arg(x).arg(y).arg(before, 0, 16).arg(after, 0, 16)));
+        }
+    QVERIFY(changed > 1000);
 }
 
 QTEST_MAIN(CubePaintingTest)

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 class ViewCommandsTest : public QObject
@@ -155,12 +156,18 @@ void ViewCommandsTest::contextMenuOffersTheCommands()
     for (const QAction *action : w.viewMenu()->actions())
         if (!action->isSeparator())
             entries << action->text() + QLatin1Char(' ') + action->shortcut().toString();
-    QCOMPARE(entries, (QStringList{"Präsentation F11", "Ansicht zurücksetzen Home", "Über Tessaron F1"}));
+    QCOMPARE(entries, (QStringList{"Auseinanderziehen +", "Zusammenschieben -", "Aufbau zeigen ", "Einheitswürfel ",
+                                   "Präsentation F11", "Ansicht zurücksetzen Home", "Über Tessaron F1"}));
     w.viewMenu()->hide();
 
     // "Ansicht zurücksetzen" from the menu.
     w.Rx2->setValue(12);
-    w.viewMenu()->actions().at(1)->trigger();
+    const QList<QAction *> actions = w.viewMenu()->actions();
+    const auto reset = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+        return action->text() == QStringLiteral("Ansicht zurücksetzen");
+    });
+    QVERIFY(reset != actions.end());
+    (*reset)->trigger();
     QCOMPARE(w.Rx2->text(), QStringLiteral("70,0"));
 }
 

@@ -225,23 +225,17 @@ void Canvas::finePolygon(const QPointF *points, int count, int outlineWidth)
     }
 }
 
-void Canvas::line(QPoint from, QPoint to)
+namespace {
+
+// Bresenham, both end points included: the major axis advances by one pixel
+// a step, the minor one when the error says so.
+template <typename Put>
+void walkLine(QPoint from, QPoint to, Put &&put)
 {
-    // Bresenham, both end points included: the major axis advances by one
-    // pixel a step, the minor one when the error says so.
     const int dx = std::abs(to.x() - from.x());
     const int dy = std::abs(to.y() - from.y());
     const int stepX = from.x() < to.x() ? 1 : -1;
     const int stepY = from.y() < to.y() ? 1 : -1;
-    const bool inside = std::min(from.x(), to.x()) >= 0 && std::max(from.x(), to.x()) < m_width
-                     && std::min(from.y(), to.y()) >= 0 && std::max(from.y(), to.y()) < m_height;
-    const auto put = [&](int x, int y) {
-        if (inside)
-            m_rows[qsizetype(y) * m_stride + x] = m_pen;
-        else
-            plot(x, y);
-    };
-
     int x = from.x();
     int y = from.y();
     if (dx >= dy) {
@@ -265,6 +259,38 @@ void Canvas::line(QPoint from, QPoint to)
             error += 2 * dx;
         }
     }
+}
+
+} // namespace
+
+void Canvas::line(QPoint from, QPoint to)
+{
+    const bool inside = std::min(from.x(), to.x()) >= 0 && std::max(from.x(), to.x()) < m_width
+                     && std::min(from.y(), to.y()) >= 0 && std::max(from.y(), to.y()) < m_height;
+    walkLine(from, to, [&](int x, int y) {
+        if (inside)
+            m_rows[qsizetype(y) * m_stride + x] = m_pen;
+        else
+            plot(x, y);
+    });
+}
+
+void Canvas::lineOver(QPointF from, QPointF to, int width, QRgb colour, QRgb over)
+{
+    colour |= 0xff000000u;
+    over |= 0xff000000u;
+    // A square of width × width pixels along the line, its centre on it.
+    const int before = (width - 1) / 2;
+    walkLine(from.toPoint(), to.toPoint(), [&](int x, int y) {
+        for (int row = y - before; row < y - before + width; ++row) {
+            if (row < 0 || row >= m_height)
+                continue;
+            QRgb *const pixels = m_rows + qsizetype(row) * m_stride;
+            for (int column = std::max(0, x - before); column < std::min(m_width, x - before + width); ++column)
+                if (pixels[column] == over)
+                    pixels[column] = colour;
+        }
+    });
 }
 
 Canvas::Text::Text(const QString &text, const QFont &font, qreal pixelRatio)

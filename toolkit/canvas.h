@@ -65,6 +65,11 @@ public:
     // The polygon must be convex, as every face of the cube is.
     void finePolygon(const QPointF *points, int count, int outlineWidth);
 
+    // A line `width` pixels wide from one point to the other (device
+    // pixels, rounded to the nearest), in `colour` but only over pixels of
+    // the colour `over`: lines across a face stay within its outline.
+    void lineOver(QPointF from, QPointF to, int width, QRgb colour, QRgb over);
+
     // Writes the text in black with its cell's top-left corner at (x, y): the
     // cell, as wide and high as the text's extent, is filled with the brush first.
     void textOut(int x, int y, const Text &text);

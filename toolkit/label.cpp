@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 Label::Label(const QString &caption, Sizing sizing, QWidget *parent)
     : QLabel(caption, parent)
     , m_sizing(sizing)
@@ -28,6 +30,17 @@ void Label::setAccessibleTerm(const QString &term)
 {
     m_accessibleTerm = term;
     nameForScreenReaders();
+}
+
+void Label::setEmphasis(Emphasis emphasis)
+{
+    if (emphasis == m_emphasis)
+        return;
+    const bool wasMarked = m_emphasis == Emphasis::Marked;
+    m_emphasis = emphasis;
+    if (wasMarked != (emphasis == Emphasis::Marked))
+        setAccessibleDescription(emphasis == Emphasis::Marked ? QStringLiteral("hervorgehoben") : QString());
+    update();
 }
 
 void Label::nameForScreenReaders()
@@ -59,10 +72,27 @@ void Label::paintEvent(QPaintEvent *event)
     const int room = visibleWidth();
     if (m_sizing == Sizing::Fixed || room >= width()) {
         QLabel::paintEvent(event);
+    } else {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect shown(0, 0, room, height());
+        painter.drawText(shown, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, room));
+    }
+    paintEmphasis();
+}
+
+void Label::paintEmphasis()
+{
+    if (m_emphasis == Emphasis::Normal)
+        return;
+    QPainter painter(this);
+    const QRect shown(0, 0, std::min(visibleWidth(), width()), height());
+    if (m_emphasis == Emphasis::Dimmed) {
+        painter.fillRect(shown, QColor(255, 255, 255, 170));
         return;
     }
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    const QRect shown(0, 0, room, height());
-    painter.drawText(shown, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, room));
+    QPen frame(palette().color(QPalette::WindowText), 2);
+    frame.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(frame);
+    painter.drawRect(QRectF(shown).adjusted(1, 1, -1, -1));
 }

@@ -15,6 +15,9 @@ class Label : public QLabel
 
 public:
     enum class Sizing { ToCaption, Fixed };
+    // How the label stands out from its neighbours: a frame marks it, a
+    // veil of white dims it. Neither changes its caption.
+    enum class Emphasis { Normal, Marked, Dimmed };
 
     Label(const QString &caption, Sizing sizing, QWidget *parent);
 
@@ -25,6 +28,10 @@ public:
     // term "a³" and the caption "27", a screen reader says "a³: 27".
     void setAccessibleTerm(const QString &term);
 
+    // A marked label is also described to screen readers as marked.
+    void setEmphasis(Emphasis emphasis);
+    Emphasis emphasis() const { return m_emphasis; }
+
 protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -34,6 +41,9 @@ private:
     void sizeToCaption();
     void nameForScreenReaders();
 
+    void paintEmphasis();
+
     const Sizing m_sizing;
+    Emphasis m_emphasis = Emphasis::Normal;
     QString m_accessibleTerm;
 };

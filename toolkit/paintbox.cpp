@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 PaintBox::PaintBox(QWidget *parent)
     : QWidget(parent)
@@ -69,6 +70,31 @@ void PaintBox::keyPressEvent(QKeyEvent *event)
     emit keyPressed(event, &handled);
     if (!handled)
         QWidget::keyPressEvent(event);
+}
+
+bool PaintBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        bool take = false;
+        emit shortcutKeyOffered(static_cast<QKeyEvent *>(event), &take);
+        if (take) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void PaintBox::wheelEvent(QWheelEvent *event)
+{
+    // A notch is 120 eighths of a degree.
+    constexpr int notch = QWheelEvent::DefaultDeltasPerStep;
+    m_wheelRemainder += event->angleDelta().y();
+    const int notches = m_wheelRemainder / notch;
+    m_wheelRemainder -= notches * notch;
+    event->accept();
+    if (notches != 0)
+        emit wheelTurned(notches);
 }
 
 void PaintBox::contextMenuEvent(QContextMenuEvent *event)

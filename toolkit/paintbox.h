@@ -19,7 +19,8 @@
 // The area takes the keyboard focus by click and by Tab and then shows a
 // focus frame along its border, on the screen only: the pictures stay as
 // they were made. Keys it gets are reported by keyPressed(); its context
-// menu (right button, the Menu key, Shift+F10) by contextMenuRequested().
+// menu (right button, the Menu key, Shift+F10) by contextMenuRequested();
+// the mouse wheel over it by wheelTurned(), in whole notches.
 class PaintBox : public QWidget
 {
     Q_OBJECT
@@ -42,8 +43,16 @@ signals:
     // otherwise the key goes on to the window (for its shortcuts).
     void keyPressed(const QKeyEvent *event, bool *handled);
     void contextMenuRequested(const QPoint &globalPosition);
+    // Before a key that is also a shortcut of the window: a receiver that
+    // sets `take` gets it through keyPressed() instead of the shortcut.
+    void shortcutKeyOffered(const QKeyEvent *event, bool *take);
+    // Positive away from the user. A wheel that turns in finer steps (a
+    // touchpad) adds them up to whole notches.
+    void wheelTurned(int notches);
 
 protected:
+    bool event(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -63,5 +72,6 @@ private:
     bool m_inPaintEvent = false;
     bool m_leftButtonHeld = false;
     QPoint m_lastPosition;
+    int m_wheelRemainder = 0; // eighths of a degree short of a whole notch
     QWidget *m_watchedWindow = nullptr;
 };

@@ -2,13 +2,14 @@
 // The program's own picture of the cube view for given inputs, for the
 // end-to-end test to compare the screen with.
 //
-//   render_view [--ratio R] <a> <b> <x angle> <y angle> <z angle> <labels.png> <plain.png> [unchecked item ...]
+//   render_view [--ratio R] [--apart D] [--units] <a> <b> <x angle> <y angle> <z angle> <labels.png> <plain.png> [unchecked item ...]
 //
 // labels.png is the picture as the window paints it; plain.png the same with
 // the labels switched off, so that the difference marks where text is. The
 // angles are taken as the angle fields show them, to one decimal. With a
 // ratio above 1, the pictures are the sharp ones a screen of that device
-// pixel ratio shows.
+// pixel ratio shows. --apart draws the boxes D model units apart (the cube's
+// edge is 10), --units the faces divided into unit squares.
 
 #include "cube/cubepicture.h"
 #include "toolkit/numbertext.h"
@@ -36,14 +37,28 @@ Extended shownDegrees(const char *text)
 int main(int argc, char **argv)
 {
     qreal ratio = 1;
-    if (argc > 2 && std::strcmp(argv[1], "--ratio") == 0) {
-        ratio = std::atof(argv[2]);
+    double apart = 0;
+    bool units = false;
+    for (;;) {
+        if (argc > 2 && std::strcmp(argv[1], "--ratio") == 0) {
+            ratio = std::atof(argv[2]);
+        } else if (argc > 2 && std::strcmp(argv[1], "--apart") == 0) {
+            apart = std::atof(argv[2]);
+        } else if (argc > 1 && std::strcmp(argv[1], "--units") == 0) {
+            units = true;
+            argv[1] = argv[0];
+            ++argv;
+            --argc;
+            continue;
+        } else {
+            break;
+        }
         argv[2] = argv[0];
         argv += 2;
         argc -= 2;
     }
     if (argc < 8 || !(ratio >= 1)) {
-        std::fprintf(stderr, "usage: %s [--ratio R] a b x y z labels.png plain.png [unchecked item ...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--ratio R] [--apart D] [--units] a b x y z labels.png plain.png [unchecked item ...]\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -56,6 +71,8 @@ int main(int argc, char **argv)
     scene.xDegrees = shownDegrees(argv[3]);
     scene.yDegrees = shownDegrees(argv[4]);
     scene.zDegrees = shownDegrees(argv[5]);
+    scene.apart = apart;
+    scene.unitSquares = units;
     for (int i = 8; i < argc; ++i) {
         const int item = std::atoi(argv[i]);
         if (item >= 0 && item < 8)
