@@ -8,6 +8,7 @@
 
 #include "cube/cubepicture.h"
 #include "cube/unitgrid.h"
+#include "formula/floatingpoint.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/intervaltimer.h"
@@ -73,7 +74,13 @@ void TFchem::addTakeApartCommands(QMenu *menu)
     menu->addAction(m_unitSquaresAction);
     // Unit squares need whole a and b: the item says so where they are not.
     connect(menu, &QMenu::aboutToShow, this, [this] {
-        const bool possible = unitSquaresPossible(readNumber(E35->text()), readNumber(E36->text()));
+        bool possible = false;
+        try {
+            possible = unitSquaresPossible(readNumber(E35->text()), readNumber(E36->text()));
+        } catch (const FloatingPointError &) {
+            // A number too large to read is no whole number from 1 to 12;
+            // the repaint reports it.
+        }
         m_unitSquaresAction->setEnabled(possible);
         m_unitSquaresAction->setToolTip(
             possible ? QStringLiteral("Teilt die Flächen in Einheitsquadrate zum Zählen")

@@ -71,11 +71,12 @@ def screen_view(window):
     return raw
 
 
-def program_picture(a, b, x, y, z, unchecked=()):
+def program_picture(a, b, x, y, z, unchecked=(), apart=0):
     """The program's own offscreen picture for these inputs, and where its text is."""
     with tempfile.TemporaryDirectory() as folder:
         labels, plain = os.path.join(folder, "labels.png"), os.path.join(folder, "plain.png")
-        subprocess.run([RENDER_VIEW, a, b, str(x), str(y), str(z), labels, plain, *map(str, unchecked)],
+        subprocess.run([RENDER_VIEW, "--apart", str(apart), a, b, str(x), str(y), str(z), labels, plain,
+                        *map(str, unchecked)],
                        check=True, capture_output=True)
         read = lambda path: subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
                                            capture_output=True).stdout
@@ -260,6 +261,60 @@ def run(program):
         labels, plain = program_picture("3", "4", *angles, unchecked=[7])
         check(differing_pixels_away_from_text(screen_view(window), labels, plain) == 0,
               "the screen shows the program's own picture without box 8")
+        check_taking_apart(app, window, view, angles)
+
+
+def white_pixels(picture):
+    return sum(1 for i in range(0, len(picture), 3) if picture[i:i + 3] == b"\xff\xff\xff")
+
+
+def check_taking_apart(app, window, view, angles):
+    """The wheel over the view moves the boxes apart; the context menu offers
+    the new commands, and the build ends in the complete cube."""
+    extents = view.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    closed_labels, closed_plain = program_picture("3", "4", *angles, unchecked=[7])
+    apart_labels, apart_plain = program_picture("3", "4", *angles, unchecked=[7], apart=0.5)
+    xdotool("mousemove", extents.x + 40, extents.y + 40)
+    xdotool("click", 4)  # the wheel away from the user
+    check(bool(poll(lambda: differing_pixels_away_from_text(screen_view(window), apart_labels, apart_plain) == 0, 5)),
+          "a notch of the wheel shows the program's picture of the boxes half a unit apart")
+    check(white_pixels(apart_plain) > white_pixels(closed_plain) + 1000,
+          f"with white between the boxes ({white_pixels(apart_plain) - white_pixels(closed_plain)} more white pixels)")
+    check("auseinandergezogen" in view.description, "the view's description says the cube is apart")
+    xdotool("click", 5)
+    check(bool(poll(lambda: differing_pixels_away_from_text(screen_view(window), closed_labels, closed_plain) == 0, 5)),
+          "a notch back closes the cube")
+
+    # A popup menu is no child of the application on the accessibility bus:
+    # it is told by the event that shows it, as a screen reader hears it.
+    menus = []
+
+    def on_showing(event):
+        if event.detail1 and event.source is not None and event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
+            menus.append(event.source)
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    xdotool("click", 3)
+    menu = poll(lambda: menus[-1] if menus else None, 5)
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    items = {item.name: item for item in (menu or [])
+             if item is not None and item.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM)}
+    wanted = ("Auseinanderziehen", "Zusammenschieben", "Aufbau zeigen", "Einheitswürfel")
+    check(all(name in items for name in wanted),
+          "the right button opens the view's menu with " + ", ".join(name for name in wanted if name in items))
+    entries = {name: items.get(name) for name in wanted}
+    build = entries["Aufbau zeigen"]
+    if build:
+        box = build.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", box.x + box.width // 2, box.y + box.height // 2)
+        xdotool("click", 1)
+        check(bool(poll(lambda: "Aufbau: a³ kommt hinzu" in view.description, 5)),
+              "'Aufbau zeigen' starts the build with a³")
+        check(white_pixels(screen_view(window)) > white_pixels(closed_plain) + 10000,
+              "the view is emptied for the build")
+        check(bool(poll(lambda: differing_pixels_away_from_text(screen_view(window), closed_labels, closed_plain) == 0
+                        and "Aufbau" not in view.description, 15)),
+              "the build ends in the complete cube")
 
 
 if __name__ == "__main__":
