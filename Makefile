@@ -65,6 +65,8 @@ package: test-packages build
 # docs/screenshot.png, taken from the real window in a virtual X server.
 screenshot: test-packages build
 	scripts/screenshot.sh $(BUILD_DIR)/tessaron docs/screenshot.png
+	scripts/take-apart-shots.sh $(BUILD_DIR)/tessaron docs 1
+	scripts/take-apart-shots.sh $(BUILD_DIR)/tessaron docs 2
 
 configure: packages
 	@test -f $(BUILD_DIR)/build.ninja || \

@@ -58,6 +58,19 @@ void paintCube(benchmark::State &state)
 }
 BENCHMARK(paintCube)->Arg(0)->Arg(1)->ArgName("labels");
 
+// The boxes at their widest apart, and the moment of a build when the three
+// ab² boxes start coming in from outside.
+void paintCubeApart(benchmark::State &state)
+{
+    CubeScene scene;
+    scene.apart = TFchem::apartSteps * TFchem::apartPerStep;
+    for (auto _ : state) {
+        const CubePicture cube = paintCubePicture(scene, QSize(693, 660));
+        benchmark::DoNotOptimize(cube.picture.constBits());
+    }
+}
+BENCHMARK(paintCubeApart);
+
 // The real window with its defaults (a = 3, b = 4, labels on), shown on the
 // offscreen platform.
 struct ShownWindow
@@ -118,6 +131,31 @@ void simulationTick(benchmark::State &state)
 }
 BENCHMARK(simulationTick)->Repetitions(repetitions)->ReportAggregatesOnly(true);
 
+// The repaint with the boxes at their widest apart.
+void apartRepaint(benchmark::State &state)
+{
+    ShownWindow shown;
+    shown.window.setApartStep(TFchem::apartSteps);
+    for (auto _ : state)
+        shown.window.PB7P();
+}
+BENCHMARK(apartRepaint)->Repetitions(repetitions)->ReportAggregatesOnly(true);
+
+// The repaint of one frame of the build: a³ and the a²b boxes in place, the
+// ab² boxes at the start of their way in. No event is processed here, so the
+// build's own timer does not move the frame on.
+void buildFrameRepaint(benchmark::State &state)
+{
+    ShownWindow shown;
+    shown.window.startBuild();
+    shown.window.skipBuildGroup();
+    shown.window.skipBuildGroup();
+    for (auto _ : state)
+        shown.window.PB7P();
+    shown.window.endBuild();
+}
+BENCHMARK(buildFrameRepaint)->Repetitions(repetitions)->ReportAggregatesOnly(true);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -143,6 +181,16 @@ int main(int argc, char **argv)
                 std::printf("  %-15s %8.1f us  %5.2f x floor\n", name, median / 1000, median / floor);
         }
         std::printf("Goals: fullRepaint at most 3 x floor; at a ratio above 1, dragMove at most 3 x floor.\n");
+    }
+    const double closed = reporter.medianNs("fullRepaint");
+    if (closed > 0) {
+        std::printf("\nAgainst the closed cube's repaint (%.1f us):\n", closed / 1000);
+        for (const char *name : {"apartRepaint", "buildFrameRepaint"}) {
+            const double median = reporter.medianNs(name);
+            if (median > 0)
+                std::printf("  %-17s %8.1f us  %5.2f x closed\n", name, median / 1000, median / closed);
+        }
+        std::printf("Goal: each at most 1.2 x closed.\n");
     }
     return 0;
 }
