@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
 
+#include "toolkit/lineeditaccessible.h"
 #include "toolkit/verdana.h"
 
 #include <QApplication>
@@ -32,4 +33,5 @@ void setUpApplication()
     QApplication::setApplicationDisplayName(QStringLiteral("Tessaron"));
     installVerdanaFallback();
     installGermanQtTexts();
+    installLineEditAccessibility();
 }

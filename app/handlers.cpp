@@ -96,8 +96,10 @@ void TFchem::describeView(const CubeScene &scene)
     state.unitSquares = scene.unitSquares && unitSquaresPossible(scene.a, scene.b);
     state.arrivingTerm = arrivingTerm();
     const QString description = cubeViewDescription(state);
-    if (description != PB7->accessibleDescription())
+    if (description != PB7->accessibleDescription()) {
         PB7->setAccessibleDescription(description);
+        announceViewChange(description);
+    }
 }
 
 // Dragging with the left button: horizontal motion turns about the y-axis
@@ -136,6 +138,7 @@ void TFchem::CB8C()
     // When the platform gives no timer, this throws and the caption stays.
     Timer2->setEnabled(!Timer2->isEnabled());
     D3->setText(Timer2->isEnabled() ? QStringLiteral("Stopp") : QStringLiteral("Simulation"));
+    paceScreenReader(Timer2->isEnabled());
 }
 
 void TFchem::Timer2Timer()

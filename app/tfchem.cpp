@@ -114,6 +114,7 @@ TFchem::TFchem(QWidget *parent)
     nameForScreenReaders();
     wireEvents();
     createViewCommands();
+    createScreenReaderAids();
     FormCreate();
 }
 

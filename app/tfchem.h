@@ -22,6 +22,9 @@ class QMenu;
 class PaintBox;
 class Panel;
 class QPushButton;
+class QTimer;
+class Announcer;
+class ReadingList;
 class SpinEdit;
 struct CubeScene;
 
@@ -126,6 +129,14 @@ public:
     void buildTick();
     QAction *unitSquaresAction() const { return m_unitSquaresAction; }
 
+    // For screen readers (screenreader.cpp): the term table as a list read
+    // row by row, and the sum told once typing in a or b pauses.
+    ReadingList *termReader() const { return m_termReader; }
+    void describeResult();
+    void announceViewChange(const QString &description);
+    void paceScreenReader(bool simulationRuns);
+    Announcer *announcer() const { return m_announcer; }
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -144,6 +155,7 @@ private:
     // What the commands around the view add to the specified picture.
     void addCommandedView(CubeScene &scene) const;
     void markBuildRow();
+    void createScreenReaderAids();
     QString arrivingTerm() const; // empty unless the cube is being built
     // From the view's pixels, which presentation mode draws larger, to the
     // pixels of the layout, in which a drag turns a degree every four.
@@ -174,4 +186,8 @@ private:
     TermBuild::Frame m_buildFrame{TermBuild::groupCount - 1, 0, true};
     IntervalTimer *m_buildTimer = nullptr;
     QElapsedTimer m_buildClock;
+
+    ReadingList *m_termReader = nullptr;
+    QTimer *m_resultPause = nullptr;
+    Announcer *m_announcer = nullptr;
 };

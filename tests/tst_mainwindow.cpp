@@ -249,8 +249,9 @@ void MainWindowTest::tabOrder()
     QApplication::setActiveWindow(m_window.get());
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 
-    // The cube view comes last, after the specified controls.
-    const QStringList expected{"E35", "E36", "Rx2", "Rx1", "CL1", "t4", "t5", "Rx3", "t6", "D3", "PB7", "E35"};
+    // The cube view and the term table read as a list come last, after the
+    // specified controls.
+    const QStringList expected{"E35", "E36", "Rx2", "Rx1", "CL1", "t4", "t5", "Rx3", "t6", "D3", "PB7", "termReader", "E35"};
     QStringList visited;
     const auto controlWithFocus = [] {
         for (QWidget *widget = QApplication::focusWidget(); widget; widget = widget->parentWidget())

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/checklistbox.h"
 
+#include "toolkit/accessiblefocus.h"
+
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
@@ -31,6 +34,22 @@ CheckListBox::CheckListBox(const QStringList &items, int columns, int itemHeight
     // The item view toggles a check in the delegate while it handles the
     // release, and emits clicked() after that.
     connect(this, &QAbstractItemView::clicked, this, &CheckListBox::listClicked);
+
+    // Qt 6.4 tells a screen reader nothing when a check mark changes: the
+    // state change of the item is sent here, so that "markiert" or "nicht
+    // markiert" is heard after Space or a click.
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
+                if (!QAccessible::isActive() || (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole)))
+                    return;
+                for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+                    QAccessible::State changed;
+                    changed.checked = true;
+                    QAccessibleStateChangeEvent event(this, changed);
+                    event.setChild(row);
+                    QAccessible::updateAccessibility(&event);
+                }
+            });
 }
 
 bool CheckListBox::isChecked(int item) const
@@ -57,6 +76,12 @@ void CheckListBox::keyPressEvent(QKeyEvent *event)
     QListWidget::keyPressEvent(event);
     if (checkStates() != before)
         emit listClicked();
+}
+
+void CheckListBox::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    tellFocusedItem(this);
 }
 
 void CheckListBox::resizeEvent(QResizeEvent *event)

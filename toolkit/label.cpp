@@ -24,6 +24,7 @@ void Label::setCaption(const QString &caption)
     if (m_sizing == Sizing::ToCaption)
         sizeToCaption();
     nameForScreenReaders();
+    emit captionChanged();
 }
 
 void Label::setAccessibleTerm(const QString &term)

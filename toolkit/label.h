@@ -32,6 +32,10 @@ public:
     void setEmphasis(Emphasis emphasis);
     Emphasis emphasis() const { return m_emphasis; }
 
+signals:
+    // After a new caption is shown (and named for screen readers).
+    void captionChanged();
+
 protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

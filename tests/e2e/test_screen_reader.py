@@ -1,0 +1,228 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a blind pupil hears: the lesson followed with the Orca screen reader.
+
+test_screen_reader.py <tessaron>
+
+Runs inside run_screen_reader.sh (virtual X server, D-Bus session with the
+accessibility bus). Orca runs headless with a debug file; the lines with
+"SPEECH OUTPUT:" in it are exactly what Orca would say aloud.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+import checks
+from checks import check, finish, poll
+
+PROGRAM = sys.argv[1]
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\{")
+
+# Orca as it is installed, with its debug file written line by line: Orca
+# opens it with a large buffer, and what it says would show up late.
+ORCA_LINE_BY_LINE = """
+import builtins, runpy, sys
+log = next(a.split("=", 1)[1] for a in sys.argv if a.startswith("--debug-file="))
+plain_open = builtins.open
+def open_line_by_line(file, mode="r", *arguments, **options):
+    if file == log:
+        return plain_open(file, mode, buffering=1, encoding="utf-8")
+    return plain_open(file, mode, *arguments, **options)
+builtins.open = open_line_by_line
+sys.argv[0] = "/usr/bin/orca"
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+
+def pump_events():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+checks.before_each_poll = pump_events
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *map(str, arguments)], check=True, capture_output=True,
+                          text=True).stdout.strip()
+
+
+class Orca:
+    """Orca with its speech written to a debug file, read from a mark on."""
+
+    def __init__(self, folder):
+        self.log = os.path.join(folder, "orca.log")
+        home = os.path.join(folder, "orca")
+        os.makedirs(home)
+        # No speech server is started (there is no sound device to speak
+        # to): Orca then writes what it would say to its debug file only.
+        # A speech server started anyway can hang Orca's start-up.
+        environment = dict(os.environ, GSETTINGS_BACKEND="memory", LANG="C.UTF-8", SPEECHD_CMD="/bin/false")
+        self.process = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_LINE_BY_LINE, "--replace",
+                                         f"--debug-file={self.log}", "-u", home],
+                                        env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.position = 0
+
+    def spoken(self):
+        if not os.path.exists(self.log):
+            return []
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            return [match.group(1) for match in map(SPEECH.search, log) if match]
+
+    def mark(self):
+        """From now on: what is heard after this call."""
+        self.position = len(self.spoken())
+
+    def heard(self):
+        return [line.strip() for line in self.spoken()[self.position:]]
+
+    def hears(self, pattern, bound=5.0):
+        found = poll(lambda: [line for line in self.heard() if re.search(pattern, line)], bound)
+        return bool(found)
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait(timeout=5)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name and app.name.lower() == "tessaron":
+            return app
+    return None
+
+
+def find(root, name, role=None):
+    return pyatspi.findDescendant(
+        root, lambda node: node is not None and node.name == name and (role is None or node.getRole() == role),
+        breadth_first=True)
+
+
+def key_heard(orca, key, pattern, message, bound=3.0):
+    orca.mark()
+    xdotool("key", key)
+    heard = orca.hears(pattern, bound)
+    check(heard, f"{message} (heard: {orca.heard()[:6]})")
+    return heard
+
+
+def main():
+    with tempfile.TemporaryDirectory() as folder:
+        orca = Orca(folder)
+        program = None
+        try:
+            if not check(orca.hears(r"Screen reader on", 30), "Orca runs"):
+                return
+            environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                               QT_ACCESSIBILITY="1", LANG="C.UTF-8")
+            program = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            lesson(orca)
+        finally:
+            if program:
+                program.terminate()
+                program.wait(timeout=10)
+            orca.stop()
+            # Orca's whole log, for a closer look at what it did.
+            if os.environ.get("TESSARON_ORCA_LOG"):
+                subprocess.run(["cp", orca.log, os.environ["TESSARON_ORCA_LOG"]], check=False)
+    finish()
+
+
+def lesson(orca):
+    window = poll(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tessaron$"],
+                                         capture_output=True, text=True).stdout.split())
+    app = poll(application)
+    if not check(bool(window) and app is not None, "the window is up and on the accessibility bus"):
+        return
+    orca.mark()
+    xdotool("windowfocus", "--sync", window[0])
+
+    # 6. The value of the focused field on first focus.
+    check(orca.hears(r"^a = text") and orca.hears(r"^3\.?$"), f"first focus: 'a = text', '3' ({orca.heard()[:4]})")
+
+    # 1. The result once typing pauses: once, not for every key.
+    orca.mark()
+    xdotool("key", "End")
+    xdotool("type", "--delay", "120", "5")
+    check(orca.hears(r"Summe 59319", 4), f"typing 5 after the 3: 'Summe 59319' is heard ({orca.heard()})")
+    orca.mark()
+    xdotool("key", "BackSpace", "BackSpace")
+    xdotool("type", "--delay", "120", "123")
+    check(orca.hears(r"Summe 2048383", 4), f"typing 123: 'Summe 2048383' is heard ({orca.heard()})")
+    time.sleep(0.8)
+    pump_events()
+    sums = [line for line in orca.heard() if "Summe" in line]
+    check(len(sums) == 1, f"once, and nothing for 1 or 12 on the way ({sums})")
+
+    # 2. Every stop with Tab: the names, the cube view's description, the
+    # term table as a list whose rows are read with the arrow keys.
+    stops = [r"^b = text", r"^Drehung um y-Achse in ° read only text", r"^Drehung um z-Achse in °",
+             r"^Darstellung von \.\.\.", r"^y-Drehwinkel", r"^z-Drehwinkel", r"^Drehung um x-Achse in °",
+             r"^x-Drehwinkel", r"^Simulation push button", r"^Würfel \(a\+b\)³", r"^Wertetabelle"]
+    for stop in stops:
+        if not key_heard(orca, "Tab", stop, f"Tab: {stop.strip('^')}"):
+            break
+        if stop.startswith(r"^Würfel"):
+            check(orca.hears(r"^Würfel mit der Kantenlänge a\+b = 127 \(a = 123, b = 4\)"),
+                  "the cube view's description is heard with it")
+    key_heard(orca, "Down", r"^3a²b: 181548", "Down in the table: '3a²b: 181548'")
+    key_heard(orca, "End", r"^a³\+3a²b\+3ab²\+b³: 2048383", "End: the sum written out")
+    key_heard(orca, "Tab", r"^a = text", "Tab after the table: back to a")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "3")
+
+    # 3. A check item toggled with Space: its new state is heard.
+    for stop in (r"^b = text", r"^Drehung um y-Achse", r"^Drehung um z-Achse", r"^Darstellung von"):
+        if not key_heard(orca, "Tab", stop, f"Tab: {stop.strip('^')}"):
+            return
+    key_heard(orca, "space", r"not checked|Würfel a³ nicht markiert", "Space on 'Würfel a³': 'nicht markiert'")
+    key_heard(orca, "space", r"^checked|Würfel a³ markiert", "Space again: 'markiert'")
+
+    # 5. The simulation with the focus on an angle field: no flood.
+    for stop in (r"^y-Drehwinkel", r"^z-Drehwinkel", r"^Drehung um x-Achse"):
+        if not key_heard(orca, "Tab", stop, f"Tab: {stop.strip('^')}"):
+            return
+    time.sleep(1)
+    pump_events()
+    button = find(app, "Simulation", pyatspi.ROLE_PUSH_BUTTON)
+    orca.mark()
+    button.queryAction().doAction(0)
+    time.sleep(2)
+    pump_events()
+    during = orca.heard()
+    stop = poll(lambda: find(app, "Stopp", pyatspi.ROLE_PUSH_BUTTON), 3)
+    if stop:
+        stop.queryAction().doAction(0)
+    check(len(during) <= 3,
+          f"two seconds of simulation: at most about one utterance a second ({len(during)}: {during[:8]})")
+
+    # 4. The cube view: a change of its description while it has the focus
+    # is heard once.
+    for stop in (r"^x-Drehwinkel", r"^Simulation", r"^Würfel \(a\+b\)³"):
+        if not key_heard(orca, "Tab", stop, f"Tab: {stop.strip('^')}"):
+            return
+    time.sleep(1)
+    orca.mark()
+    xdotool("key", "Right")
+    check(orca.hears(r"Würfel mit der Kantenlänge.*um die y-Achse um \d+[.,]\d°", 3),
+          f"Right on the cube: the new description is heard ({orca.heard()[:3]})")
+    time.sleep(1.5)
+    pump_events()
+    told = [line for line in orca.heard() if "Würfel mit der Kantenlänge" in line]
+    check(len(told) == 1, f"once ({len(told)})")
+
+
+if __name__ == "__main__":
+    main()
