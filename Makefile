@@ -7,7 +7,8 @@ FUZZ_DIR     := build-fuzz
 PACKAGES      := qt6-base-dev qt6-translations-l10n cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev
 TEST_PACKAGES := clang libclang-rt-14-dev \
                  xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi \
-                 appstream desktop-file-utils dpkg-dev file openbox groff-base man-db x11-utils
+                 appstream desktop-file-utils dpkg-dev file openbox groff-base man-db x11-utils \
+                 orca speech-dispatcher
 SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 FUZZ_FLAGS   := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -16,7 +17,8 @@ SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 FUZZ_SECONDS ?= 300
 SOAK_REPAINTS ?= 1000000
 
-.PHONY: run test build configure packages test-packages test-plain test-sanitize test-fuzz test-e2e test-package \
+.PHONY: run test build configure packages test-packages test-plain test-sanitize test-fuzz test-e2e test-screen-reader \
+        test-package \
         package screenshot bench soak fuzz
 
 # The program's own target only, so that the window comes up quickly on a
@@ -27,9 +29,9 @@ run: configure
 
 # Every test: the normal build, the whole suite again under the address and
 # undefined-behaviour sanitizers, a short run of each fuzz target, the real
-# window driven under a virtual X server, and the Debian package installed,
-# started and removed.
-test: test-plain test-sanitize test-fuzz test-e2e test-package
+# window driven under a virtual X server, a lesson heard through the Orca
+# screen reader, and the Debian package installed, started and removed.
+test: test-plain test-sanitize test-fuzz test-e2e test-screen-reader test-package
 
 test-plain: test-packages build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
@@ -50,6 +52,9 @@ test-fuzz: test-packages
 
 test-e2e: test-packages build
 	tests/e2e/run.sh $(BUILD_DIR)
+
+test-screen-reader: test-packages build
+	tests/e2e/run_screen_reader.sh $(BUILD_DIR)
 
 test-package: package
 	scripts/check-package.sh $(wildcard $(BUILD_DIR)/tessaron_*.deb)

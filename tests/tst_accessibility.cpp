@@ -9,11 +9,15 @@
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/label.h"
+#include "toolkit/accessiblepacer.h"
+#include "toolkit/announcer.h"
 #include "toolkit/paintbox.h"
+#include "toolkit/readinglist.h"
 #include "toolkit/spinedit.h"
 #include "testhelpers.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QAccessible>
 #include <QLineEdit>
 #include <QTest>
@@ -44,6 +48,12 @@ private slots:
     void termValuesAreReadWithTheirTerm();
     void cubeViewDescribesWhatItShows();
     void noCubeIsExplained();
+
+    void sumIsToldOnceTypingPauses();
+    void termTableIsAListAfterTheView();
+    void checkMarkIsAnnouncedWhereTheFocusIs();
+    void viewChangesAreAnnouncedOnlyWithTheFocus();
+    void simulationPacesTheScreenReader();
 
 private:
     std::unique_ptr<TFchem> m_window;
@@ -138,6 +148,111 @@ void AccessibilityTest::noCubeIsExplained()
     w.E36->setText(QStringLiteral("-2"));
     QCOMPARE(QAccessible::queryAccessibleInterface(w.PB7)->text(QAccessible::Description),
              QStringLiteral("Kein Würfel: a und b müssen größer als 0 sein (a = 3, b = -2)."));
+}
+
+void AccessibilityTest::sumIsToldOnceTypingPauses()
+{
+    TFchem &w = *m_window;
+    QCOMPARE(w.E35->accessibleDescription(), QStringLiteral("Summe 343"));
+    QCOMPARE(w.E36->accessibleDescription(), QStringLiteral("Summe 343"));
+    QApplication::setActiveWindow(&w);
+    w.E35->setFocus();
+    QTRY_VERIFY(w.E35->hasFocus());
+
+    QTest::keyClick(w.E35, Qt::Key_End);
+    QTest::keyClick(w.E35, Qt::Key_5);
+    // Not while the pupil types ...
+    QCOMPARE(w.E35->accessibleDescription(), QStringLiteral("Summe 343"));
+    QTest::qWait(200);
+    QTest::keyClick(w.E35, Qt::Key_Backspace);
+    QTest::keyClick(w.E35, Qt::Key_6);
+    QTest::qWait(200);
+    QCOMPARE(w.E35->accessibleDescription(), QStringLiteral("Summe 343"));
+    // ... but once typing pauses: the sum as the table shows it, spoken
+    // in the field that has the focus.
+    QTRY_COMPARE_WITH_TIMEOUT(w.E35->accessibleDescription(), QStringLiteral("Summe 64000"), 2000);
+    QCOMPARE(w.E36->accessibleDescription(), QStringLiteral("Summe 64000"));
+    QCOMPARE(w.L79->text(), QStringLiteral("64000"));
+    QCOMPARE(w.announcer()->lastMessage(), QStringLiteral("Summe 64000"));
+
+    // A value too large: its error box speaks; the description stays.
+    w.E35->setText(QStringLiteral("1E103"));
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
+    visibleMessageBoxes().first()->accept();
+    QTest::qWait(700);
+    QCOMPARE(w.E35->accessibleDescription(), QStringLiteral("Summe 64000"));
+}
+
+void AccessibilityTest::termTableIsAListAfterTheView()
+{
+    TFchem &w = *m_window;
+    ReadingList *table = w.termReader();
+    QCOMPARE(accessibleName(table), QStringLiteral("Wertetabelle"));
+    QCOMPARE(table->count(), 6);
+    Label *const values[] = {w.L75, w.L76, w.L77, w.L78, w.L79, w.L80};
+    const auto rowsMatchTheTable = [&] {
+        for (int row = 0; row < 6; ++row)
+            if (table->item(row)->text() != values[row]->accessibleName())
+                return false;
+        return true;
+    };
+    QVERIFY(rowsMatchTheTable());
+    QCOMPARE(table->item(0)->text(), QStringLiteral("a³: 27"));
+    w.E36->setText(QStringLiteral("2.5"));
+    QVERIFY(rowsMatchTheTable());
+    QCOMPARE(table->item(3)->text(), QStringLiteral("b³: 15,625"));
+    QCOMPARE(table->item(5)->text(), QStringLiteral("a³+3a²b+3ab²+b³: 166,375"));
+    QCOMPARE(w.PB7->nextInFocusChain(), table);
+}
+
+void AccessibilityTest::checkMarkIsAnnouncedWhereTheFocusIs()
+{
+    TFchem &w = *m_window;
+    QApplication::setActiveWindow(&w);
+    w.CL1->setFocus();
+    QTRY_VERIFY(w.CL1->hasFocus());
+    w.CL1->setCurrentRow(0);
+    QTest::keyClick(w.CL1, Qt::Key_Space);
+    QCOMPARE(w.announcer()->lastMessage(), QStringLiteral("Würfel a³ nicht markiert"));
+    QTest::keyClick(w.CL1, Qt::Key_Space);
+    QCOMPARE(w.announcer()->lastMessage(), QStringLiteral("Würfel a³ markiert"));
+
+    // Set from elsewhere, with the focus elsewhere: nothing is announced.
+    w.E35->setFocus();
+    QTRY_VERIFY(w.E35->hasFocus());
+    w.CL1->setChecked(3, false);
+    QCOMPARE(w.announcer()->lastMessage(), QStringLiteral("Würfel a³ markiert"));
+}
+
+void AccessibilityTest::viewChangesAreAnnouncedOnlyWithTheFocus()
+{
+    TFchem &w = *m_window;
+    QApplication::setActiveWindow(&w);
+    w.E35->setFocus();
+    QTRY_VERIFY(w.E35->hasFocus());
+    w.Rx2->setValue(12);
+    QVERIFY(w.announcer()->lastMessage().isEmpty());
+
+    w.PB7->setFocus();
+    QTRY_VERIFY(w.PB7->hasFocus());
+    QTest::keyClick(w.PB7, Qt::Key_Right);
+    QCOMPARE(w.announcer()->lastMessage(), w.PB7->accessibleDescription());
+    QVERIFY(w.announcer()->lastMessage().contains(QStringLiteral("um die y-Achse um 11,0°")));
+    // Held keys: the newest description, at most once a second.
+    QTest::keyClick(w.PB7, Qt::Key_Right);
+    QTest::keyClick(w.PB7, Qt::Key_Right);
+    QVERIFY(w.announcer()->lastMessage().contains(QStringLiteral("um 11,0°")));
+    QTRY_VERIFY_WITH_TIMEOUT(w.announcer()->lastMessage().contains(QStringLiteral("um die y-Achse um 9,0°")), 3000);
+}
+
+void AccessibilityTest::simulationPacesTheScreenReader()
+{
+    TFchem &w = *m_window;
+    QVERIFY(!AccessiblePacer::isPacing());
+    w.D3->click();
+    QVERIFY(AccessiblePacer::isPacing());
+    w.D3->click();
+    QVERIFY(!AccessiblePacer::isPacing());
 }
 
 QTEST_MAIN(AccessibilityTest)
