@@ -246,17 +246,30 @@ def run(program):
               and abs(after[2] - (before[2] + 0.2 * ticks)) < 1e-6,
               f"the angles advanced by {ticks} whole ticks ({before} -> {after})")
         poll(lambda: False, 0.3)
+        # Paced while the simulation runs: the first change, at most one a
+        # second after it, and the last state when it stops.
         told = announcements.count("Würfel (a+b)³")
-        check(told == ticks, f"one announcement of the view a tick ({told} for {ticks} ticks)")
+        check(1 <= told <= 2 + ticks // 60,
+              f"the view's changes are told at most once a second, and at the end ({told} for {ticks} ticks)")
 
     # Unchecking "Würfel b³" takes box 8 (blue) away.
     item = find(app, "Würfel b³")
     if check(item is not None, "the check list item 'Würfel b³'"):
+        # The item's new state comes as the standard state change.
+        states = []
+
+        def on_checked(event):
+            if event.source is not None and event.source.name == "Würfel b³":
+                states.append(event.detail1)
+
+        pyatspi.Registry.registerEventListener(on_checked, "object:state-changed:checked")
         box = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         xdotool("mousemove", box.x + 8, box.y + box.height // 2)
         xdotool("click", 1)
         check(bool(poll(lambda: not has_colour(screen_view(window), (0, 0, 255)), 5)),
               "no blue is left on the view")
+        check(poll(lambda: states, 3) == [0], f"the item tells its new state: not checked ({states})")
+        pyatspi.Registry.deregisterEventListener(on_checked, "object:state-changed:checked")
         angles = [text_of(field).replace(",", ".") for field in (x_angle, y_angle, z_angle)]
         labels, plain = program_picture("3", "4", *angles, unchecked=[7])
         check(differing_pixels_away_from_text(screen_view(window), labels, plain) == 0,
