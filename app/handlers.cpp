@@ -63,13 +63,11 @@ void TFchem::PB7P()
         showValue(valueLabels[int(term)], termValue(term, a, b));
     L80->setCaption(L79->text());
 
-    CubeScene scene{a, b, degreesOf(Rx1), degreesOf(Rx2), degreesOf(Rx3), shownBoxesOf(CL1)};
-    addCommandedView(scene);
+    const CubeScene scene = sceneOf(a, b);
     // In presentation mode the view is drawn larger: the picture keeps the
     // view's own size, and its sharp copy has the larger size on the screen.
     const qreal screenRatio = PB7->devicePixelRatioF();
-    const QSize viewSize = m_presentationScale == 1 ? PB7->size() : m_normalViewSize;
-    CubePicture cube = paintCubePicture(scene, viewSize, screenRatio * m_presentationScale);
+    CubePicture cube = paintCubePicture(scene, viewLayoutSize(), screenRatio * m_presentationScale);
     if (m_presentationScale != 1)
         cube.sharpPicture.setDevicePixelRatio(screenRatio);
     PB7->showPicture(cube.picture, cube.sharpPicture);
@@ -77,6 +75,18 @@ void TFchem::PB7P()
     // Whatever failed before has been corrected: report it again if it
     // comes back.
     m_errorReport->forgetReportedErrors();
+}
+
+CubeScene TFchem::sceneOf(double a, double b) const
+{
+    CubeScene scene{a, b, degreesOf(Rx1), degreesOf(Rx2), degreesOf(Rx3), shownBoxesOf(CL1)};
+    addCommandedView(scene);
+    return scene;
+}
+
+QSize TFchem::viewLayoutSize() const
+{
+    return m_presentationScale == 1 ? PB7->size() : m_normalViewSize;
 }
 
 // Tells a screen reader what the view now shows. Setting the description

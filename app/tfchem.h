@@ -27,6 +27,7 @@ class Announcer;
 class ReadingList;
 class SpinEdit;
 struct CubeScene;
+struct PictureExport;
 
 // The program's one window: the input panel on the left, the cube view on the right.
 //
@@ -129,6 +130,17 @@ public:
     void buildTick();
     QAction *unitSquaresAction() const { return m_unitSquaresAction; }
 
+    // The picture out of the program (pictureexport.cpp).
+    void copyPicture();
+    void savePicture();
+    // Writes the picture of what the view shows into a PNG file; on failure
+    // says why in a message box and returns false.
+    bool savePictureTo(const QString &path, const PictureExport &options);
+    // The scene the view shows for these a and b.
+    CubeScene sceneOf(double a, double b) const;
+    // The view's size in the layout's pixels, also in presentation mode.
+    QSize viewLayoutSize() const;
+
     // For screen readers (screenreader.cpp): the term table as a list read
     // row by row, and the sum told once typing in a or b pauses.
     ReadingList *termReader() const { return m_termReader; }
@@ -156,6 +168,8 @@ private:
     void addCommandedView(CubeScene &scene) const;
     void markBuildRow();
     void createScreenReaderAids();
+    void createExportCommands();
+    void addExportCommands(QMenu *menu);
     QString arrivingTerm() const; // empty unless the cube is being built
     // From the view's pixels, which presentation mode draws larger, to the
     // pixels of the layout, in which a drag turns a degree every four.
@@ -182,6 +196,8 @@ private:
     QAction *m_togetherAction = nullptr;
     QAction *m_buildAction = nullptr;
     QAction *m_unitSquaresAction = nullptr;
+    QAction *m_copyAction = nullptr;
+    QAction *m_saveAction = nullptr;
     TermBuild m_build;
     TermBuild::Frame m_buildFrame{TermBuild::groupCount - 1, 0, true};
     IntervalTimer *m_buildTimer = nullptr;

@@ -66,6 +66,9 @@ void TFchem::createViewCommands()
     createTakeApartCommands();
     addTakeApartCommands(m_viewMenu);
     m_viewMenu->addSeparator();
+    createExportCommands();
+    addExportCommands(m_viewMenu);
+    m_viewMenu->addSeparator();
     m_viewMenu->addAction(m_presentAction);
     m_viewMenu->addAction(m_resetAction);
     m_viewMenu->addSeparator();

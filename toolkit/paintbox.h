@@ -32,6 +32,8 @@ public:
     // in its place where given; picture() stays the picture itself.
     void showPicture(const QImage &picture, const QImage &sharpPicture = QImage());
     const QImage &picture() const { return m_picture; }
+    // What the screen shows: the sharp picture where there is one.
+    const QImage &shownPicture() const { return m_sharpPicture.isNull() ? m_picture : m_sharpPicture; }
 
 signals:
     void paintRequested();
