@@ -118,7 +118,11 @@ TFchem::TFchem(QWidget *parent)
     FormCreate();
 }
 
-TFchem::~TFchem() = default;
+TFchem::~TFchem()
+{
+    // A screen reader hears every change again once the window is gone.
+    paceScreenReader(false);
+}
 
 int TFchem::layoutPixel(int viewPixel) const
 {

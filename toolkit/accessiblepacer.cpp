@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 constexpr qint64 gapMs = 1000;
@@ -49,6 +51,9 @@ bool isPacedKind(QAccessible::Event type)
     }
 }
 
+// Hands an event on as if no handler were installed. Qt has already applied
+// a table's model change before it called the handler, so that is not
+// handed on again (the platform bridge takes nothing from it).
 void passOn(QAccessibleEvent *event)
 {
     Pacer &p = pacer();
@@ -56,7 +61,8 @@ void passOn(QAccessibleEvent *event)
         p.previous(event);
         return;
     }
-    // Qt's own delivery runs where no handler is installed.
+    if (event->type() == QAccessible::TableModelChanged)
+        return;
     const QAccessible::UpdateHandler ours = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(ours);
@@ -65,7 +71,7 @@ void passOn(QAccessibleEvent *event)
 void pacedUpdate(QAccessibleEvent *event)
 {
     Pacer &p = pacer();
-    auto found = p.pacing ? p.watched.find(event->object()) : p.watched.end();
+    auto found = p.watched.find(event->object());
     if (found == p.watched.end() || !isPacedKind(event->type())) {
         passOn(event);
         return;
@@ -80,15 +86,16 @@ void pacedUpdate(QAccessibleEvent *event)
     passOn(event);
 }
 
-// The last state of a control whose changes were held back.
+// The last state of a control whose changes were held back, told the
+// ordinary way once pacing has ended.
 void tellLastState(QObject *object)
 {
     if (auto *field = qobject_cast<QLineEdit *>(object)) {
         QAccessibleTextUpdateEvent event(field, 0, QString(), field->text());
-        passOn(&event);
+        QAccessible::updateAccessibility(&event);
     } else if (auto *widget = qobject_cast<QWidget *>(object)) {
         QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
-        passOn(&event);
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -97,10 +104,8 @@ void tellLastState(QObject *object)
 void AccessiblePacer::watch(QObject *object)
 {
     Pacer &p = pacer();
-    if (!p.clock.isValid()) {
+    if (!p.clock.isValid())
         p.clock.start();
-        p.previous = QAccessible::installUpdateHandler(pacedUpdate);
-    }
     p.watched.insert(object, Watched{object});
     QObject::connect(object, &QObject::destroyed, [object] { pacer().watched.remove(object); });
 }
@@ -111,8 +116,12 @@ void AccessiblePacer::setPacing(bool on)
     if (on == p.pacing)
         return;
     p.pacing = on;
-    if (on)
+    // The handler sits in Qt's way only while pacing.
+    if (on) {
+        p.previous = QAccessible::installUpdateHandler(pacedUpdate);
         return;
+    }
+    QAccessible::installUpdateHandler(std::exchange(p.previous, nullptr));
     for (Watched &watched : p.watched) {
         if (watched.held && watched.object && QAccessible::isActive())
             tellLastState(watched.object);
