@@ -18,6 +18,10 @@ dbus-run-session -- "$here/../../scripts/with-xvfb.sh" bash -c '
     trap "kill $registry $launcher 2>/dev/null || true" EXIT
     /usr/bin/python3 "$TESSARON_E2E/test_real_window.py" "$TESSARON_BUILD/tessaron" "$TESSARON_BUILD/tests/e2e/render_view"
 '
+# The picture saved through the real dialogs.
+"$here/../../scripts/with-xvfb.sh" /usr/bin/python3 "$here/test_save_picture.py" "$build/tessaron" \
+    "$build/tests/e2e/render_view"
+
 # The same window on a high-density screen, doubled.
 TESSARON_XVFB_SCREEN=2000x1400x24 "$here/../../scripts/with-xvfb.sh" \
     /usr/bin/python3 "$here/test_high_density.py" "$build/tessaron" "$build/tests/e2e/render_view"

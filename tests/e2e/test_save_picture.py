@@ -1,0 +1,87 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Saving the picture through the real dialogs, as a teacher does it.
+
+test_save_picture.py <tessaron> <render_view>
+
+Runs under a virtual X server (run.sh): Ctrl+S, 2x in the options, a file
+name typed into Qt's file dialog, Enter. The file must be the program's own
+picture at twice the view's size, pixel for pixel.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+from checks import check, finish, poll
+
+PROGRAM, RENDER_VIEW = sys.argv[1], sys.argv[2]
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *map(str, arguments)], check=True, capture_output=True,
+                          text=True).stdout.strip()
+
+
+def differing_pixels(first, second):
+    result = subprocess.run(["compare", "-metric", "AE", first, second, "null:"], capture_output=True, text=True)
+    try:
+        return int(float(result.stderr.split()[0]))
+    except (ValueError, IndexError):
+        return -1
+
+
+def main():
+    with tempfile.TemporaryDirectory() as folder:
+        home = os.path.join(folder, "home")
+        os.makedirs(home)
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", LANG="C.UTF-8", HOME=home,
+                           XDG_CONFIG_HOME=os.path.join(home, ".config"))
+        program = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        try:
+            window = poll(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tessaron$"],
+                                                 capture_output=True, text=True).stdout.split())
+            if not check(bool(window), "the window appears"):
+                return
+            xdotool("windowfocus", "--sync", window[0])
+            xdotool("key", "ctrl+s")
+            options = poll(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                                   "^Bild speichern$"], capture_output=True, text=True)
+                           .stdout.split(), 5)
+            if not check(bool(options), "Ctrl+S opens 'Bild speichern'"):
+                return
+            xdotool("windowfocus", "--sync", options[0])
+            xdotool("key", "Down")    # the size: 2x
+            xdotool("key", "Return")  # Weiter …
+            # Qt's own file dialog, with the same title, in place of the options.
+            dialog = poll(lambda: [w for w in subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", "^Bild speichern$"],
+                capture_output=True, text=True).stdout.split() if w != options[0]], 5)
+            if not check(bool(dialog), "then the file dialog"):
+                return
+            target = os.path.join(folder, "cube.png")
+            xdotool("windowfocus", "--sync", dialog[0])
+            xdotool("key", "ctrl+a")
+            xdotool("type", "--delay", "20", target)
+            xdotool("key", "Return")
+            check(bool(poll(lambda: os.path.exists(target), 10)), f"the file is written ({target})")
+            poll(lambda: os.path.getsize(target) > 0, 5)
+            reference, plain = os.path.join(folder, "reference.png"), os.path.join(folder, "plain.png")
+            subprocess.run([RENDER_VIEW, "--ratio", "2", "3", "4", "0", "70", "40", reference, plain],
+                           check=True, capture_output=True)
+            size = subprocess.run(["identify", "-format", "%wx%h", target], capture_output=True, text=True).stdout
+            check(size == "1386x1320", f"twice the view's size ({size})")
+            differing = differing_pixels(target, reference)
+            check(differing == 0, f"the program's own picture at that size, pixel for pixel ({differing} differ)")
+            settings = os.path.join(home, ".config", "Tessaron", "Tessaron.conf")
+            check(bool(poll(lambda: os.path.exists(settings), 3)) and folder in open(settings).read(),
+                  "the folder is remembered for the next time")
+        finally:
+            program.terminate()
+            program.wait(timeout=10)
+    finish()
+
+
+if __name__ == "__main__":
+    main()
