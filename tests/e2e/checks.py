@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the end-to-end tests share: checks that print as they go, bounded
-polls instead of fixed sleeps, and the exit status."""
+polls instead of fixed sleeps, the exit status, xdotool and the events of
+the accessibility bus."""
 
+import subprocess
 import sys
 import time
 
@@ -35,3 +37,17 @@ def finish():
         print(f"{len(failures)} check(s) failed", flush=True)
         sys.exit(1)
     print("all checks passed", flush=True)
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *map(str, arguments)], check=True, capture_output=True,
+                          text=True).stdout.strip()
+
+
+def pump_accessibility_events():
+    """Takes in what the accessibility bus has sent; set it as before_each_poll
+    in a test that listens to events."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)

@@ -7,14 +7,4 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 
-export TESSARON_BUILD=$build TESSARON_E2E=$here
-dbus-run-session -- "$here/../../scripts/with-xvfb.sh" bash -c '
-    set -euo pipefail
-    /usr/libexec/at-spi-bus-launcher --launch-immediately &
-    launcher=$!
-    sleep 0.5
-    /usr/libexec/at-spi2-registryd &
-    registry=$!
-    trap "kill $registry $launcher 2>/dev/null || true" EXIT
-    /usr/bin/python3 "$TESSARON_E2E/test_screen_reader.py" "$TESSARON_BUILD/tessaron"
-'
+"$here/with-accessibility-bus.sh" /usr/bin/python3 "$here/test_screen_reader.py" "$build/tessaron"

@@ -15,25 +15,15 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
 
 import checks
-from checks import check, finish, poll
-
-PROGRAM, RENDER_VIEW = sys.argv[1], sys.argv[2]
-VIEW_LEFT, VIEW_WIDTH, VIEW_HEIGHT = 257, 693, 660
-def pump_events():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
-
+from checks import check, finish, poll, pump_accessibility_events as pump_events, xdotool
 
 checks.before_each_poll = pump_events
 
+PROGRAM, RENDER_VIEW = sys.argv[1], sys.argv[2]
+VIEW_LEFT, VIEW_WIDTH, VIEW_HEIGHT = 257, 693, 660
 
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *map(str, arguments)], check=True, capture_output=True,
-                          text=True).stdout.strip()
 
 
 # --- finding things ---------------------------------------------------------

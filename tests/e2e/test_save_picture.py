@@ -13,14 +13,10 @@ import subprocess
 import sys
 import tempfile
 
-from checks import check, finish, poll
+from checks import check, finish, poll, xdotool
 
 PROGRAM, RENDER_VIEW = sys.argv[1], sys.argv[2]
 
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *map(str, arguments)], check=True, capture_output=True,
-                          text=True).stdout.strip()
 
 
 def differing_pixels(first, second):

@@ -16,10 +16,11 @@ import tempfile
 import time
 
 import pyatspi
-from gi.repository import GLib
 
 import checks
-from checks import check, finish, poll
+from checks import check, finish, poll, pump_accessibility_events as pump_events, xdotool
+
+checks.before_each_poll = pump_events
 
 PROGRAM = sys.argv[1]
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\{")
@@ -40,18 +41,7 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
 
 
-def pump_events():
-    context = GLib.MainContext.default()
-    while context.pending():
-        context.iteration(False)
 
-
-checks.before_each_poll = pump_events
-
-
-def xdotool(*arguments):
-    return subprocess.run(["xdotool", *map(str, arguments)], check=True, capture_output=True,
-                          text=True).stdout.strip()
 
 
 class Orca:
