@@ -4,11 +4,11 @@ BUILD_DIR    := build
 ASAN_DIR     := build-sanitize
 FUZZ_DIR     := build-fuzz
 # What building the program needs, and what the tests need besides.
-PACKAGES      := qt6-base-dev qt6-translations-l10n cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev
+PACKAGES      := qt6-base-dev qt6-svg-dev qt6-translations-l10n cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev
 TEST_PACKAGES := clang libclang-rt-14-dev \
                  xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi \
                  appstream desktop-file-utils dpkg-dev file openbox groff-base man-db x11-utils \
-                 orca speech-dispatcher
+                 orca speech-dispatcher poppler-utils
 SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 FUZZ_FLAGS   := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \

@@ -3,45 +3,70 @@
 
 #include "cube/cubemodel.h"
 #include "cube/explosion.h"
+#include "cube/finesurface.h"
 #include "cube/projection.h"
 #include "cube/unitgrid.h"
 #include "cube/viewcentre.h"
 
 #include <algorithm>
 
+namespace {
+
+// Paints the scene's cube, built, turned and moved apart as the scene says,
+// around the view's centre into a picture of the view's size, and onto the
+// finer surface if there is one. For a or b not above 0 nothing is painted.
+void paintScene(const CubeScene &scene, QImage &picture, FineSurface *fine)
+{
+    if (!(scene.a > 0 && scene.b > 0))
+        return;
+    TCubeModel model = BuildCubeModel(scene.a, scene.b);
+    RotateCubeModel(model, scene.zDegrees, scene.yDegrees, scene.xDegrees);
+    // The closed cube is not moved at all, not even by nothing.
+    if (scene.apart > 0 || std::any_of(scene.arriving.begin(), scene.arriving.end(), [](double d) { return d > 0; })) {
+        std::array<double, 8> distances;
+        for (std::size_t box = 0; box < distances.size(); ++box)
+            distances[box] = scene.apart + scene.arriving[box];
+        explodeCubeModel(model, distances, explodedScale(scene.apart));
+    }
+    ShownBoxes shown = scene.shown;
+    if (scene.unitSquares && unitSquaresPossible(scene.a, scene.b))
+        shown.unitEdge = int(scene.a + scene.b);
+    PaintCubeModel(model, picture, viewCentre(picture.width(), picture.height()), shown, fine);
+}
+
+// A new picture is white all over: what is not painted shows as the white
+// background, and the label fit test relies on it.
+QImage whitePicture(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+} // namespace
+
 CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRatio)
 {
-    // A new picture is white all over: what is not painted below shows as
-    // the white background, and the label fit test relies on it.
     CubePicture result;
-    result.picture = QImage(size, QImage::Format_RGB32);
-    result.picture.fill(Qt::white);
-    const ScreenPoint centre = viewCentre(size.width(), size.height());
-
+    result.picture = whitePicture(size);
+    if (pixelRatio == 1) {
+        paintScene(scene, result.picture, nullptr);
+        return result;
+    }
     // On a high-density screen (or where the view is drawn larger) the same
     // picture is also painted at the screen's resolution, so that the view
     // does not show an enlarged copy.
-    if (pixelRatio != 1) {
-        result.sharpPicture = QImage(size * pixelRatio, QImage::Format_RGB32);
-        result.sharpPicture.setDevicePixelRatio(pixelRatio);
-        result.sharpPicture.fill(Qt::white);
-    }
-
-    if (scene.a > 0 && scene.b > 0) {
-        TCubeModel model = BuildCubeModel(scene.a, scene.b);
-        RotateCubeModel(model, scene.zDegrees, scene.yDegrees, scene.xDegrees);
-        // The closed cube is not moved at all, not even by nothing.
-        if (scene.apart > 0 || std::any_of(scene.arriving.begin(), scene.arriving.end(), [](double d) { return d > 0; })) {
-            std::array<double, 8> distances;
-            for (std::size_t box = 0; box < distances.size(); ++box)
-                distances[box] = scene.apart + scene.arriving[box];
-            explodeCubeModel(model, distances, explodedScale(scene.apart));
-        }
-        ShownBoxes shown = scene.shown;
-        if (scene.unitSquares && unitSquaresPossible(scene.a, scene.b))
-            shown.unitEdge = int(scene.a + scene.b);
-        PaintCubeModel(model, result.picture, centre, shown,
-                       result.sharpPicture.isNull() ? nullptr : &result.sharpPicture);
-    }
+    result.sharpPicture = whitePicture(size * pixelRatio);
+    result.sharpPicture.setDevicePixelRatio(pixelRatio);
+    SharpPictureSurface sharp(result.sharpPicture);
+    paintScene(scene, result.picture, &sharp);
     return result;
+}
+
+QImage paintCubeVectors(const CubeScene &scene, QSize size, QPainter &painter)
+{
+    QImage picture = whitePicture(size);
+    VectorSurface vectors(painter);
+    paintScene(scene, picture, &vectors);
+    return picture;
 }

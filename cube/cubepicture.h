@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QSize>
 
+class QPainter;
+
 // Everything the picture of the cube depends on, as plain values: a and b as
 // read from their fields, the three angles as the exact decimals the angle
 // fields show, and which boxes the check list shows.
@@ -45,3 +47,13 @@ struct CubePicture
 // Throws FloatingPointError when a and b are too extreme for the model
 // (see BuildCubeModel); nothing is left behind then.
 CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRatio = 1);
+
+// The same picture as vectors: faces, outlines, unit lines and labels drawn
+// through the painter in the view's coordinates (a view pixel is one unit,
+// (0, 0) its top-left corner), for an SVG file, a PDF or a printer. Nothing
+// is drawn where the picture is white: the painter's background shows.
+// Returns the picture of the view's own pixels that placed the labels.
+//
+// Throws what paintCubePicture() throws; the painter may then hold part of
+// the cube.
+QImage paintCubeVectors(const CubeScene &scene, QSize size, QPainter &painter);

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class FineSurface;
 class QImage;
 
 // Which boxes the check list shows, and whether the faces carry their terms.
@@ -33,7 +34,7 @@ QRgb unitLineColour(QRgb face);
 // term's name at its centre where the name fits on that colour in the picture
 // as painted so far. Sorts the model's draw order.
 //
-// A sharp picture, if given, receives the same painting at the screen's
-// device pixel ratio; the label fit test reads only `picture`.
+// A finer surface, if given, receives the same painting: the sharp picture
+// of a high-density screen, or vectors. The label fit test reads only `picture`.
 void PaintCubeModel(TCubeModel &model, QImage &picture, ScreenPoint centre, const ShownBoxes &shown,
-                    QImage *sharpPicture = nullptr);
+                    FineSurface *fine = nullptr);

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "toolkit/canvas.h"
+
+#include <QFont>
+#include <QRgb>
+
+#include <array>
+#include <optional>
+
+// How each of the eight boxes looks: its colour and the term on its faces.
+struct BoxLook
+{
+    QRgb colour;
+    const char16_t *label;
+};
+const BoxLook &boxLook(std::size_t box); // box 0 .. 7
+
+using BoxLabels = std::array<Canvas::Text, 8>;
+
+// The label font, "Verdana" at 9 points (12 pixels at 96 pixels per inch),
+// and each box's label with its extent, measured once for the program's run:
+// the font never changes. The labels of the sharp picture are laid out for
+// the screen's pixel ratio, once for each ratio met.
+class LabelFont
+{
+public:
+    static LabelFont &instance();
+
+    const QFont &font() const { return m_font; }
+    // Laid out for the view's own pixels: their extents are what the label
+    // fit test measures.
+    const BoxLabels &labels() const { return m_labels; }
+    const BoxLabels &labelsAt(qreal pixelRatio);
+
+private:
+    LabelFont();
+
+    QFont m_font;
+    BoxLabels m_labels;
+    std::optional<BoxLabels> m_sharpLabels; // those for m_sharpRatio
+    qreal m_sharpRatio = 1;
+};
