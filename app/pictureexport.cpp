@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture out of the program: onto the clipboard as shown, or into a
-// PNG file at a size the user picks, drawn anew at that size.
+// PNG file at a size the user picks, drawn anew at that size, or into an SVG
+// file as vectors.
 
 #include "app/tfchem.h"
 
@@ -65,28 +66,49 @@ void TFchem::savePicture()
     ExportDialog choice(viewLayoutSize(), this);
     if (choice.exec() != QDialog::Accepted)
         return;
-    QSettings settings = programSettings();
-    // The last folder used, else the user's picture folder, else home.
-    QString folder =
-        settings.value(lastFolderKey, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).toString();
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
+    const QString png = QStringLiteral("PNG-Bild (*.png)");
+    const QString svg = QStringLiteral("SVG-Vektorbild (*.svg)");
+    QString format = png;
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"),
-                                                QDir(folder).filePath(QStringLiteral("Würfel.png")),
-                                                QStringLiteral("PNG-Bild (*.png)"));
+                                                startFolder().filePath(QStringLiteral("Würfel.png")),
+                                                png + QStringLiteral(";;") + svg, &format);
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".png");
-    settings.setValue(lastFolderKey, QFileInfo(path).absolutePath());
+    // A name without the picture's kind at its end gets the one chosen.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
+        path += format == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    rememberFolder(path);
     savePictureTo(path, choice.options());
+}
+
+// The last folder used, else the user's picture folder, else home.
+QDir TFchem::startFolder() const
+{
+    QString folder = programSettings()
+                         .value(lastFolderKey, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
+                         .toString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder);
+}
+
+void TFchem::rememberFolder(const QString &path)
+{
+    programSettings().setValue(lastFolderKey, QFileInfo(path).absolutePath());
 }
 
 bool TFchem::savePictureTo(const QString &path, const PictureExport &options)
 {
-    const QImage picture = exportedPicture(sceneOf(readNumber(E35->text()), readNumber(E36->text())),
-                                           viewLayoutSize(), options);
-    const QString error = writePngFile(picture, path);
+    const CubeScene scene = sceneOf(readNumber(E35->text()), readNumber(E36->text()));
+    QString error;
+    if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
+        error = writeSvgFile(path, viewLayoutSize(), options.scale, PB7->accessibleName(), [&](QPainter &painter) {
+            paintExportedVectors(scene, viewLayoutSize(), options.transparent, painter);
+        });
+    } else {
+        error = writePngFile(exportedPicture(scene, viewLayoutSize(), options), path);
+    }
     if (error.isEmpty())
         return true;
     QMessageBox::warning(this, QStringLiteral("Bild speichern"),

@@ -4,8 +4,25 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
+class QPagedPaintDevice;
+class QPainter;
+
 // Writes the picture as a PNG file, all or nothing: into a temporary file in
 // the same folder that takes the file's name only once it is complete. An
 // existing file of that name stays as it was when anything fails.
 // Returns what went wrong, in German, or an empty text.
 QString writePngFile(const QImage &picture, const QString &path);
+
+// Writes an SVG file the same way: `paint` draws through a painter in the
+// view's coordinates, which the file shows `scale` times as large. What
+// `paint` throws passes on, and no file is written then.
+QString writeSvgFile(const QString &path, QSize viewSize, qreal scale, const QString &title,
+                     const std::function<void(QPainter &)> &paint);
+
+// Writes a one-page A4 PDF file the same way: `paint` paints the page and
+// returns false where it could not. What it throws passes on, and no file is
+// written then.
+QString writePdfFile(const QString &path, const QString &title,
+                     const std::function<bool(QPagedPaintDevice &)> &paint);

@@ -17,6 +17,7 @@ class IntervalTimer;
 class Label;
 class LayoutScaler;
 class QAction;
+class QDir;
 class QKeyEvent;
 class QMenu;
 class PaintBox;
@@ -28,6 +29,7 @@ class ReadingList;
 class SpinEdit;
 struct CubeScene;
 struct PictureExport;
+struct Worksheet;
 
 // The program's one window: the input panel on the left, the cube view on the right.
 //
@@ -133,9 +135,18 @@ public:
     // The picture out of the program (pictureexport.cpp).
     void copyPicture();
     void savePicture();
-    // Writes the picture of what the view shows into a PNG file; on failure
-    // says why in a message box and returns false.
+    // Writes the picture of what the view shows into a PNG file, or an SVG
+    // file where the name ends in ".svg"; on failure says why in a message
+    // box and returns false.
     bool savePictureTo(const QString &path, const PictureExport &options);
+    // The worksheet (worksheetcommands.cpp): the table and the cube on one
+    // A4 page, printed or as a PDF file.
+    void printWorksheetPage();
+    void saveWorksheetPdf();
+    // Writes the worksheet into a PDF file; on failure says why in a message
+    // box and returns false.
+    bool saveWorksheetPdfTo(const QString &path);
+    Worksheet worksheet() const;
     // The scene the view shows for these a and b.
     CubeScene sceneOf(double a, double b) const;
     // The view's size in the layout's pixels, also in presentation mode.
@@ -170,6 +181,10 @@ private:
     void createScreenReaderAids();
     void createExportCommands();
     void addExportCommands(QMenu *menu);
+    void createWorksheetCommands();
+    void addWorksheetCommands(QMenu *menu);
+    QDir startFolder() const; // where the file dialogs open
+    void rememberFolder(const QString &savedPath);
     QString arrivingTerm() const; // empty unless the cube is being built
     // From the view's pixels, which presentation mode draws larger, to the
     // pixels of the layout, in which a drag turns a degree every four.
@@ -198,6 +213,8 @@ private:
     QAction *m_unitSquaresAction = nullptr;
     QAction *m_copyAction = nullptr;
     QAction *m_saveAction = nullptr;
+    QAction *m_printAction = nullptr;
+    QAction *m_pdfAction = nullptr;
     TermBuild m_build;
     TermBuild::Frame m_buildFrame{TermBuild::groupCount - 1, 0, true};
     IntervalTimer *m_buildTimer = nullptr;

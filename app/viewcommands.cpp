@@ -68,6 +68,8 @@ void TFchem::createViewCommands()
     m_viewMenu->addSeparator();
     createExportCommands();
     addExportCommands(m_viewMenu);
+    createWorksheetCommands();
+    addWorksheetCommands(m_viewMenu);
     m_viewMenu->addSeparator();
     m_viewMenu->addAction(m_presentAction);
     m_viewMenu->addAction(m_resetAction);

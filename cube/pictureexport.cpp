@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cube/pictureexport.h"
 
+#include <QPainter>
+
 QImage exportedPicture(const CubeScene &scene, QSize viewSize, const PictureExport &options)
 {
     const CubePicture cube = paintCubePicture(scene, viewSize, options.scale);
@@ -21,4 +23,11 @@ QImage withTransparentBackground(const QImage &picture)
                 row[x] = qRgba(0, 0, 0, 0);
     }
     return result;
+}
+
+void paintExportedVectors(const CubeScene &scene, QSize viewSize, bool transparent, QPainter &painter)
+{
+    if (!transparent)
+        painter.fillRect(QRect(QPoint(0, 0), viewSize), Qt::white);
+    paintCubeVectors(scene, viewSize, painter);
 }

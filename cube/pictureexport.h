@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QSize>
 
+class QPainter;
+
 // The picture of the cube for a file or another program: the screen's
 // picture drawn at another resolution by the same painting, never enlarged.
 struct PictureExport
@@ -23,3 +25,8 @@ QImage exportedPicture(const CubeScene &scene, QSize viewSize, const PictureExpo
 // The picture with every white pixel made transparent: nothing painted on
 // the cube is white, so exactly the background goes.
 QImage withTransparentBackground(const QImage &picture);
+
+// The same picture as vectors, through a painter in the view's coordinates
+// (a view pixel is one unit): on white, or on nothing where transparent.
+// Throws what paintCubePicture() throws.
+void paintExportedVectors(const CubeScene &scene, QSize viewSize, bool transparent, QPainter &painter);

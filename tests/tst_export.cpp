@@ -12,8 +12,11 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QDir>
 #include <QSpinBox>
+#include <QSvgRenderer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +40,9 @@ private slots:
     void savedFileIsThePicture();
     void failedSaveSaysWhyAndLeavesNothing();
     void dialogOffersSizesAndWidth();
+    void svgIsThePictureAsVectors_data();
+    void svgIsThePictureAsVectors();
+    void svgSizeAndBackground();
 
 private:
     QImage shownScenePicture(qreal scale, bool transparent = false) const;
@@ -201,6 +207,115 @@ void ExportTest::dialogOffersSizesAndWidth()
     dialog.widthField()->setValue(1000);
     QCOMPARE(dialog.options().scale, 1000.0 / 693);
     QVERIFY(!dialog.options().transparent);
+}
+
+namespace {
+
+// The SVG file drawn at the view's size onto white.
+QImage renderedSvg(const QString &path, QSize size)
+{
+    QSvgRenderer svg(path);
+    if (!svg.isValid())
+        return {};
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    svg.render(&painter);
+    return picture;
+}
+
+} // namespace
+
+void ExportTest::svgIsThePictureAsVectors_data()
+{
+    QTest::addColumn<int>("apartStep");
+    QTest::addColumn<bool>("unitSquares");
+    QTest::addColumn<QList<int>>("hiddenItems"); // of the check list; 8 is the labels
+
+    QTest::newRow("as it starts") << 0 << false << QList<int>{};
+    QTest::newRow("apart") << 4 << false << QList<int>{};
+    QTest::newRow("without a³ and labels") << 0 << false << QList<int>{0, 8};
+    QTest::newRow("unit squares, apart") << 2 << true << QList<int>{};
+}
+
+// The same faces as the picture: away from edges, lines and text, every
+// pixel of the SVG drawn at the view's size has the picture's colour.
+void ExportTest::svgIsThePictureAsVectors()
+{
+    QFETCH(int, apartStep);
+    QFETCH(bool, unitSquares);
+    QFETCH(QList<int>, hiddenItems);
+
+    TFchem &w = *m_window;
+    w.setApartStep(apartStep);
+    if (unitSquares)
+        w.unitSquaresAction()->trigger();
+    for (int item : hiddenItems)
+        w.CL1->setChecked(item, false);
+    w.PB7P();
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Würfel.svg"));
+    QVERIFY(w.savePictureTo(path, PictureExport{}));
+    const QImage picture = w.PB7->picture();
+    const QImage rendered = renderedSvg(path, picture.size());
+    QVERIFY(!rendered.isNull());
+
+    int compared = 0, differing = 0;
+    for (int y = 4; y < picture.height() - 4; ++y)
+        for (int x = 4; x < picture.width() - 4; ++x) {
+            const QRgb colour = picture.pixel(x, y);
+            bool uniform = true;
+            for (int dy = -3; dy <= 3 && uniform; ++dy)
+                for (int dx = -3; dx <= 3 && uniform; ++dx)
+                    uniform = picture.pixel(x + dx, y + dy) == colour;
+            if (!uniform)
+                continue;
+            ++compared;
+            differing += rendered.pixel(x, y) != colour;
+        }
+    QVERIFY2(compared > picture.width() * picture.height() / 2, qPrintable(QString::number(compared)));
+    QCOMPARE(differing, 0);
+
+    // The labels are text in the file, each where the picture has one.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString svgText = QString::fromUtf8(file.readAll());
+    const bool labels = !hiddenItems.contains(8);
+    QCOMPARE(svgText.contains(QStringLiteral(">a²b<")), labels);
+}
+
+void ExportTest::svgSizeAndBackground()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Würfel.svg"));
+    QVERIFY(m_window->savePictureTo(path, PictureExport{2, false}));
+    QSvgRenderer white(path);
+    QVERIFY(white.isValid());
+    QCOMPARE(white.viewBoxF(), QRectF(0, 0, 693, 660));
+    // Opens at the size chosen: twice the view's, a view pixel a CSS pixel.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray svgText = file.readAll();
+    const QRegularExpressionMatch width = QRegularExpression(QStringLiteral("<svg width=\"([0-9.]+)mm\"")).match(QString::fromUtf8(svgText));
+    QVERIFY2(width.hasMatch(), svgText.left(400).constData());
+    QCOMPARE(qRound(width.captured(1).toDouble() / 25.4 * 96), 1386);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Würfel.svg")});
+
+    // Drawn onto nothing: white, or nothing where transparent.
+    const auto drawnOnNothing = [](QSvgRenderer &svg) {
+        QImage picture(693, 660, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        svg.render(&painter);
+        return picture;
+    };
+    QCOMPARE(drawnOnNothing(white).pixel(5, 5), qRgb(255, 255, 255));
+    QVERIFY(m_window->savePictureTo(path, PictureExport{1, true}));
+    QSvgRenderer clear(path);
+    const QImage clearPicture = drawnOnNothing(clear);
+    QCOMPARE(qAlpha(clearPicture.pixel(5, 5)), 0);
+    QCOMPARE(clearPicture.pixel(346, 330) | 0xff000000u, m_window->PB7->picture().pixel(346, 330));
 }
 
 QTEST_MAIN(ExportTest)

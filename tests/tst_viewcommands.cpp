@@ -157,7 +157,8 @@ void ViewCommandsTest::contextMenuOffersTheCommands()
         if (!action->isSeparator())
             entries << action->text() + QLatin1Char(' ') + action->shortcut().toString();
     QCOMPARE(entries, (QStringList{"Auseinanderziehen +", "Zusammenschieben -", "Aufbau zeigen ", "Einheitswürfel ",
-                                   "Bild kopieren Ctrl+C", "Bild speichern … Ctrl+S", "Präsentation F11",
+                                   "Bild kopieren Ctrl+C", "Bild speichern … Ctrl+S",
+                                   "Arbeitsblatt drucken … Ctrl+P", "Als PDF speichern … ", "Präsentation F11",
                                    "Ansicht zurücksetzen Home", "Über Tessaron F1"}));
     w.viewMenu()->hide();
 

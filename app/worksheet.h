@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cube/cubepicture.h"
+
+#include <QDate>
+#include <QRgb>
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+class QRectF;
+
+// One row of the term table on paper: the term, on its box colour where it
+// has one, and its value as the window shows it, never cut.
+struct WorksheetRow
+{
+    QString term;
+    QString value;
+    bool hasSwatch = false;
+    QRgb swatch = 0;
+};
+
+// What a worksheet shows: the program's title, the identity, a and b as
+// typed, the term table, the cube as the view shows it and the day.
+struct Worksheet
+{
+    QString title;
+    QString a;
+    QString b;
+    std::vector<WorksheetRow> rows;
+    CubeScene scene;
+    QSize viewSize;
+    QDate date;
+};
+
+// Lays the worksheet out on one page whose printable area is `page`, in
+// points (1/72 inch) with (0, 0) its top-left corner. The cube is drawn as
+// vectors by the view's own painting, as large as the room below the table
+// allows. Throws what paintCubePicture() throws.
+void paintWorksheet(QPainter &painter, const QRectF &page, const Worksheet &sheet);
+
+// The worksheet on the device's first page, A4 unless set otherwise.
+// Returns false where the device cannot be painted on.
+bool printWorksheet(QPagedPaintDevice &device, const Worksheet &sheet);

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The worksheet on paper: one A4 page with the title, the identity, a and b,
+// the term table whole and the cube as vectors; as a PDF file or through a
+// printer. Read back with poppler's pdftotext and pdftoppm.
+
+#include "app/application.h"
+#include "app/tfchem.h"
+#include "app/worksheet.h"
+#include "cube/boxcolours.h"
+#include "toolkit/capitalsedit.h"
+#include "toolkit/label.h"
+#include "testhelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class WorksheetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void pdfShowsTheLessonsTexts_data();
+    void pdfShowsTheLessonsTexts();
+    void pdfShowsTheCubesFourColours();
+    void printerGetsTheSamePage();
+    void failedPdfSaysWhyAndLeavesNothing();
+
+private:
+    void enter(const QString &a, const QString &b);
+
+    std::unique_ptr<TFchem> m_window;
+};
+
+namespace {
+
+// What a poppler tool prints, or nothing where it fails.
+std::optional<QByteArray> runPoppler(const QString &tool, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+QString withoutSpace(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+// The page as pdftotext reads it, one text.
+QString pdfText(const QString &path)
+{
+    return QString::fromUtf8(
+        runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}).value_or(QByteArray()));
+}
+
+} // namespace
+
+void WorksheetTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    setUpApplication();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("poppler-utils (pdftotext, pdftoppm) is not installed; `make test` installs it");
+}
+
+void WorksheetTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    m_window = std::make_unique<TFchem>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void WorksheetTest::enter(const QString &a, const QString &b)
+{
+    m_window->E35->setText(a);
+    m_window->E36->setText(b);
+    m_window->PB7P();
+}
+
+void WorksheetTest::pdfShowsTheLessonsTexts_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("cutInTheWindow");
+
+    QTest::newRow("3 and 4") << "3" << "4" << false;
+    QTest::newRow("decimal comma") << "1,5" << "2,25" << false;
+    // The table cuts these values with "…"; the page shows them whole.
+    QTest::newRow("long values") << "123456789012" << "987654321098" << true;
+}
+
+void WorksheetTest::pdfShowsTheLessonsTexts()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, cutInTheWindow);
+
+    enter(a, b);
+    TFchem &w = *m_window;
+    // A cut label shows its whole caption in its tool tip.
+    QCOMPARE(!w.L77->toolTip().isEmpty(), cutInTheWindow);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Arbeitsblatt.pdf"));
+    QVERIFY(w.saveWorksheetPdfTo(path));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Arbeitsblatt.pdf")});
+
+    const QString text = pdfText(path);
+    QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+    QVERIFY2(text.contains(QStringLiteral("Tessaron")), qPrintable(text));
+    QVERIFY2(withoutSpace(text).contains(QStringLiteral("(a+b)³=a³+3a²b+3ab²+b³")), qPrintable(text));
+    QVERIFY2(withoutSpace(text).contains(QStringLiteral("a=") + a), qPrintable(text));
+    QVERIFY2(withoutSpace(text).contains(QStringLiteral("b=") + b), qPrintable(text));
+    // The six values as the window's table holds them, wrapped perhaps, never cut.
+    for (const Label *value : {w.L75, w.L76, w.L77, w.L78, w.L79, w.L80}) {
+        QVERIFY(!value->text().isEmpty());
+        QVERIFY2(withoutSpace(text).contains(withoutSpace(value->text())),
+                 qPrintable(value->text() + QStringLiteral(" not in:\n") + text));
+    }
+    QVERIFY(!text.contains(QStringLiteral("…")));
+    // The footer with the day.
+    const QString today = QLocale(QLocale::German, QLocale::Germany).toString(QDate::currentDate(), QStringLiteral("d. MMMM yyyy"));
+    QVERIFY2(text.contains(QStringLiteral("Erstellt mit Tessaron am ") + today), qPrintable(text));
+}
+
+void WorksheetTest::pdfShowsTheCubesFourColours()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Arbeitsblatt.pdf"));
+    QVERIFY(m_window->saveWorksheetPdfTo(path));
+    QVERIFY(runPoppler(QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"),
+                        path, folder.filePath(QStringLiteral("page"))}));
+    const QImage page(folder.filePath(QStringLiteral("page.png")));
+    QVERIFY(!page.isNull());
+    // A4 at 60 dots per inch: 496 × 702.
+    QCOMPARE(page.size(), QSize(496, 702));
+
+    // Below the table, where only the cube is: each of its four colours.
+    const QRgb colours[] = {BoxColours::cubeA, BoxColours::boxA2B, BoxColours::boxAB2, BoxColours::cubeB};
+    for (QRgb colour : colours) {
+        int found = 0;
+        for (int y = page.height() / 2; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                found += (page.pixel(x, y) | 0xff000000u) == (colour | 0xff000000u);
+        QVERIFY2(found > 200, qPrintable(QStringLiteral("%1: %2 pixels").arg(colour, 0, 16).arg(found)));
+    }
+}
+
+// The print dialog hands the same page to a printer; Qt's own PDF printer
+// stands in for one here.
+void WorksheetTest::printerGetsTheSamePage()
+{
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("gedruckt.pdf")));
+    QVERIFY(printWorksheet(printer, m_window->worksheet()));
+
+    const QString printed = pdfText(printer.outputFileName());
+    QVERIFY2(printed.contains(QStringLiteral("Tessaron")), qPrintable(printed));
+    QVERIFY2(withoutSpace(printed).contains(QStringLiteral("a³+3a²b+3ab²+b³=343")), qPrintable(printed));
+    const QString info = QString::fromUtf8(runPoppler(QStringLiteral("pdfinfo"), {printer.outputFileName()}).value_or(QByteArray()));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+}
+
+void WorksheetTest::failedPdfSaysWhyAndLeavesNothing()
+{
+    QTemporaryDir folder;
+    const QString blocker = folder.filePath(QStringLiteral("kein Ordner"));
+    QFile(blocker).open(QIODevice::WriteOnly);
+    const QString path = blocker + QStringLiteral("/Arbeitsblatt.pdf");
+
+    QString message;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_COMPARE(visibleMessageBoxes().size(), 1);
+        message = visibleMessageBoxes().first()->text();
+        visibleMessageBoxes().first()->accept();
+    });
+    QVERIFY(!m_window->saveWorksheetPdfTo(path));
+    QVERIFY(message.startsWith(QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.")));
+    QVERIFY(message.contains(QDir::toNativeSeparators(path)));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("kein Ordner")});
+}
+
+QTEST_MAIN(WorksheetTest)
+#include "tst_worksheet.moc"
