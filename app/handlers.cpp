@@ -40,7 +40,7 @@ ShownBoxes shownBoxesOf(const CheckListBox *list)
 
 void showValue(Label *label, double value)
 {
-    label->setCaption(toQString(FormatDecimal(1, 4, value)));
+    label->setCaption(tableValueText(value));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "app/exportdialog.h"
 #include "app/picturefile.h"
+#include "app/savefiledialog.h"
 #include "cube/pictureexport.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/errorreport.h"
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -66,18 +66,12 @@ void TFchem::savePicture()
     ExportDialog choice(viewLayoutSize(), this);
     if (choice.exec() != QDialog::Accepted)
         return;
-    const QString png = QStringLiteral("PNG-Bild (*.png)");
-    const QString svg = QStringLiteral("SVG-Vektorbild (*.svg)");
-    QString format = png;
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Bild speichern"),
-                                                startFolder().filePath(QStringLiteral("Würfel.png")),
-                                                png + QStringLiteral(";;") + svg, &format);
+    const QString path =
+        askSavePath(this, QStringLiteral("Bild speichern"), startFolder(), QStringLiteral("Würfel"),
+                    {{QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png")},
+                     {QStringLiteral("SVG-Vektorbild (*.svg)"), QStringLiteral("svg")}});
     if (path.isEmpty())
         return;
-    // A name without the picture's kind at its end gets the one chosen.
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
-        path += format == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
     rememberFolder(path);
     savePictureTo(path, choice.options());
 }
@@ -102,12 +96,18 @@ bool TFchem::savePictureTo(const QString &path, const PictureExport &options)
 {
     const CubeScene scene = sceneOf(readNumber(E35->text()), readNumber(E36->text()));
     QString error;
-    if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
-        error = writeSvgFile(path, viewLayoutSize(), options.scale, PB7->accessibleName(), [&](QPainter &painter) {
-            paintExportedVectors(scene, viewLayoutSize(), options.transparent, painter);
-        });
-    } else {
-        error = writePngFile(exportedPicture(scene, viewLayoutSize(), options), path);
+    // A cube too extreme to draw is told here too, with the file not written:
+    // the view's own report of it may have been shown long before.
+    try {
+        if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
+            error = writeSvgFile(path, viewLayoutSize(), options.scale, PB7->accessibleName(), [&](QPainter &painter) {
+                paintExportedVectors(scene, viewLayoutSize(), options.transparent, painter);
+            });
+        } else {
+            error = writePngFile(exportedPicture(scene, viewLayoutSize(), options), path);
+        }
+    } catch (const std::exception &failure) {
+        error = ErrorReport::withFullStop(QString::fromUtf8(failure.what()));
     }
     if (error.isEmpty())
         return true;

@@ -5,8 +5,10 @@
 #include "app/tfchem.h"
 
 #include "app/picturefile.h"
+#include "app/savefiledialog.h"
 #include "app/worksheet.h"
 #include "cube/boxcolours.h"
+#include "formula/termvalues.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/label.h"
@@ -14,7 +16,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -47,17 +48,27 @@ void TFchem::addWorksheetCommands(QMenu *menu)
 
 Worksheet TFchem::worksheet() const
 {
+    const double a = readNumber(E35->text());
+    const double b = readNumber(E36->text());
+    // The values computed anew for the a and b typed, as the table shows
+    // them, whole where the table cuts them. Where one cannot be computed
+    // this throws: the table then still holds values of older inputs, which
+    // must not go on paper beside these a and b.
+    std::array<QString, allTerms.size()> values;
+    for (Term term : allTerms)
+        values[std::size_t(term)] = tableValueText(termValue(term, a, b));
+    const QString sum = values[std::size_t(Term::CubeOfSum)]; // "Summe", and below the identity
+
     Worksheet sheet;
     sheet.title = windowTitle();
     sheet.a = E35->text();
     sheet.b = E36->text();
-    // The table's texts whole, also where the window cuts them.
     sheet.rows = {
-        {L69->text(), L75->text(), true, BoxColours::cubeA},  {L70->text(), L76->text(), true, BoxColours::boxA2B},
-        {L71->text(), L77->text(), true, BoxColours::boxAB2}, {L72->text(), L78->text(), true, BoxColours::cubeB},
-        {L73->text(), L79->text()},                           {L74->text(), L80->text()},
+        {L69->text(), values[0], true, BoxColours::cubeA},  {L70->text(), values[1], true, BoxColours::boxA2B},
+        {L71->text(), values[2], true, BoxColours::boxAB2}, {L72->text(), values[3], true, BoxColours::cubeB},
+        {L73->text(), sum},                                 {L74->text(), sum},
     };
-    sheet.scene = sceneOf(readNumber(E35->text()), readNumber(E36->text()));
+    sheet.scene = sceneOf(a, b);
     sheet.viewSize = viewLayoutSize();
     sheet.date = QDate::currentDate();
     return sheet;
@@ -79,22 +90,26 @@ void TFchem::printWorksheetPage()
 
 void TFchem::saveWorksheetPdf()
 {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"),
-                                                startFolder().filePath(QStringLiteral("Arbeitsblatt.pdf")),
-                                                QStringLiteral("PDF-Dokument (*.pdf)"));
+    const QString path = askSavePath(this, QStringLiteral("Als PDF speichern"), startFolder(),
+                                     QStringLiteral("Arbeitsblatt"),
+                                     {{QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")}});
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
-        path += QStringLiteral(".pdf");
     rememberFolder(path);
     saveWorksheetPdfTo(path);
 }
 
 bool TFchem::saveWorksheetPdfTo(const QString &path)
 {
-    const Worksheet sheet = worksheet();
-    const QString error =
-        writePdfFile(path, documentName, [&](QPagedPaintDevice &pdf) { return printWorksheet(pdf, sheet); });
+    QString error;
+    // A cube too extreme to draw is told here too, with the file not written:
+    // the view's own report of it may have been shown long before.
+    try {
+        const Worksheet sheet = worksheet();
+        error = writePdfFile(path, documentName, [&](QPagedPaintDevice &pdf) { return printWorksheet(pdf, sheet); });
+    } catch (const std::exception &failure) {
+        error = ErrorReport::withFullStop(QString::fromUtf8(failure.what()));
+    }
     if (error.isEmpty())
         return true;
     QMessageBox::warning(this, QStringLiteral("Als PDF speichern"),

@@ -12,6 +12,8 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QDir>
@@ -43,6 +45,8 @@ private slots:
     void svgIsThePictureAsVectors_data();
     void svgIsThePictureAsVectors();
     void svgSizeAndBackground();
+    void saveCommandAsksSizeThenNameAndKind_data();
+    void saveCommandAsksSizeThenNameAndKind();
 
 private:
     QImage shownScenePicture(qreal scale, bool transparent = false) const;
@@ -316,6 +320,71 @@ void ExportTest::svgSizeAndBackground()
     const QImage clearPicture = drawnOnNothing(clear);
     QCOMPARE(qAlpha(clearPicture.pixel(5, 5)), 0);
     QCOMPARE(clearPicture.pixel(346, 330) | 0xff000000u, m_window->PB7->picture().pixel(346, 330));
+}
+
+void ExportTest::saveCommandAsksSizeThenNameAndKind_data()
+{
+    QTest::addColumn<int>("kind"); // 0 PNG, 1 SVG, picked in the file dialog
+    QTest::addColumn<QString>("typedName"); // after picking the kind; empty: the name suggested
+    QTest::addColumn<QString>("savedName");
+
+    QTest::newRow("PNG as suggested") << 0 << QString() << "Würfel.png";
+    QTest::newRow("SVG picked: the suffix follows") << 1 << QString() << "Würfel.svg";
+    QTest::newRow("no suffix typed, SVG picked") << 1 << "Tafelbild" << "Tafelbild.svg";
+    QTest::newRow("other suffix typed") << 0 << "Tafel.v2" << "Tafel.v2.png";
+    QTest::newRow("SVG typed, PNG kind") << 0 << "Tafel.SVG" << "Tafel.SVG";
+}
+
+// Ctrl+S: the size first, then the file dialog, where the kind picked sets
+// the name's suffix; what is written follows the suffix.
+void ExportTest::saveCommandAsksSizeThenNameAndKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, typedName);
+    QFETCH(QString, savedName);
+
+    QTemporaryDir folder;
+    QString suggested, afterPicking;
+    bool sizeAsked = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *size = qobject_cast<ExportDialog *>(modal)) {
+            sizeAsked = true;
+            size->sizeChoice()->setCurrentIndex(1); // 2×
+            size->accept();
+        } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+            auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            auto *kinds = files->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            if (!name || !kinds)
+                return QMetaObject::invokeMethod(files, "reject"), void();
+            suggested = name->text();
+            kinds->setCurrentIndex(kind);
+            emit kinds->activated(kind); // as when the user picks it
+            afterPicking = name->text();
+            if (!typedName.isEmpty())
+                name->setText(typedName);
+            files->setDirectory(folder.path());
+            QMetaObject::invokeMethod(files, "accept");
+            answer.stop();
+        }
+    });
+    answer.start(20);
+    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(!answer.isActive());
+
+    QVERIFY(sizeAsked);
+    QCOMPARE(suggested, QStringLiteral("Würfel.png"));
+    if (typedName.isEmpty())
+        QCOMPARE(afterPicking, kind == 1 ? QStringLiteral("Würfel.svg") : QStringLiteral("Würfel.png"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{savedName});
+    const QString path = QDir(folder.path()).filePath(savedName);
+    if (savedName.endsWith(QStringLiteral(".png"))) {
+        QCOMPARE(QImage(path).size(), QSize(1386, 1320));
+    } else {
+        QSvgRenderer svg(path);
+        QVERIFY(svg.isValid());
+    }
 }
 
 QTEST_MAIN(ExportTest)

@@ -13,6 +13,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -38,6 +42,9 @@ private slots:
     void pdfShowsTheCubesFourColours();
     void printerGetsTheSamePage();
     void failedPdfSaysWhyAndLeavesNothing();
+    void cubeTooExtremeSaysWhyAndLeavesNothing();
+    void pdfCommandAsksWhereThenSaves();
+    void printCommandOpensThePrintDialog();
 
 private:
     void enter(const QString &a, const QString &b);
@@ -204,6 +211,84 @@ void WorksheetTest::failedPdfSaysWhyAndLeavesNothing()
     QVERIFY(message.startsWith(QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.")));
     QVERIFY(message.contains(QDir::toNativeSeparators(path)));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("kein Ordner")});
+}
+
+void WorksheetTest::cubeTooExtremeSaysWhyAndLeavesNothing()
+{
+    m_window->E35->setText(QStringLiteral("1E103"));
+    // The view has told it already.
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
+    visibleMessageBoxes().first()->accept();
+    QTRY_VERIFY(visibleMessageBoxes().isEmpty());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Arbeitsblatt.pdf"));
+    QString message;
+    QTimer::singleShot(0, this, [&] {
+        QTRY_COMPARE(visibleMessageBoxes().size(), 1);
+        message = visibleMessageBoxes().first()->text();
+        visibleMessageBoxes().first()->accept();
+    });
+    QVERIFY(!m_window->saveWorksheetPdfTo(path));
+    QVERIFY2(message.startsWith(QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.")), qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral("Gleitkommaüberlauf.")), qPrintable(message));
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+// From the menu: the file dialog suggests "Arbeitsblatt.pdf"; the page is
+// written where the user says.
+void WorksheetTest::pdfCommandAsksWhereThenSaves()
+{
+    QTemporaryDir folder;
+    QString suggested;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!files)
+            return;
+        answer.stop();
+        auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return QMetaObject::invokeMethod(files, "reject"), void();
+        suggested = name->text();
+        files->setDirectory(folder.path());
+        name->setText(QStringLiteral("Blatt 1")); // no suffix: the PDF's is added
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    answer.start(20);
+    const QList<QAction *> actions = m_window->viewMenu()->actions();
+    const auto pdf = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+        return action->text() == QStringLiteral("Als PDF speichern …");
+    });
+    QVERIFY(pdf != actions.end());
+    (*pdf)->trigger();
+    QTRY_VERIFY(!answer.isActive());
+    QCOMPARE(suggested, QStringLiteral("Arbeitsblatt.pdf"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Blatt 1.pdf")});
+    QVERIFY(pdfText(folder.filePath(QStringLiteral("Blatt 1.pdf"))).contains(QStringLiteral("Tessaron")));
+}
+
+// Ctrl+P opens Qt's print dialog in German for A4; cancelled, nothing happens.
+void WorksheetTest::printCommandOpensThePrintDialog()
+{
+    QString title;
+    QPageSize pageSize;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        title = dialog->windowTitle();
+        pageSize = dialog->printer()->pageLayout().pageSize();
+        dialog->reject();
+    });
+    answer.start(20);
+    QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY(!answer.isActive());
+    QCOMPARE(title, QStringLiteral("Arbeitsblatt drucken"));
+    QCOMPARE(pageSize.id(), QPageSize::A4);
+    QVERIFY(visibleMessageBoxes().isEmpty());
 }
 
 QTEST_MAIN(WorksheetTest)

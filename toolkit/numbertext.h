@@ -28,3 +28,10 @@ inline QString toQString(const ShortText &text)
 {
     return QString::fromLatin1(text.view().data(), qsizetype(text.size()));
 }
+
+// A value of the term table as the table shows it: four decimals at most,
+// with the decimal comma.
+inline QString tableValueText(double value)
+{
+    return toQString(FormatDecimal(1, 4, value));
+}
