@@ -1,14 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Saving the picture through the real dialogs, as a teacher does it.
+"""Saving the picture and the worksheet through the real dialogs, as a
+teacher does it.
 
 test_save_picture.py <tessaron> <render_view>
 
 Runs under a virtual X server (run.sh): Ctrl+S, 2x in the options, a file
 name typed into Qt's file dialog, Enter. The file must be the program's own
-picture at twice the view's size, pixel for pixel.
+picture at twice the view's size, pixel for pixel. Then, by keyboard only,
+the view's menu (the Menu key on the focused view), "Als PDF speichern …",
+a name without suffix: a one-page PDF with the table's values.
 """
 
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -25,6 +29,41 @@ def differing_pixels(first, second):
         return int(float(result.stderr.split()[0]))
     except (ValueError, IndexError):
         return -1
+
+
+def visible_windows(title):
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                          capture_output=True, text=True).stdout.split()
+
+
+def save_worksheet_by_keyboard(window, folder):
+    xdotool("windowfocus", "--sync", window)
+    geometry = dict(line.split("=") for line in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True).stdout.split())
+    # The view takes the focus with a click on its white margin, as a user's.
+    xdotool("mousemove", str(int(geometry["X"]) + 940), str(int(geometry["Y"]) + 650), "click", "1")
+    xdotool("key", "Menu")
+    # The seventh command the keyboard reaches ("Zusammenschieben" is off
+    # while the cube is closed): Als PDF speichern …
+    xdotool("key", *(["Down"] * 7), "Return")
+    dialog = poll(lambda: visible_windows("^Als PDF speichern$"), 5)
+    if not check(bool(dialog), "the Menu key and 'Als PDF speichern …' open the file dialog"):
+        return
+    target = os.path.join(folder, "Arbeitsblatt 7b")
+    xdotool("windowfocus", "--sync", dialog[0])
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", target)
+    xdotool("key", "Return")
+    written = target + ".pdf"
+    check(bool(poll(lambda: os.path.exists(written) and os.path.getsize(written) > 0, 10)),
+          f"the worksheet is written, the suffix added ({written})")
+    text = subprocess.run(["pdftotext", "-layout", written, "-"], capture_output=True, text=True).stdout
+    words = " ".join(text.split())
+    packed = "".join(text.split())  # pdftotext may drop the spaces around "="
+    check("Tessaron" in words and "a=3" in packed and "b=4" in packed, f"title, a and b on the page ({words[:80]})")
+    check(all(value in words for value in ("27", "108", "144", "64", "343")), "the table's values on the page")
+    pages = subprocess.run(["pdfinfo", written], capture_output=True, text=True).stdout
+    check(re.search(r"^Pages:\s+1$", pages, re.M) is not None and "(A4)" in pages, "one A4 page")
 
 
 def main():
@@ -73,6 +112,7 @@ def main():
             settings = os.path.join(home, ".config", "Tessaron", "Tessaron.conf")
             check(bool(poll(lambda: os.path.exists(settings), 3)) and folder in open(settings).read(),
                   "the folder is remembered for the next time")
+            save_worksheet_by_keyboard(window[0], folder)
         finally:
             program.terminate()
             program.wait(timeout=10)
