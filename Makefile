@@ -67,11 +67,13 @@ package: test-packages build
 	rm -f $(BUILD_DIR)/tessaron_*.deb
 	cmake --build $(BUILD_DIR) --target package
 
-# docs/screenshot.png, taken from the real window in a virtual X server.
+# docs/screenshot.png and the other pictures of the README, taken from the
+# real window in a virtual X server.
 screenshot: test-packages build
 	scripts/screenshot.sh $(BUILD_DIR)/tessaron docs/screenshot.png
 	scripts/take-apart-shots.sh $(BUILD_DIR)/tessaron docs 1
 	scripts/take-apart-shots.sh $(BUILD_DIR)/tessaron docs 2
+	scripts/take-export-shots.sh $(BUILD_DIR)/tessaron docs
 
 configure: packages
 	@test -f $(BUILD_DIR)/build.ninja || \

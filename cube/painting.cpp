@@ -15,6 +15,49 @@
 
 namespace {
 
+// The outline of a box on the screen: the convex hull of its corners, in
+// the view's continuous coordinates, counter-clockwise (monotone chain).
+class Silhouette
+{
+public:
+    void build(std::array<QPointF, 24> points)
+    {
+        std::sort(points.begin(), points.end(),
+                  [](const QPointF &p, const QPointF &q) { return p.x() < q.x() || (p.x() == q.x() && p.y() < q.y()); });
+        m_count = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            const int start = m_count;
+            for (const QPointF &p : points) {
+                while (m_count >= start + 2 && cross(m_hull[m_count - 2], m_hull[m_count - 1], p) <= 0)
+                    --m_count;
+                m_hull[std::size_t(m_count++)] = p;
+            }
+            --m_count; // the last point is the next chain's first
+            std::reverse(points.begin(), points.end());
+        }
+    }
+
+    // Whether the point lies within the outline or on it.
+    bool contains(QPointF p) const
+    {
+        if (m_count < 3)
+            return false;
+        for (int i = 0; i < m_count; ++i)
+            if (cross(m_hull[std::size_t(i)], m_hull[std::size_t((i + 1) % m_count)], p) < 0)
+                return false;
+        return true;
+    }
+
+private:
+    static double cross(QPointF o, QPointF a, QPointF b)
+    {
+        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+    }
+
+    std::array<QPointF, 49> m_hull{};
+    int m_count = 0;
+};
+
 // Paints one box after another into the repaint's picture and, where there
 // is one, onto a finer surface.
 class CubePainter
@@ -42,6 +85,8 @@ public:
         if (m_fine)
             m_fine->setBoxColour(look.colour);
         const std::array<int, 6> order = faceOrder(m_model, box);
+        if (m_fine && m_labels)
+            findSilhouette(box, faces);
         for (std::size_t position = 0; position < order.size(); ++position) {
             const Face &points = faces[std::size_t(order[position] - 1)];
             std::array<QPoint, 4> polygon;
@@ -59,7 +104,7 @@ public:
             if (m_unitEdge > 0)
                 drawUnitLines(box, points, look.colour, nearerFace);
             // Written right after its own face, before the next face is painted.
-            writeLabelIfItFits(polygon, look.colour, std::size_t(box - 1));
+            writeLabelIfItFits(polygon, look.colour, std::size_t(box - 1), nearerFace);
         }
     }
 
@@ -67,6 +112,17 @@ private:
     UnroundedScreenPoint unrounded(int box, int point) const
     {
         return projectPointUnrounded(m_model.boxPoint(box, point), m_centre);
+    }
+
+    void findSilhouette(int box, const std::array<Face, 6> &faces)
+    {
+        std::array<QPointF, 24> corners;
+        for (std::size_t face = 0; face < faces.size(); ++face)
+            for (std::size_t corner = 0; corner < 4; ++corner) {
+                const UnroundedScreenPoint p = unrounded(box, faces[face][corner]);
+                corners[face * 4 + corner] = {p.x + 0.5, p.y + 0.5};
+            }
+        m_silhouette.build(corners);
     }
 
     void drawFineFace(int box, const Face &points)
@@ -96,7 +152,7 @@ private:
         }
     }
 
-    void writeLabelIfItFits(const std::array<QPoint, 4> &face, QRgb colour, std::size_t box)
+    void writeLabelIfItFits(const std::array<QPoint, 4> &face, QRgb colour, std::size_t box, bool nearerFace)
     {
         if (!m_labels)
             return;
@@ -119,14 +175,28 @@ private:
                 return;
         }
         m_canvas.textOut(ax - hw, ay - hh, label);
-        // Where the test placed it.
-        if (m_fine)
+        // Where the test placed it; not where the box's nearer faces will
+        // cover it whole, so that no hidden text is left in a vector file.
+        if (m_fine && (nearerFace || !coveredByTheBox(ax - hw, ay - hh, label)))
             m_fine->label(ax - hw, ay - hh, box);
+    }
+
+    // Whether the label's cell, pixels x .. x + width - 1, lies within the
+    // box's outline, which its three nearer faces fill.
+    bool coveredByTheBox(int x, int y, const Canvas::Text &label) const
+    {
+        const QPointF corners[] = {{qreal(x), qreal(y)},
+                                   {qreal(x + label.width), qreal(y)},
+                                   {qreal(x), qreal(y + label.height)},
+                                   {qreal(x + label.width), qreal(y + label.height)}};
+        return std::all_of(std::begin(corners), std::end(corners),
+                           [this](QPointF corner) { return m_silhouette.contains(corner); });
     }
 
     const TCubeModel &m_model;
     Canvas m_canvas;
     FineSurface *const m_fine;
+    Silhouette m_silhouette; // of the box being painted, where the finer surface gets labels
     const ScreenPoint m_centre;
     const bool m_labels;
     const int m_unitEdge;
