@@ -12,6 +12,7 @@
 #include "toolkit/capitalsedit.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/numbertext.h"
+#include "toolkit/waitcursor.h"
 #include "toolkit/paintbox.h"
 
 #include <QAction>
@@ -99,6 +100,7 @@ bool TFchem::savePictureTo(const QString &path, const PictureExport &options)
     // A cube too extreme to draw is told here too, with the file not written:
     // the view's own report of it may have been shown long before.
     try {
+        const WaitCursor busy; // a picture 8000 pixels wide takes seconds
         if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
             error = writeSvgFile(path, viewLayoutSize(), options.scale, PB7->accessibleName(), [&](QPainter &painter) {
                 paintExportedVectors(scene, viewLayoutSize(), options.transparent, painter);

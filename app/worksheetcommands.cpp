@@ -13,6 +13,7 @@
 #include "toolkit/errorreport.h"
 #include "toolkit/label.h"
 #include "toolkit/numbertext.h"
+#include "toolkit/waitcursor.h"
 
 #include <QAction>
 #include <QDir>
@@ -22,6 +23,8 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <optional>
 
 namespace {
 
@@ -76,6 +79,16 @@ Worksheet TFchem::worksheet() const
 
 void TFchem::printWorksheetPage()
 {
+    // Told before a printer is chosen: a page that cannot be made.
+    std::optional<Worksheet> sheet;
+    try {
+        sheet = worksheet();
+    } catch (const std::exception &failure) {
+        QMessageBox::warning(this, QStringLiteral("Arbeitsblatt drucken"),
+                             QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\n\n%1")
+                                 .arg(ErrorReport::withFullStop(QString::fromUtf8(failure.what()))));
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(documentName);
@@ -83,7 +96,8 @@ void TFchem::printWorksheetPage()
     dialog.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!printWorksheet(printer, worksheet()))
+    const WaitCursor busy;
+    if (!printWorksheet(printer, *sheet))
         QMessageBox::warning(this, QStringLiteral("Arbeitsblatt drucken"),
                              QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt: der Drucker nimmt nichts an."));
 }
@@ -105,6 +119,7 @@ bool TFchem::saveWorksheetPdfTo(const QString &path)
     // A cube too extreme to draw is told here too, with the file not written:
     // the view's own report of it may have been shown long before.
     try {
+        const WaitCursor busy;
         const Worksheet sheet = worksheet();
         error = writePdfFile(path, documentName, [&](QPagedPaintDevice &pdf) { return printWorksheet(pdf, sheet); });
     } catch (const std::exception &failure) {

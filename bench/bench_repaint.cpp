@@ -6,8 +6,10 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "app/worksheet.h"
 #include "cube/cubemodel.h"
 #include "cube/cubepicture.h"
+#include "cube/pictureexport.h"
 #include "cube/projection.h"
 #include "formula/formatdecimal.h"
 #include "formula/readnumber.h"
@@ -16,6 +18,11 @@
 #include "toolkit/paintbox.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -70,6 +77,62 @@ void paintCubeApart(benchmark::State &state)
     }
 }
 BENCHMARK(paintCubeApart);
+
+// The picture and the worksheet written into memory, as the commands that
+// save them write files: not on every tick, but a teacher waits for them.
+void savePictureAsSvg(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setViewBox(QRect(0, 0, 693, 660));
+        {
+            QPainter painter(&svg);
+            paintExportedVectors(CubeScene{}, QSize(693, 660), false, painter);
+        }
+        benchmark::DoNotOptimize(file.data().constData());
+    }
+}
+BENCHMARK(savePictureAsSvg)->Unit(benchmark::kMillisecond);
+
+// Drawing the picture at 4x, and then writing it as a PNG file, which takes
+// most of the time.
+void savePictureAt4x(benchmark::State &state)
+{
+    const bool write = state.range(0) != 0;
+    for (auto _ : state) {
+        const QImage picture = exportedPicture(CubeScene{}, QSize(693, 660), PictureExport{4, false});
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        if (write)
+            picture.save(&file, "PNG");
+        benchmark::DoNotOptimize(file.data().constData());
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(savePictureAt4x)->Arg(0)->Arg(1)->ArgName("written")->Unit(benchmark::kMillisecond);
+
+void saveWorksheetAsPdf(benchmark::State &state)
+{
+    Worksheet sheet;
+    sheet.title = QStringLiteral("Tessaron");
+    sheet.a = QStringLiteral("3");
+    sheet.b = QStringLiteral("4");
+    sheet.rows = {{QStringLiteral("a³"), QStringLiteral("27"), true, 0xffff00}, {QStringLiteral("Summe"), QStringLiteral("343")}};
+    sheet.viewSize = QSize(693, 660);
+    sheet.date = QDate(2026, 12, 15);
+    for (auto _ : state) {
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        benchmark::DoNotOptimize(printWorksheet(pdf, sheet));
+        benchmark::DoNotOptimize(file.data().constData());
+    }
+}
+BENCHMARK(saveWorksheetAsPdf)->Unit(benchmark::kMillisecond);
 
 // The real window with its defaults (a = 3, b = 4, labels on), shown on the
 // offscreen platform.

@@ -176,7 +176,7 @@ private:
         }
         m_canvas.textOut(ax - hw, ay - hh, label);
         // Where the test placed it; not where the box's nearer faces will
-        // cover it whole, so that no hidden text is left in a vector file.
+        // cover it whole, so that a vector file holds no text its own box hides.
         if (m_fine && (nearerFace || !coveredByTheBox(ax - hw, ay - hh, label)))
             m_fine->label(ax - hw, ay - hh, box);
     }

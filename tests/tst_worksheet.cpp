@@ -233,6 +233,26 @@ void WorksheetTest::cubeTooExtremeSaysWhyAndLeavesNothing()
     QVERIFY2(message.startsWith(QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.")), qPrintable(message));
     QVERIFY2(message.endsWith(QStringLiteral("Gleitkommaüberlauf.")), qPrintable(message));
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+
+    // Printing says so before a printer is chosen.
+    message.clear();
+    QTimer::singleShot(0, this, [&] {
+        QTRY_COMPARE(visibleMessageBoxes().size(), 1);
+        message = visibleMessageBoxes().first()->text();
+        visibleMessageBoxes().first()->accept();
+    });
+    bool printDialogOpened = false;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+            printDialogOpened = true;
+            dialog->reject();
+        }
+    });
+    watch.start(10);
+    m_window->printWorksheetPage();
+    QCOMPARE(message, QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\n\nGleitkommaüberlauf."));
+    QVERIFY(!printDialogOpened);
 }
 
 // From the menu: the file dialog suggests "Arbeitsblatt.pdf"; the page is
