@@ -12,7 +12,6 @@
 #include "toolkit/capitalsedit.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/numbertext.h"
-#include "toolkit/waitcursor.h"
 #include "toolkit/paintbox.h"
 
 #include <QAction>
@@ -21,7 +20,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -96,25 +94,15 @@ void TFchem::rememberFolder(const QString &path)
 bool TFchem::savePictureTo(const QString &path, const PictureExport &options)
 {
     const CubeScene scene = sceneOf(readNumber(E35->text()), readNumber(E36->text()));
-    QString error;
-    // A cube too extreme to draw is told here too, with the file not written:
-    // the view's own report of it may have been shown long before.
-    try {
-        const WaitCursor busy; // a picture 8000 pixels wide takes seconds
-        if (QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
-            error = writeSvgFile(path, viewLayoutSize(), options.scale, PB7->accessibleName(), [&](QPainter &painter) {
-                paintExportedVectors(scene, viewLayoutSize(), options.transparent, painter);
-            });
-        } else {
-            error = writePngFile(exportedPicture(scene, viewLayoutSize(), options), path);
-        }
-    } catch (const std::exception &failure) {
-        error = ErrorReport::withFullStop(QString::fromUtf8(failure.what()));
-    }
-    if (error.isEmpty())
-        return true;
-    QMessageBox::warning(this, QStringLiteral("Bild speichern"),
-                         QStringLiteral("Das Bild wurde nicht gespeichert.\n\n%1\n\n%2")
-                             .arg(QDir::toNativeSeparators(path), error));
-    return false;
+    const bool asVectors = QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+    return writeFileOrSayWhy(this, path, QStringLiteral("Bild speichern"), QStringLiteral("Das Bild wurde nicht gespeichert."),
+                             [&] {
+                                 if (!asVectors)
+                                     return writePngFile(exportedPicture(scene, viewLayoutSize(), options), path);
+                                 return writeSvgFile(path, viewLayoutSize(), options.scale, PB7->accessibleName(),
+                                                     [&](QPainter &painter) {
+                                                         paintExportedVectors(scene, viewLayoutSize(),
+                                                                              options.transparent, painter);
+                                                     });
+                             });
 }

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/picturefile.h"
 
+#include "toolkit/errorreport.h"
+#include "toolkit/waitcursor.h"
+
+#include <QDir>
+#include <QMessageBox>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -72,4 +77,21 @@ QString writePdfFile(const QString &path, const QString &title,
     if (!file.commit())
         return QStringLiteral("Das Dokument ließ sich nicht fertig schreiben: %1").arg(file.errorString());
     return QString();
+}
+
+bool writeFileOrSayWhy(QWidget *parent, const QString &path, const QString &title, const QString &notWritten,
+                       const std::function<QString()> &write)
+{
+    QString error;
+    try {
+        const WaitCursor busy; // a picture 8000 pixels wide takes seconds
+        error = write();
+    } catch (const std::exception &failure) {
+        error = ErrorReport::withFullStop(QString::fromUtf8(failure.what()));
+    }
+    if (error.isEmpty())
+        return true;
+    QMessageBox::warning(parent, title,
+                         QStringLiteral("%1\n\n%2\n\n%3").arg(notWritten, QDir::toNativeSeparators(path), error));
+    return false;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QPagedPaintDevice;
+class QWidget;
 class QPainter;
 
 // Writes the picture as a PNG file, all or nothing: into a temporary file in
@@ -26,3 +27,11 @@ QString writeSvgFile(const QString &path, QSize viewSize, qreal scale, const QSt
 // written then.
 QString writePdfFile(const QString &path, const QString &title,
                      const std::function<bool(QPagedPaintDevice &)> &paint);
+
+// Runs `write`, which writes the file at `path` and returns what went wrong
+// or an empty text, under the busy cursor. Where it fails (also by throwing,
+// as for a cube too extreme to draw, which the view may have reported long
+// before) a message box titled `title` says `notWritten`, the path and why,
+// and false is returned.
+bool writeFileOrSayWhy(QWidget *parent, const QString &path, const QString &title, const QString &notWritten,
+                       const std::function<QString()> &write);

@@ -17,7 +17,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageSize>
@@ -115,20 +114,11 @@ void TFchem::saveWorksheetPdf()
 
 bool TFchem::saveWorksheetPdfTo(const QString &path)
 {
-    QString error;
-    // A cube too extreme to draw is told here too, with the file not written:
-    // the view's own report of it may have been shown long before.
-    try {
-        const WaitCursor busy;
-        const Worksheet sheet = worksheet();
-        error = writePdfFile(path, documentName, [&](QPagedPaintDevice &pdf) { return printWorksheet(pdf, sheet); });
-    } catch (const std::exception &failure) {
-        error = ErrorReport::withFullStop(QString::fromUtf8(failure.what()));
-    }
-    if (error.isEmpty())
-        return true;
-    QMessageBox::warning(this, QStringLiteral("Als PDF speichern"),
-                         QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.\n\n%1\n\n%2")
-                             .arg(QDir::toNativeSeparators(path), error));
-    return false;
+    return writeFileOrSayWhy(this, path, QStringLiteral("Als PDF speichern"),
+                             QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert."), [&] {
+                                 const Worksheet sheet = worksheet();
+                                 return writePdfFile(path, documentName, [&](QPagedPaintDevice &pdf) {
+                                     return printWorksheet(pdf, sheet);
+                                 });
+                             });
 }

@@ -11,7 +11,9 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 // The message boxes on the screen right now.
@@ -83,4 +85,29 @@ struct BoxCounter : QObject
     }
 
     int shown = 0;
+};
+
+// Answers the first modal dialog of the kind given that opens, from within
+// the event loop it runs, once: `answer` closes it (accepts or rejects).
+template <typename Dialog>
+class ModalDialogAnswer
+{
+public:
+    explicit ModalDialogAnswer(std::function<void(Dialog *)> answer)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this, answer = std::move(answer)] {
+            if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
+                m_poll.stop();
+                m_answered = true;
+                answer(dialog);
+            }
+        });
+        m_poll.start(10);
+    }
+
+    bool answered() const { return m_answered; }
+
+private:
+    QTimer m_poll;
+    bool m_answered = false;
 };

@@ -54,6 +54,29 @@ private:
     std::unique_ptr<TFchem> m_window;
 };
 
+namespace {
+
+// Calls visit(x, y, colour) for every step-th pixel, `border` pixels in from
+// the picture's edges, whose 7 × 7 neighbourhood is all its colour: away
+// from the outlines, lines and text, where another drawing of the same faces
+// must show the same colour.
+template <typename Visit>
+void forEachPixelAwayFromEdges(const QImage &picture, int border, int step, Visit &&visit)
+{
+    for (int y = border; y < picture.height() - border; y += step)
+        for (int x = border; x < picture.width() - border; x += step) {
+            const QRgb colour = picture.pixel(x, y);
+            bool uniform = true;
+            for (int dy = -3; dy <= 3 && uniform; ++dy)
+                for (int dx = -3; dx <= 3 && uniform; ++dx)
+                    uniform = picture.pixel(x + dx, y + dy) == colour;
+            if (uniform)
+                visit(x, y, colour);
+        }
+}
+
+} // namespace
+
 void ExportTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -119,18 +142,10 @@ void ExportTest::largerPicturesAreDrawnNotEnlarged()
     // The same faces: away from edges and text, each pixel of the view's
     // picture has the colour of the middle of its area in the larger one.
     int compared = 0, differing = 0;
-    for (int y = 20; y < small.height() - 20; y += 7)
-        for (int x = 20; x < small.width() - 20; x += 7) {
-            const QRgb colour = small.pixel(x, y);
-            bool uniform = true;
-            for (int dy = -3; dy <= 3 && uniform; ++dy)
-                for (int dx = -3; dx <= 3 && uniform; ++dx)
-                    uniform = small.pixel(x + dx, y + dy) == colour;
-            if (!uniform)
-                continue;
-            ++compared;
-            differing += picture.pixel(int((x + 0.5) * scale), int((y + 0.5) * scale)) != colour;
-        }
+    forEachPixelAwayFromEdges(small, 20, 7, [&](int x, int y, QRgb colour) {
+        ++compared;
+        differing += picture.pixel(int((x + 0.5) * scale), int((y + 0.5) * scale)) != colour;
+    });
     QVERIFY(compared > 3000);
     QCOMPARE(differing, 0);
     // And sharper than an enlargement: its outlines are thinner than a
@@ -266,18 +281,10 @@ void ExportTest::svgIsThePictureAsVectors()
     QVERIFY(!rendered.isNull());
 
     int compared = 0, differing = 0;
-    for (int y = 4; y < picture.height() - 4; ++y)
-        for (int x = 4; x < picture.width() - 4; ++x) {
-            const QRgb colour = picture.pixel(x, y);
-            bool uniform = true;
-            for (int dy = -3; dy <= 3 && uniform; ++dy)
-                for (int dx = -3; dx <= 3 && uniform; ++dx)
-                    uniform = picture.pixel(x + dx, y + dy) == colour;
-            if (!uniform)
-                continue;
-            ++compared;
-            differing += rendered.pixel(x, y) != colour;
-        }
+    forEachPixelAwayFromEdges(picture, 4, 1, [&](int x, int y, QRgb colour) {
+        ++compared;
+        differing += rendered.pixel(x, y) != colour;
+    });
     QVERIFY2(compared > picture.width() * picture.height() / 2, qPrintable(QString::number(compared)));
     QCOMPARE(differing, 0);
 

@@ -23,7 +23,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -202,12 +201,9 @@ void WorksheetTest::failedPdfSaysWhyAndLeavesNothing()
     const QString path = blocker + QStringLiteral("/Arbeitsblatt.pdf");
 
     QString message;
-    QTimer::singleShot(0, this, [&] {
-        QTRY_COMPARE(visibleMessageBoxes().size(), 1);
-        message = visibleMessageBoxes().first()->text();
-        visibleMessageBoxes().first()->accept();
-    });
+    const ModalDialogAnswer<QMessageBox> box([&](QMessageBox *shown) { message = shown->text(), shown->accept(); });
     QVERIFY(!m_window->saveWorksheetPdfTo(path));
+    QVERIFY(box.answered());
     QVERIFY(message.startsWith(QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.")));
     QVERIFY(message.contains(QDir::toNativeSeparators(path)));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("kein Ordner")});
@@ -224,35 +220,21 @@ void WorksheetTest::cubeTooExtremeSaysWhyAndLeavesNothing()
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Arbeitsblatt.pdf"));
     QString message;
-    QTimer::singleShot(0, this, [&] {
-        QTRY_COMPARE(visibleMessageBoxes().size(), 1);
-        message = visibleMessageBoxes().first()->text();
-        visibleMessageBoxes().first()->accept();
-    });
+    std::optional<ModalDialogAnswer<QMessageBox>> box;
+    box.emplace([&](QMessageBox *shown) { message = shown->text(), shown->accept(); });
     QVERIFY(!m_window->saveWorksheetPdfTo(path));
+    QVERIFY(box->answered());
     QVERIFY2(message.startsWith(QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.")), qPrintable(message));
     QVERIFY2(message.endsWith(QStringLiteral("Gleitkommaüberlauf.")), qPrintable(message));
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 
     // Printing says so before a printer is chosen.
     message.clear();
-    QTimer::singleShot(0, this, [&] {
-        QTRY_COMPARE(visibleMessageBoxes().size(), 1);
-        message = visibleMessageBoxes().first()->text();
-        visibleMessageBoxes().first()->accept();
-    });
-    bool printDialogOpened = false;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
-            printDialogOpened = true;
-            dialog->reject();
-        }
-    });
-    watch.start(10);
+    box.emplace([&](QMessageBox *shown) { message = shown->text(), shown->accept(); });
+    const ModalDialogAnswer<QPrintDialog> printDialog([](QPrintDialog *dialog) { dialog->reject(); });
     m_window->printWorksheetPage();
     QCOMPARE(message, QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\n\nGleitkommaüberlauf."));
-    QVERIFY(!printDialogOpened);
+    QVERIFY(!printDialog.answered());
 }
 
 // From the menu: the file dialog suggests "Arbeitsblatt.pdf"; the page is
@@ -261,12 +243,7 @@ void WorksheetTest::pdfCommandAsksWhereThenSaves()
 {
     QTemporaryDir folder;
     QString suggested;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [&] {
-        auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!files)
-            return;
-        answer.stop();
+    const ModalDialogAnswer<QFileDialog> fileDialog([&](QFileDialog *files) {
         auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         if (!name)
             return QMetaObject::invokeMethod(files, "reject"), void();
@@ -275,14 +252,13 @@ void WorksheetTest::pdfCommandAsksWhereThenSaves()
         name->setText(QStringLiteral("Blatt 1")); // no suffix: the PDF's is added
         QMetaObject::invokeMethod(files, "accept");
     });
-    answer.start(20);
     const QList<QAction *> actions = m_window->viewMenu()->actions();
     const auto pdf = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
         return action->text() == QStringLiteral("Als PDF speichern …");
     });
     QVERIFY(pdf != actions.end());
     (*pdf)->trigger();
-    QTRY_VERIFY(!answer.isActive());
+    QVERIFY(fileDialog.answered());
     QCOMPARE(suggested, QStringLiteral("Arbeitsblatt.pdf"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Blatt 1.pdf")});
     QVERIFY(pdfText(folder.filePath(QStringLiteral("Blatt 1.pdf"))).contains(QStringLiteral("Tessaron")));
@@ -293,19 +269,13 @@ void WorksheetTest::printCommandOpensThePrintDialog()
 {
     QString title;
     QPageSize pageSize;
-    QTimer answer;
-    connect(&answer, &QTimer::timeout, this, [&] {
-        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        answer.stop();
+    const ModalDialogAnswer<QPrintDialog> printDialog([&](QPrintDialog *dialog) {
         title = dialog->windowTitle();
         pageSize = dialog->printer()->pageLayout().pageSize();
         dialog->reject();
     });
-    answer.start(20);
     QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
-    QTRY_VERIFY(!answer.isActive());
+    QVERIFY(printDialog.answered());
     QCOMPARE(title, QStringLiteral("Arbeitsblatt drucken"));
     QCOMPARE(pageSize.id(), QPageSize::A4);
     QVERIFY(visibleMessageBoxes().isEmpty());

@@ -36,6 +36,14 @@ def visible_windows(title):
                           capture_output=True, text=True).stdout.split()
 
 
+def type_file_name(dialog, path):
+    """Types the path over the name Qt's file dialog suggests, and Enter."""
+    xdotool("windowfocus", "--sync", dialog)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", path)
+    xdotool("key", "Return")
+
+
 def save_worksheet_by_keyboard(window, folder):
     xdotool("windowfocus", "--sync", window)
     geometry = dict(line.split("=") for line in subprocess.run(
@@ -50,10 +58,7 @@ def save_worksheet_by_keyboard(window, folder):
     if not check(bool(dialog), "the Menu key and 'Als PDF speichern …' open the file dialog"):
         return
     target = os.path.join(folder, "Arbeitsblatt 7b")
-    xdotool("windowfocus", "--sync", dialog[0])
-    xdotool("key", "ctrl+a")
-    xdotool("type", "--delay", "20", target)
-    xdotool("key", "Return")
+    type_file_name(dialog[0], target)
     written = target + ".pdf"
     check(bool(poll(lambda: os.path.exists(written) and os.path.getsize(written) > 0, 10)),
           f"the worksheet is written, the suffix added ({written})")
@@ -96,10 +101,7 @@ def main():
             if not check(bool(dialog), "then the file dialog"):
                 return
             target = os.path.join(folder, "cube.png")
-            xdotool("windowfocus", "--sync", dialog[0])
-            xdotool("key", "ctrl+a")
-            xdotool("type", "--delay", "20", target)
-            xdotool("key", "Return")
+            type_file_name(dialog[0], target)
             check(bool(poll(lambda: os.path.exists(target), 10)), f"the file is written ({target})")
             poll(lambda: os.path.getsize(target) > 0, 5)
             reference, plain = os.path.join(folder, "reference.png"), os.path.join(folder, "plain.png")
