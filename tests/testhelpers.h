@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -111,3 +112,12 @@ private:
     QTimer m_poll;
     bool m_answered = false;
 };
+
+// A path in `folder` where no file can be made: a plain file named "kein
+// Ordner" stands where its folder should be. Nothing can be created inside it.
+inline QString pathBehindAFile(const QString &folder, const QString &fileName)
+{
+    const QString blocker = folder + QStringLiteral("/kein Ordner");
+    QFile(blocker).open(QIODevice::WriteOnly);
+    return blocker + QLatin1Char('/') + fileName;
+}

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
@@ -194,10 +195,8 @@ void ExportTest::savedFileIsThePicture()
 void ExportTest::failedSaveSaysWhyAndLeavesNothing()
 {
     QTemporaryDir folder;
-    // A file where a folder should be: nothing can be created inside it.
-    const QString blocker = folder.filePath(QStringLiteral("kein Ordner"));
-    QFile(blocker).open(QIODevice::WriteOnly);
-    const QString path = blocker + QStringLiteral("/Würfel.png");
+    const QString path = pathBehindAFile(folder.path(), QStringLiteral("Würfel.png"));
+    const QString blocker = QFileInfo(path).path();
 
     QString message;
     QTimer::singleShot(0, this, [&] {

@@ -196,9 +196,7 @@ void WorksheetTest::printerGetsTheSamePage()
 void WorksheetTest::failedPdfSaysWhyAndLeavesNothing()
 {
     QTemporaryDir folder;
-    const QString blocker = folder.filePath(QStringLiteral("kein Ordner"));
-    QFile(blocker).open(QIODevice::WriteOnly);
-    const QString path = blocker + QStringLiteral("/Arbeitsblatt.pdf");
+    const QString path = pathBehindAFile(folder.path(), QStringLiteral("Arbeitsblatt.pdf"));
 
     QString message;
     const ModalDialogAnswer<QMessageBox> box([&](QMessageBox *shown) { message = shown->text(), shown->accept(); });

@@ -80,24 +80,19 @@ def main():
         program = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         try:
-            window = poll(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tessaron$"],
-                                                 capture_output=True, text=True).stdout.split())
+            window = poll(lambda: visible_windows("^Tessaron$"))
             if not check(bool(window), "the window appears"):
                 return
             xdotool("windowfocus", "--sync", window[0])
             xdotool("key", "ctrl+s")
-            options = poll(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
-                                                   "^Bild speichern$"], capture_output=True, text=True)
-                           .stdout.split(), 5)
+            options = poll(lambda: visible_windows("^Bild speichern$"), 5)
             if not check(bool(options), "Ctrl+S opens 'Bild speichern'"):
                 return
             xdotool("windowfocus", "--sync", options[0])
             xdotool("key", "Down")    # the size: 2x
             xdotool("key", "Return")  # Weiter …
             # Qt's own file dialog, with the same title, in place of the options.
-            dialog = poll(lambda: [w for w in subprocess.run(
-                ["xdotool", "search", "--onlyvisible", "--name", "^Bild speichern$"],
-                capture_output=True, text=True).stdout.split() if w != options[0]], 5)
+            dialog = poll(lambda: [w for w in visible_windows("^Bild speichern$") if w != options[0]], 5)
             if not check(bool(dialog), "then the file dialog"):
                 return
             target = os.path.join(folder, "cube.png")
