@@ -4,6 +4,10 @@
 
 #include "app/tfchem.h"
 
+#include "classroom/presentation.h"
+#include "classroom/screenreaderaids.h"
+#include "classroom/viewcommands.h"
+
 #include "cube/cubepicture.h"
 #include "cube/unitgrid.h"
 #include "cube/viewdescription.h"
@@ -66,9 +70,10 @@ void TFchem::PB7P()
     const CubeScene scene = sceneOf(a, b);
     // In presentation mode the view is drawn larger: the picture keeps the
     // view's own size, and its sharp copy has the larger size on the screen.
+    const qreal presentationScale = m_presentation->scale();
     const qreal screenRatio = PB7->devicePixelRatioF();
-    CubePicture cube = paintCubePicture(scene, viewLayoutSize(), screenRatio * m_presentationScale);
-    if (m_presentationScale != 1)
+    CubePicture cube = paintCubePicture(scene, viewLayoutSize(), screenRatio * presentationScale);
+    if (presentationScale != 1)
         cube.sharpPicture.setDevicePixelRatio(screenRatio);
     PB7->showPicture(cube.picture, cube.sharpPicture);
     describeView(scene);
@@ -80,13 +85,18 @@ void TFchem::PB7P()
 CubeScene TFchem::sceneOf(double a, double b) const
 {
     CubeScene scene{a, b, degreesOf(Rx1), degreesOf(Rx2), degreesOf(Rx3), shownBoxesOf(CL1)};
-    addCommandedView(scene);
+    m_viewCommands->addTo(scene);
     return scene;
 }
 
 QSize TFchem::viewLayoutSize() const
 {
-    return m_presentationScale == 1 ? PB7->size() : m_normalViewSize;
+    return m_presentation->viewLayoutSize();
+}
+
+int TFchem::layoutPixel(int viewPixel) const
+{
+    return m_presentation->layoutPixel(viewPixel);
 }
 
 // Tells a screen reader what the view now shows. Setting the description
@@ -104,11 +114,11 @@ void TFchem::describeView(const CubeScene &scene)
         state.boxNames << CL1->item(item)->text();
     state.apart = scene.apart > 0;
     state.unitSquares = scene.unitSquares && unitSquaresPossible(scene.a, scene.b);
-    state.arrivingTerm = arrivingTerm();
+    m_viewCommands->describe(state);
     const QString description = cubeViewDescription(state);
     if (description != PB7->accessibleDescription()) {
         PB7->setAccessibleDescription(description);
-        announceViewChange(description);
+        m_screenReader->viewChanged(description);
     }
 }
 
@@ -148,7 +158,7 @@ void TFchem::CB8C()
     // When the platform gives no timer, this throws and the caption stays.
     Timer2->setEnabled(!Timer2->isEnabled());
     D3->setText(Timer2->isEnabled() ? QStringLiteral("Stopp") : QStringLiteral("Simulation"));
-    paceScreenReader(Timer2->isEnabled());
+    m_screenReader->setPacing(Timer2->isEnabled());
 }
 
 void TFchem::Timer2Timer()

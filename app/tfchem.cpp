@@ -1,18 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tfchem.h"
 
+#include "classroom/aboutbox.h"
+#include "classroom/cubebuild.h"
+#include "classroom/keyturning.h"
+#include "classroom/pictureout.h"
+#include "classroom/presentation.h"
+#include "classroom/screenreaderaids.h"
+#include "classroom/takeapart.h"
+#include "classroom/unitsquares.h"
+#include "classroom/viewcommands.h"
+#include "classroom/worksheet.h"
+#include "classroom/worksheetout.h"
 #include "cube/boxcolours.h"
+#include "formula/termvalues.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/label.h"
+#include "toolkit/numbertext.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
 #include "toolkit/spinedit.h"
 #include "toolkit/verdana.h"
 
-#include "app/layoutscaler.h"
+#include "classroom/layoutscaler.h"
 
 #include <QHBoxLayout>
 #include <QtMath>
@@ -27,8 +40,7 @@ namespace {
 const QColor panelColour(240, 240, 240);
 const QColor captionNavy(0, 0, 128);
 
-constexpr int clientWidth = 950;
-constexpr int clientHeight = 660;
+constexpr QSize clientSize(950, 660);
 constexpr int inputPanelWidth = 257;
 
 void setTextColour(QWidget *widget, const QColor &colour)
@@ -105,29 +117,19 @@ TFchem::TFchem(QWidget *parent)
 {
     setObjectName(QStringLiteral("Fchem"));
     setWindowTitle(QStringLiteral("Tessaron"));
-    setFixedSize(clientWidth, clientHeight);
+    setFixedSize(clientSize);
     setFont(verdana(12));
     fillBackground(this, Qt::white);
 
     createControls();
     setUpTabOrder();
     nameForScreenReaders();
+    composeClassroomFunctions();
     wireEvents();
-    createViewCommands();
-    createScreenReaderAids();
     FormCreate();
 }
 
-TFchem::~TFchem()
-{
-    // A screen reader hears every change again once the window is gone.
-    paceScreenReader(false);
-}
-
-int TFchem::layoutPixel(int viewPixel) const
-{
-    return m_presentationScale == 1 ? viewPixel : qFloor(viewPixel / m_presentationScale);
-}
+TFchem::~TFchem() = default;
 
 void TFchem::createControls()
 {
@@ -286,6 +288,77 @@ void TFchem::wireEvents()
     connect(D3, &QPushButton::clicked, this, [this] { m_errorReport->run([this] { CB8C(); }); });
     connect(Timer2, &IntervalTimer::tick, this,
             [this] { m_errorReport->run([this] { Timer2Timer(); }); });
+}
+
+// The classroom functions around the view, each a part of its own that gets
+// only what it needs of the window. Their order is the order of the view's
+// menu and the order in which they are offered a key on the view.
+void TFchem::composeClassroomFunctions()
+{
+    const CubeViewHost host{PB7, m_errorReport, [this] { PB7P(); }};
+    const auto typedNumbers = [this] { return std::pair(readNumber(E35->text()), readNumber(E36->text())); };
+    const auto shownScene = [this] { return sceneOf(readNumber(E35->text()), readNumber(E36->text())); };
+    const auto viewSize = [this] { return viewLayoutSize(); };
+    const CubeBuild::Table buildTable{{{{L69, L75}, {L70, L76}, {L71, L77}, {L72, L78}}}, {L73, L74, L79, L80}};
+
+    m_viewCommands = new ViewCommands(host, this);
+    m_takeApart = m_viewCommands->add(new TakeApart(host));
+    m_build = m_viewCommands->add(new CubeBuild(host, buildTable, [this] { return Timer2->isEnabled(); }));
+    m_unitSquares = m_viewCommands->add(new UnitSquares(host, typedNumbers));
+    m_pictureOut = m_viewCommands->add(new PictureOut(host, shownScene, viewSize));
+    m_worksheetOut = m_viewCommands->add(new WorksheetOut(host, [this] { return worksheet(); }));
+    m_presentation = m_viewCommands->add(new Presentation(host, {P18, P16}, {P18}, clientSize));
+    m_keyTurning = m_viewCommands->add(new KeyTurning(host, {Rx3, Rx2, Rx1}, PaintEnabled));
+    m_aboutBox = m_viewCommands->add(new AboutBox(this));
+
+    // Over the table, one row a value; the last row is the sum written out.
+    ScreenReaderAids::Window readable;
+    readable.window = this;
+    readable.numberFields = {E35, E36};
+    readable.view = PB7;
+    readable.checkList = CL1;
+    readable.turningFields = {Rx1->textField(), Rx2->textField(), Rx3->textField()};
+    readable.table = P16;
+    readable.listArea = QRect(2, 4, 216, 228);
+    readable.rowHeights = {32, 32, 32, 32, 32, 68};
+    readable.rowValues = {L75, L76, L77, L78, L79, L80};
+    m_screenReader = new ScreenReaderAids(readable, [this] {
+        const double sum = termValue(Term::CubeOfSum, readNumber(E35->text()), readNumber(E36->text()));
+        return QStringLiteral("Summe ") + toQString(FormatDecimal(1, 4, sum));
+    });
+}
+
+QMenu *TFchem::viewMenu() const
+{
+    return m_viewCommands->menu();
+}
+
+Worksheet TFchem::worksheet() const
+{
+    const double a = readNumber(E35->text());
+    const double b = readNumber(E36->text());
+    // The values computed anew for the a and b typed, as the table shows
+    // them, whole where the table cuts them. Where one cannot be computed
+    // this throws: the table then still holds values of older inputs, which
+    // must not go on paper beside these a and b.
+    std::array<QString, allTerms.size()> values;
+    for (Term term : allTerms)
+        values[std::size_t(term)] = tableValueText(termValue(term, a, b));
+    const QString sum = values[std::size_t(Term::CubeOfSum)]; // "Summe", and below the identity
+
+    Worksheet sheet;
+    sheet.title = windowTitle();
+    sheet.a = E35->text();
+    sheet.b = E36->text();
+    sheet.rows = {
+        {L69->text(), values[0], true, BoxColours::cubeA},  {L70->text(), values[1], true, BoxColours::boxA2B},
+        {L71->text(), values[2], true, BoxColours::boxAB2}, {L72->text(), values[3], true, BoxColours::cubeB},
+        {L73->text(), sum},                                 {L74->text(), sum},
+    };
+    sheet.scene = sceneOf(a, b);
+    sheet.viewSize = viewLayoutSize();
+    sheet.date = QDate::currentDate();
+    return sheet;
 }
 
 void TFchem::FormCreate()

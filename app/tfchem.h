@@ -2,33 +2,30 @@
 #pragma once
 
 #include "interaction/dragrotation.h"
-#include "interaction/termbuild.h"
-
-#include <QElapsedTimer>
 
 #include <QWidget>
 
-#include <memory>
-
+class AboutBox;
 class CapitalsEdit;
 class CheckListBox;
+class CubeBuild;
 class ErrorReport;
 class IntervalTimer;
+class KeyTurning;
 class Label;
-class LayoutScaler;
-class QAction;
-class QDir;
-class QKeyEvent;
-class QMenu;
 class PaintBox;
 class Panel;
+class PictureOut;
+class Presentation;
+class QMenu;
 class QPushButton;
-class QTimer;
-class Announcer;
-class ReadingList;
+class ScreenReaderAids;
 class SpinEdit;
+class TakeApart;
+class UnitSquares;
+class ViewCommands;
+class WorksheetOut;
 struct CubeScene;
-struct PictureExport;
 struct Worksheet;
 
 // The program's one window: the input panel on the left, the cube view on the right.
@@ -36,7 +33,9 @@ struct Worksheet;
 // The controls carry the short names everyone who works on this program knows
 // (E35 is the edit for a, PB7 the cube view ...). The handlers are named after
 // their control and event (handlers.cpp); each reads its controls, calls the
-// subsystem that does the work and writes the controls back.
+// subsystem that does the work and writes the controls back. The classroom
+// functions around the view are parts of their own that the window composes
+// (tfchem.cpp).
 class TFchem : public QWidget
 {
     Q_OBJECT
@@ -108,57 +107,26 @@ public:
     void CB8C();
     void Timer2Timer();
 
-    // Around the specified window (viewcommands.cpp): keys on the focused
-    // view, setting it back, presentation mode, the About box.
-    void turnByKey(const QKeyEvent *event, bool *handled);
-    void resetView();
-    void setPresentation(bool on);
-    bool isPresenting() const { return m_presenting; }
-    qreal presentationScale() const { return m_presentationScale; }
-    void showAbout();
-    QMenu *viewMenu() const { return m_viewMenu; }
+    // The classroom functions around the view, in the order of its menu.
+    TakeApart *takeApart() const { return m_takeApart; }
+    CubeBuild *build() const { return m_build; }
+    UnitSquares *unitSquares() const { return m_unitSquares; }
+    PictureOut *pictureOut() const { return m_pictureOut; }
+    WorksheetOut *worksheetOut() const { return m_worksheetOut; }
+    Presentation *presentation() const { return m_presentation; }
+    KeyTurning *keyTurning() const { return m_keyTurning; }
+    AboutBox *aboutBox() const { return m_aboutBox; }
+    ScreenReaderAids *screenReader() const { return m_screenReader; }
+    QMenu *viewMenu() const;
 
-    // Taking the cube apart (takeapart.cpp): the boxes moved apart in
-    // steps, the cube built term by term, faces divided into unit squares.
-    static constexpr int apartSteps = 8;
-    static constexpr double apartPerStep = 0.5; // model units; the edge is 10
-    int apartStep() const { return m_apartStep; }
-    void setApartStep(int step);
-    void startBuild();
-    void skipBuildGroup();
-    void endBuild();
-    bool isBuilding() const { return m_build.isRunning(); }
-    TermBuild::Frame buildFrame() const { return m_buildFrame; }
-    void buildTick();
-    QAction *unitSquaresAction() const { return m_unitSquaresAction; }
-
-    // The picture out of the program (pictureexport.cpp).
-    void copyPicture();
-    void savePicture();
-    // Writes the picture of what the view shows into a PNG file, or an SVG
-    // file where the name ends in ".svg"; on failure says why in a message
-    // box and returns false.
-    bool savePictureTo(const QString &path, const PictureExport &options);
-    // The worksheet (worksheetcommands.cpp): the table and the cube on one
-    // A4 page, printed or as a PDF file.
-    void printWorksheetPage();
-    void saveWorksheetPdf();
-    // Writes the worksheet into a PDF file; on failure says why in a message
-    // box and returns false.
-    bool saveWorksheetPdfTo(const QString &path);
-    Worksheet worksheet() const;
-    // The scene the view shows for these a and b.
+    // The scene the view shows for these a and b, with what the classroom
+    // functions add to it.
     CubeScene sceneOf(double a, double b) const;
     // The view's size in the layout's pixels, also in presentation mode.
     QSize viewLayoutSize() const;
-
-    // For screen readers (screenreader.cpp): the term table as a list read
-    // row by row, and the sum told once typing in a or b pauses.
-    ReadingList *termReader() const { return m_termReader; }
-    void describeResult();
-    void announceViewChange(const QString &description);
-    void paceScreenReader(bool simulationRuns);
-    Announcer *announcer() const { return m_announcer; }
+    // The worksheet of what the window shows; throws where a value cannot
+    // be computed.
+    Worksheet worksheet() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -168,59 +136,23 @@ private:
     void createTermTable();
     void setUpTabOrder();
     void nameForScreenReaders();
-    void describeView(const CubeScene &scene);
     void wireEvents();
-    void createViewCommands();
-    void createTakeApartCommands();
-    void addTakeApartCommands(QMenu *menu);
-    void takeViewKey(const QKeyEvent *event, bool *take) const;
-    void buildKey(const QKeyEvent *event, bool *handled);
-    // What the commands around the view add to the specified picture.
-    void addCommandedView(CubeScene &scene) const;
-    void markBuildRow();
-    void createScreenReaderAids();
-    void createExportCommands();
-    void addExportCommands(QMenu *menu);
-    void createWorksheetCommands();
-    void addWorksheetCommands(QMenu *menu);
-    QDir startFolder() const; // where the file dialogs open
-    void rememberFolder(const QString &savedPath);
-    QString arrivingTerm() const; // empty unless the cube is being built
-    // From the view's pixels, which presentation mode draws larger, to the
-    // pixels of the layout, in which a drag turns a degree every four.
+    void composeClassroomFunctions();
+    void describeView(const CubeScene &scene);
     int layoutPixel(int viewPixel) const;
 
     ErrorReport *m_errorReport = nullptr;
     DragRotation m_drag;
     bool m_centredOnce = false;
 
-    QMenu *m_viewMenu = nullptr;
-    QAction *m_presentAction = nullptr;
-    QAction *m_leaveAction = nullptr;
-    QAction *m_resetAction = nullptr;
-    QAction *m_aboutAction = nullptr;
-    std::unique_ptr<LayoutScaler> m_scaler;
-    bool m_presenting = false;
-    qreal m_presentationScale = 1;
-    QPoint m_normalPosition;
-    Qt::WindowFlags m_normalFlags;
-    QSize m_normalViewSize;
-
-    int m_apartStep = 0;
-    QAction *m_apartAction = nullptr;
-    QAction *m_togetherAction = nullptr;
-    QAction *m_buildAction = nullptr;
-    QAction *m_unitSquaresAction = nullptr;
-    QAction *m_copyAction = nullptr;
-    QAction *m_saveAction = nullptr;
-    QAction *m_printAction = nullptr;
-    QAction *m_pdfAction = nullptr;
-    TermBuild m_build;
-    TermBuild::Frame m_buildFrame{TermBuild::groupCount - 1, 0, true};
-    IntervalTimer *m_buildTimer = nullptr;
-    QElapsedTimer m_buildClock;
-
-    ReadingList *m_termReader = nullptr;
-    QTimer *m_resultPause = nullptr;
-    Announcer *m_announcer = nullptr;
+    ViewCommands *m_viewCommands = nullptr;
+    TakeApart *m_takeApart = nullptr;
+    CubeBuild *m_build = nullptr;
+    UnitSquares *m_unitSquares = nullptr;
+    PictureOut *m_pictureOut = nullptr;
+    WorksheetOut *m_worksheetOut = nullptr;
+    Presentation *m_presentation = nullptr;
+    KeyTurning *m_keyTurning = nullptr;
+    AboutBox *m_aboutBox = nullptr;
+    ScreenReaderAids *m_screenReader = nullptr;
 };

@@ -6,7 +6,9 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "app/worksheet.h"
+#include "classroom/cubebuild.h"
+#include "classroom/takeapart.h"
+#include "classroom/worksheet.h"
 #include "cube/cubemodel.h"
 #include "cube/cubepicture.h"
 #include "cube/pictureexport.h"
@@ -70,7 +72,7 @@ BENCHMARK(paintCube)->Arg(0)->Arg(1)->ArgName("labels");
 void paintCubeApart(benchmark::State &state)
 {
     CubeScene scene;
-    scene.apart = TFchem::apartSteps * TFchem::apartPerStep;
+    scene.apart = TakeApart::steps * TakeApart::distancePerStep;
     for (auto _ : state) {
         const CubePicture cube = paintCubePicture(scene, QSize(693, 660));
         benchmark::DoNotOptimize(cube.picture.constBits());
@@ -198,7 +200,7 @@ BENCHMARK(simulationTick)->Repetitions(repetitions)->ReportAggregatesOnly(true);
 void apartRepaint(benchmark::State &state)
 {
     ShownWindow shown;
-    shown.window.setApartStep(TFchem::apartSteps);
+    shown.window.takeApart()->setStep(TakeApart::steps);
     for (auto _ : state)
         shown.window.PB7P();
 }
@@ -210,12 +212,12 @@ BENCHMARK(apartRepaint)->Repetitions(repetitions)->ReportAggregatesOnly(true);
 void buildFrameRepaint(benchmark::State &state)
 {
     ShownWindow shown;
-    shown.window.startBuild();
-    shown.window.skipBuildGroup();
-    shown.window.skipBuildGroup();
+    shown.window.build()->start();
+    shown.window.build()->skipGroup();
+    shown.window.build()->skipGroup();
     for (auto _ : state)
         shown.window.PB7P();
-    shown.window.endBuild();
+    shown.window.build()->end();
 }
 BENCHMARK(buildFrameRepaint)->Repetitions(repetitions)->ReportAggregatesOnly(true);
 

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "classroom/screenreaderaids.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/label.h"
@@ -173,7 +174,7 @@ void AccessibilityTest::sumIsToldOnceTypingPauses()
     QTRY_COMPARE_WITH_TIMEOUT(w.E35->accessibleDescription(), QStringLiteral("Summe 64000"), 2000);
     QCOMPARE(w.E36->accessibleDescription(), QStringLiteral("Summe 64000"));
     QCOMPARE(w.L79->text(), QStringLiteral("64000"));
-    QCOMPARE(w.announcer()->lastMessage(), QStringLiteral("Summe 64000"));
+    QCOMPARE(w.screenReader()->announcer()->lastMessage(), QStringLiteral("Summe 64000"));
 
     // A value too large: its error box speaks; the description stays.
     w.E35->setText(QStringLiteral("1E103"));
@@ -186,7 +187,7 @@ void AccessibilityTest::sumIsToldOnceTypingPauses()
 void AccessibilityTest::termTableIsAListAfterTheView()
 {
     TFchem &w = *m_window;
-    ReadingList *table = w.termReader();
+    ReadingList *table = w.screenReader()->termReader();
     QCOMPARE(accessibleName(table), QStringLiteral("Wertetabelle"));
     QCOMPARE(table->count(), 6);
     Label *const values[] = {w.L75, w.L76, w.L77, w.L78, w.L79, w.L80};
@@ -213,15 +214,15 @@ void AccessibilityTest::checkMarkIsAnnouncedWhereTheFocusIs()
     QTRY_VERIFY(w.CL1->hasFocus());
     w.CL1->setCurrentRow(0);
     QTest::keyClick(w.CL1, Qt::Key_Space);
-    QCOMPARE(w.announcer()->lastMessage(), QStringLiteral("Würfel a³ nicht markiert"));
+    QCOMPARE(w.screenReader()->announcer()->lastMessage(), QStringLiteral("Würfel a³ nicht markiert"));
     QTest::keyClick(w.CL1, Qt::Key_Space);
-    QCOMPARE(w.announcer()->lastMessage(), QStringLiteral("Würfel a³ markiert"));
+    QCOMPARE(w.screenReader()->announcer()->lastMessage(), QStringLiteral("Würfel a³ markiert"));
 
     // Set from elsewhere, with the focus elsewhere: nothing is announced.
     w.E35->setFocus();
     QTRY_VERIFY(w.E35->hasFocus());
     w.CL1->setChecked(3, false);
-    QCOMPARE(w.announcer()->lastMessage(), QStringLiteral("Würfel a³ markiert"));
+    QCOMPARE(w.screenReader()->announcer()->lastMessage(), QStringLiteral("Würfel a³ markiert"));
 }
 
 void AccessibilityTest::viewChangesAreAnnouncedOnlyWithTheFocus()
@@ -231,18 +232,18 @@ void AccessibilityTest::viewChangesAreAnnouncedOnlyWithTheFocus()
     w.E35->setFocus();
     QTRY_VERIFY(w.E35->hasFocus());
     w.Rx2->setValue(12);
-    QVERIFY(w.announcer()->lastMessage().isEmpty());
+    QVERIFY(w.screenReader()->announcer()->lastMessage().isEmpty());
 
     w.PB7->setFocus();
     QTRY_VERIFY(w.PB7->hasFocus());
     QTest::keyClick(w.PB7, Qt::Key_Right);
-    QCOMPARE(w.announcer()->lastMessage(), w.PB7->accessibleDescription());
-    QVERIFY(w.announcer()->lastMessage().contains(QStringLiteral("um die y-Achse um 11,0°")));
+    QCOMPARE(w.screenReader()->announcer()->lastMessage(), w.PB7->accessibleDescription());
+    QVERIFY(w.screenReader()->announcer()->lastMessage().contains(QStringLiteral("um die y-Achse um 11,0°")));
     // Held keys: the newest description, at most once a second.
     QTest::keyClick(w.PB7, Qt::Key_Right);
     QTest::keyClick(w.PB7, Qt::Key_Right);
-    QVERIFY(w.announcer()->lastMessage().contains(QStringLiteral("um 11,0°")));
-    QTRY_VERIFY_WITH_TIMEOUT(w.announcer()->lastMessage().contains(QStringLiteral("um die y-Achse um 9,0°")), 3000);
+    QVERIFY(w.screenReader()->announcer()->lastMessage().contains(QStringLiteral("um 11,0°")));
+    QTRY_VERIFY_WITH_TIMEOUT(w.screenReader()->announcer()->lastMessage().contains(QStringLiteral("um die y-Achse um 9,0°")), 3000);
 }
 
 void AccessibilityTest::simulationPacesTheScreenReader()

@@ -4,8 +4,11 @@
 // not at all.
 
 #include "app/application.h"
-#include "app/exportdialog.h"
+#include "classroom/exportdialog.h"
 #include "app/tfchem.h"
+#include "classroom/pictureout.h"
+#include "classroom/takeapart.h"
+#include "classroom/unitsquares.h"
 #include "cube/pictureexport.h"
 #include "toolkit/paintbox.h"
 #include "testhelpers.h"
@@ -100,14 +103,14 @@ QImage ExportTest::shownScenePicture(qreal scale, bool transparent) const
 void ExportTest::copyPutsTheShownPictureOnTheClipboard()
 {
     TFchem &w = *m_window;
-    w.setApartStep(3); // as shown: the boxes apart too
+    w.takeApart()->setStep(3); // as shown: the boxes apart too
     QGuiApplication::clipboard()->clear();
-    w.copyPicture();
+    w.pictureOut()->copy();
     const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(copied, w.PB7->shownPicture().convertToFormat(QImage::Format_RGB32));
 
     // Ctrl+C on the focused view does the same.
-    w.setApartStep(0);
+    w.takeApart()->setStep(0);
     QApplication::setActiveWindow(&w);
     w.PB7->setFocus();
     QTRY_VERIFY(w.PB7->hasFocus());
@@ -180,13 +183,13 @@ void ExportTest::savedFileIsThePicture()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Würfel.png"));
-    QVERIFY(m_window->savePictureTo(path, PictureExport{2, false}));
+    QVERIFY(m_window->pictureOut()->saveTo(path, PictureExport{2, false}));
     QImage saved(path);
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), shownScenePicture(2).convertToFormat(QImage::Format_RGB32));
     // Nothing else is left in the folder.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Würfel.png")});
 
-    QVERIFY(m_window->savePictureTo(path, PictureExport{1, true}));
+    QVERIFY(m_window->pictureOut()->saveTo(path, PictureExport{1, true}));
     saved.load(path);
     QVERIFY(saved.hasAlphaChannel());
     QCOMPARE(saved.size(), QSize(693, 660));
@@ -204,7 +207,7 @@ void ExportTest::failedSaveSaysWhyAndLeavesNothing()
         message = visibleMessageBoxes().first()->text();
         visibleMessageBoxes().first()->accept();
     });
-    QVERIFY(!m_window->savePictureTo(path, PictureExport{}));
+    QVERIFY(!m_window->pictureOut()->saveTo(path, PictureExport{}));
     QVERIFY(message.startsWith(QStringLiteral("Das Bild wurde nicht gespeichert.")));
     QVERIFY(message.contains(QDir::toNativeSeparators(path)));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("kein Ordner")});
@@ -265,16 +268,16 @@ void ExportTest::svgIsThePictureAsVectors()
     QFETCH(QList<int>, hiddenItems);
 
     TFchem &w = *m_window;
-    w.setApartStep(apartStep);
+    w.takeApart()->setStep(apartStep);
     if (unitSquares)
-        w.unitSquaresAction()->trigger();
+        w.unitSquares()->action()->trigger();
     for (int item : hiddenItems)
         w.CL1->setChecked(item, false);
     w.PB7P();
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Würfel.svg"));
-    QVERIFY(w.savePictureTo(path, PictureExport{}));
+    QVERIFY(w.pictureOut()->saveTo(path, PictureExport{}));
     const QImage picture = w.PB7->picture();
     const QImage rendered = renderedSvg(path, picture.size());
     QVERIFY(!rendered.isNull());
@@ -299,7 +302,7 @@ void ExportTest::svgSizeAndBackground()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Würfel.svg"));
-    QVERIFY(m_window->savePictureTo(path, PictureExport{2, false}));
+    QVERIFY(m_window->pictureOut()->saveTo(path, PictureExport{2, false}));
     QSvgRenderer white(path);
     QVERIFY(white.isValid());
     QCOMPARE(white.viewBoxF(), QRectF(0, 0, 693, 660));
@@ -321,7 +324,7 @@ void ExportTest::svgSizeAndBackground()
         return picture;
     };
     QCOMPARE(drawnOnNothing(white).pixel(5, 5), qRgb(255, 255, 255));
-    QVERIFY(m_window->savePictureTo(path, PictureExport{1, true}));
+    QVERIFY(m_window->pictureOut()->saveTo(path, PictureExport{1, true}));
     QSvgRenderer clear(path);
     const QImage clearPicture = drawnOnNothing(clear);
     QCOMPARE(qAlpha(clearPicture.pixel(5, 5)), 0);

@@ -4,6 +4,7 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "classroom/presentation.h"
 #include "cube/cubepicture.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/label.h"
@@ -53,7 +54,7 @@ void PresentationTest::fillsTheScreenAndComesBack()
 
     // 1080 / 660: the height decides; the width leaves white margins.
     const qreal factor = 1080.0 / 660.0;
-    QCOMPARE(w.presentationScale(), factor);
+    QCOMPARE(w.presentation()->scale(), factor);
     QTRY_COMPARE(w.geometry(), QRect(0, 0, 1920, 1080));
     QTRY_COMPARE(inWindow(w.pberech), QRect(182, 0, 1555, 1080));
     QCOMPARE(inWindow(w.E35), QRect(182 + qRound(52 * factor), qRound(40 * factor), qRound(124 * factor) - qRound(52 * factor),
@@ -93,7 +94,7 @@ void PresentationTest::fillsTheScreenAndComesBack()
     QTest::keyClick(&w, Qt::Key_Escape);
     QTRY_VERIFY(!w.isFullScreen());
     QTRY_COMPARE(w.size(), QSize(950, 660));
-    QCOMPARE(w.presentationScale(), 1.0);
+    QCOMPARE(w.presentation()->scale(), 1.0);
     QCOMPARE(inWindow(w.E35), normalEdit);
     QCOMPARE(w.L11->font().pixelSize(), 12);
     QCOMPARE(w.PB7->size(), QSize(693, 660));

@@ -4,6 +4,9 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "classroom/cubebuild.h"
+#include "classroom/presentation.h"
+#include "classroom/takeapart.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
@@ -80,32 +83,32 @@ void TakeApartTest::wheelMovesTheBoxesApartOneRepaintAStep()
     QSignalSpy repaints(w.PB7, &PaintBox::pictureShown);
 
     turnWheel(w.PB7, 120);
-    QCOMPARE(w.apartStep(), 1);
+    QCOMPARE(w.takeApart()->step(), 1);
     QCOMPARE(repaints.size(), 1);
     QVERIFY(w.PB7->picture() != m_closedPicture);
     QVERIFY(w.PB7->accessibleDescription().contains(QStringLiteral("auseinandergezogen")));
 
     // A touchpad's finer steps add up to whole notches.
     turnWheel(w.PB7, 60);
-    QCOMPARE(w.apartStep(), 1);
+    QCOMPARE(w.takeApart()->step(), 1);
     turnWheel(w.PB7, 60);
-    QCOMPARE(w.apartStep(), 2);
+    QCOMPARE(w.takeApart()->step(), 2);
     QCOMPARE(repaints.size(), 2);
 
     // Beyond the widest step nothing changes and nothing is repainted.
     turnWheel(w.PB7, 120 * 20);
-    QCOMPARE(w.apartStep(), TFchem::apartSteps);
+    QCOMPARE(w.takeApart()->step(), TakeApart::steps);
     const qsizetype atWidest = repaints.size();
     turnWheel(w.PB7, 120);
     QCOMPARE(repaints.size(), atWidest);
 
     // Back together: the picture of the closed cube, byte for byte.
-    turnWheel(w.PB7, -120 * TFchem::apartSteps);
-    QCOMPARE(w.apartStep(), 0);
+    turnWheel(w.PB7, -120 * TakeApart::steps);
+    QCOMPARE(w.takeApart()->step(), 0);
     QCOMPARE(w.PB7->picture(), m_closedPicture);
     QVERIFY(!w.PB7->accessibleDescription().contains(QStringLiteral("auseinandergezogen")));
     turnWheel(w.PB7, -120);
-    QCOMPARE(w.apartStep(), 0);
+    QCOMPARE(w.takeApart()->step(), 0);
 }
 
 void TakeApartTest::plusAndMinusOnTheView()
@@ -118,36 +121,36 @@ void TakeApartTest::plusAndMinusOnTheView()
     QVERIFY(!together->isEnabled());
 
     QTest::keyClick(w.PB7, Qt::Key_Plus);
-    QCOMPARE(w.apartStep(), 1);
+    QCOMPARE(w.takeApart()->step(), 1);
     QVERIFY(together->isEnabled());
     QTest::keyClick(w.PB7, Qt::Key_Plus, Qt::KeypadModifier);
-    QCOMPARE(w.apartStep(), 2);
+    QCOMPARE(w.takeApart()->step(), 2);
     QTest::keyClick(w.PB7, Qt::Key_Minus);
-    QCOMPARE(w.apartStep(), 1);
+    QCOMPARE(w.takeApart()->step(), 1);
     together->trigger();
-    QCOMPARE(w.apartStep(), 0);
+    QCOMPARE(w.takeApart()->step(), 0);
 
     // In an input field + is the field's own key.
     w.E36->setFocus();
     QTest::keyClick(w.E36, Qt::Key_Plus);
-    QCOMPARE(w.apartStep(), 0);
+    QCOMPARE(w.takeApart()->step(), 0);
 }
 
 void TakeApartTest::turningGoesOnWhileApart()
 {
     TFchem &w = *m_window;
-    w.setApartStep(4);
+    w.takeApart()->setStep(4);
     const QImage apart = w.PB7->picture();
     w.Timer2Timer();
     QCOMPARE(w.Rx2->text(), QStringLiteral("70,4"));
-    QCOMPARE(w.apartStep(), 4);
+    QCOMPARE(w.takeApart()->step(), 4);
     QVERIFY(w.PB7->picture() != apart);
 
     QTest::mousePress(w.PB7, Qt::LeftButton, {}, QPoint(300, 300));
     QTest::mouseMove(w.PB7, QPoint(340, 300));
     QTest::mouseRelease(w.PB7, Qt::LeftButton, {}, QPoint(340, 300));
     QCOMPARE(w.Rx2->text(), QStringLiteral("60,4"));
-    QCOMPARE(w.apartStep(), 4);
+    QCOMPARE(w.takeApart()->step(), 4);
 }
 
 void TakeApartTest::buildBringsTheTermsInTurn()
@@ -167,26 +170,26 @@ void TakeApartTest::buildBringsTheTermsInTurn()
     };
 
     menuAction(w, QStringLiteral("Aufbau zeigen"))->trigger();
-    QVERIFY(w.isBuilding());
-    QCOMPARE(w.buildFrame().group, 0);
+    QVERIFY(w.build()->isRunning());
+    QCOMPARE(w.build()->frame().group, 0);
     checkMarked(0);
     QVERIFY(w.PB7->accessibleDescription().contains(QStringLiteral("Aufbau: a³ kommt hinzu.")));
     QVERIFY(w.PB7->accessibleDescription().contains(QStringLiteral("Gezeigt: Würfel a³, mit")));
 
     QTest::keyClick(w.PB7, Qt::Key_Space);
-    QCOMPARE(w.buildFrame().group, 1);
+    QCOMPARE(w.build()->frame().group, 1);
     checkMarked(1);
     QVERIFY(w.PB7->accessibleDescription().contains(QStringLiteral("Aufbau: 3a²b kommt hinzu.")));
     QTest::keyClick(w.PB7, Qt::Key_Return);
-    QCOMPARE(w.buildFrame().group, 2);
+    QCOMPARE(w.build()->frame().group, 2);
     checkMarked(2);
     QTest::keyClick(w.PB7, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(w.buildFrame().group, 3);
+    QCOMPARE(w.build()->frame().group, 3);
     checkMarked(3);
 
     // Escape: the complete cube at once, the table as always.
     QTest::keyClick(w.PB7, Qt::Key_Escape);
-    QVERIFY(!w.isBuilding());
+    QVERIFY(!w.build()->isRunning());
     QCOMPARE(w.PB7->picture(), m_closedPicture);
     for (int row = 0; row < 4; ++row) {
         QCOMPARE(swatches[row]->emphasis(), Label::Emphasis::Normal);
@@ -199,16 +202,16 @@ void TakeApartTest::buildBringsTheTermsInTurn()
 
     // Space after the build is no command of the view.
     QTest::keyClick(w.PB7, Qt::Key_Space);
-    QVERIFY(!w.isBuilding());
+    QVERIFY(!w.build()->isRunning());
 }
 
 void TakeApartTest::buildEndsByItself()
 {
     TFchem &w = *m_window;
     QSignalSpy repaints(w.PB7, &PaintBox::pictureShown);
-    w.startBuild();
+    w.build()->start();
     QVERIFY(w.PB7->picture() != m_closedPicture);
-    QTRY_VERIFY_WITH_TIMEOUT(!w.isBuilding(), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.build()->isRunning(), 15000);
     QCOMPARE(w.PB7->picture(), m_closedPicture);
     QCOMPARE(w.L70->emphasis(), Label::Emphasis::Normal);
     // It moved frame by frame: a repaint for many ticks of its timer.
@@ -218,15 +221,15 @@ void TakeApartTest::buildEndsByItself()
 void TakeApartTest::escapeEndsTheBuildBeforePresentation()
 {
     TFchem &w = *m_window;
-    w.setPresentation(true);
+    w.presentation()->setOn(true);
     w.PB7->setFocus();
     QTRY_VERIFY(w.PB7->hasFocus());
-    w.startBuild();
+    w.build()->start();
     QTest::keyClick(w.PB7, Qt::Key_Escape);
-    QVERIFY(!w.isBuilding());
-    QVERIFY(w.isPresenting());
+    QVERIFY(!w.build()->isRunning());
+    QVERIFY(w.presentation()->isOn());
     QTest::keyClick(w.PB7, Qt::Key_Escape);
-    QVERIFY(!w.isPresenting());
+    QVERIFY(!w.presentation()->isOn());
 }
 
 // A value that cannot be drawn ends the build: one message, as for any
@@ -235,9 +238,9 @@ void TakeApartTest::failingInputEndsTheBuild()
 {
     TFchem &w = *m_window;
     BoxCounter boxes;
-    w.startBuild();
+    w.build()->start();
     w.E35->setText(QStringLiteral("1E103"));
-    QTRY_VERIFY(!w.isBuilding());
+    QTRY_VERIFY(!w.build()->isRunning());
     QCOMPARE(boxes.shown, 1);
     QCOMPARE(visibleMessageBoxes().size(), 1);
     QCOMPARE(visibleMessageBoxes().first()->text(), QStringLiteral("Gleitkommaüberlauf."));
@@ -255,11 +258,11 @@ void TakeApartTest::checkListStillDecidesDuringTheBuild()
 {
     TFchem &w = *m_window;
     w.CL1->setChecked(0, false); // no a³
-    w.startBuild();
+    w.build()->start();
     QVERIFY(w.PB7->accessibleDescription().contains(QStringLiteral("Gezeigt: keiner der acht Teile")));
-    w.skipBuildGroup();
+    w.build()->skipGroup();
     QVERIFY(w.PB7->accessibleDescription().contains(QStringLiteral("Gezeigt: 1.Quader a²b, 2.Quader a²b, 3.Quader a²b,")));
-    w.endBuild();
+    w.build()->end();
     QVERIFY(!w.PB7->accessibleDescription().contains(QStringLiteral("Würfel a³,")));
 }
 

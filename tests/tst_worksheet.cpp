@@ -5,7 +5,8 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "app/worksheet.h"
+#include "classroom/worksheetout.h"
+#include "classroom/worksheet.h"
 #include "cube/boxcolours.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/label.h"
@@ -130,7 +131,7 @@ void WorksheetTest::pdfShowsTheLessonsTexts()
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Arbeitsblatt.pdf"));
-    QVERIFY(w.saveWorksheetPdfTo(path));
+    QVERIFY(w.worksheetOut()->savePdfTo(path));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Arbeitsblatt.pdf")});
 
     const QString text = pdfText(path);
@@ -155,7 +156,7 @@ void WorksheetTest::pdfShowsTheCubesFourColours()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Arbeitsblatt.pdf"));
-    QVERIFY(m_window->saveWorksheetPdfTo(path));
+    QVERIFY(m_window->worksheetOut()->savePdfTo(path));
     QVERIFY(runPoppler(QStringLiteral("pdftoppm"),
                        {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"),
                         path, folder.filePath(QStringLiteral("page"))}));
@@ -200,7 +201,7 @@ void WorksheetTest::failedPdfSaysWhyAndLeavesNothing()
 
     QString message;
     const ModalDialogAnswer<QMessageBox> box([&](QMessageBox *shown) { message = shown->text(), shown->accept(); });
-    QVERIFY(!m_window->saveWorksheetPdfTo(path));
+    QVERIFY(!m_window->worksheetOut()->savePdfTo(path));
     QVERIFY(box.answered());
     QVERIFY(message.startsWith(QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.")));
     QVERIFY(message.contains(QDir::toNativeSeparators(path)));
@@ -220,7 +221,7 @@ void WorksheetTest::cubeTooExtremeSaysWhyAndLeavesNothing()
     QString message;
     std::optional<ModalDialogAnswer<QMessageBox>> box;
     box.emplace([&](QMessageBox *shown) { message = shown->text(), shown->accept(); });
-    QVERIFY(!m_window->saveWorksheetPdfTo(path));
+    QVERIFY(!m_window->worksheetOut()->savePdfTo(path));
     QVERIFY(box->answered());
     QVERIFY2(message.startsWith(QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.")), qPrintable(message));
     QVERIFY2(message.endsWith(QStringLiteral("Gleitkommaüberlauf.")), qPrintable(message));
@@ -230,7 +231,7 @@ void WorksheetTest::cubeTooExtremeSaysWhyAndLeavesNothing()
     message.clear();
     box.emplace([&](QMessageBox *shown) { message = shown->text(), shown->accept(); });
     const ModalDialogAnswer<QPrintDialog> printDialog([](QPrintDialog *dialog) { dialog->reject(); });
-    m_window->printWorksheetPage();
+    m_window->worksheetOut()->print();
     QCOMPARE(message, QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\n\nGleitkommaüberlauf."));
     QVERIFY(!printDialog.answered());
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/worksheet.h"
+#include "classroom/worksheet.h"
 
 #include "toolkit/verdana.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/layoutscaler.h"
+#include "classroom/layoutscaler.h"
 
 #include "toolkit/label.h"
 #include "toolkit/layoutscale.h"

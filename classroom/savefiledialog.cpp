@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/savefiledialog.h"
+#include "classroom/savefiledialog.h"
 
 #include <QDir>
 #include <QFileDialog>

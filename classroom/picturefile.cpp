@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/picturefile.h"
+#include "classroom/picturefile.h"
 
 #include "toolkit/errorreport.h"
 #include "toolkit/waitcursor.h"

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "classroom/pictureout.h"
+
+#include "classroom/exportdialog.h"
+#include "classroom/picturefile.h"
+#include "classroom/savefiledialog.h"
+#include "classroom/savefolder.h"
+#include "cube/pictureexport.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/paintbox.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+PictureOut::PictureOut(const CubeViewHost &host, std::function<CubeScene()> scene, std::function<QSize()> viewSize)
+    : ViewPart(Section::Out)
+    , m_host(host)
+    , m_scene(std::move(scene))
+    , m_viewSize(std::move(viewSize))
+{
+    m_copy = new QAction(QStringLiteral("Bild kopieren"), this);
+    m_copy->setShortcut(QKeySequence::Copy);
+    m_copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_copy, &QAction::triggered, this, [this] { m_host.errors->run([this] { copy(); }); });
+    host.view->addAction(m_copy);
+
+    m_save = new QAction(QStringLiteral("Bild speichern …"), this);
+    m_save->setShortcut(QKeySequence::Save);
+    connect(m_save, &QAction::triggered, this, [this] { m_host.errors->run([this] { save(); }); });
+    host.view->window()->addAction(m_save);
+}
+
+// At the screen's resolution.
+void PictureOut::copy()
+{
+    QGuiApplication::clipboard()->setImage(m_host.view->shownPicture());
+}
+
+void PictureOut::save()
+{
+    QWidget *const window = m_host.view->window();
+    ExportDialog choice(m_viewSize(), window);
+    if (choice.exec() != QDialog::Accepted)
+        return;
+    const QString path =
+        askSavePath(window, QStringLiteral("Bild speichern"), saveStartFolder(), QStringLiteral("Würfel"),
+                    {{QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png")},
+                     {QStringLiteral("SVG-Vektorbild (*.svg)"), QStringLiteral("svg")}});
+    if (path.isEmpty())
+        return;
+    rememberSaveFolder(path);
+    saveTo(path, choice.options());
+}
+
+bool PictureOut::saveTo(const QString &path, const PictureExport &options)
+{
+    const CubeScene scene = m_scene();
+    const QSize viewSize = m_viewSize();
+    const bool asVectors = QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+    return writeFileOrSayWhy(m_host.view->window(), path, QStringLiteral("Bild speichern"),
+                             QStringLiteral("Das Bild wurde nicht gespeichert."), [&] {
+                                 if (!asVectors)
+                                     return writePngFile(exportedPicture(scene, viewSize, options), path);
+                                 return writeSvgFile(path, viewSize, options.scale, m_host.view->accessibleName(),
+                                                     [&](QPainter &painter) {
+                                                         paintExportedVectors(scene, viewSize, options.transparent,
+                                                                              painter);
+                                                     });
+                             });
+}

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "classroom/cubeviewhost.h"
+#include "classroom/viewpart.h"
+
+#include <QPoint>
+#include <QSize>
+
+#include <memory>
+#include <vector>
+
+class LayoutScaler;
+class QWidget;
+
+// Presentation mode (F11, or the view's menu): the whole window on the whole
+// screen, every control, text and the cube drawn larger by one factor that
+// keeps the proportions, centred on white. F11 or Escape gives the window
+// back as it was.
+class Presentation : public ViewPart
+{
+    Q_OBJECT
+
+public:
+    // The window is the view's. `tables`: the panels whose controls stand
+    // where the window's layout table puts them; `sized`: widgets whose fixed
+    // size the layout respects. `layoutSize`: the window's size in the
+    // layout's pixels.
+    Presentation(const CubeViewHost &host, const std::vector<QWidget *> &tables,
+                 const std::vector<QWidget *> &sized, QSize layoutSize);
+    ~Presentation() override;
+
+    void setOn(bool on);
+    bool isOn() const { return m_on; }
+    // The factor everything is drawn larger by; 1 outside presentation mode.
+    qreal scale() const { return m_scale; }
+    // The view's size in the layout's pixels, also in presentation mode.
+    QSize viewLayoutSize() const;
+    // From the view's pixels, which presentation mode draws larger, to the
+    // pixels of the layout, in which a drag turns a degree every four.
+    int layoutPixel(int viewPixel) const;
+
+    QList<QAction *> menuActions() const override { return {m_present}; }
+
+private:
+    CubeViewHost m_host;
+    QWidget *const m_window;
+    const QSize m_layoutSize;
+    std::unique_ptr<LayoutScaler> m_scaler;
+    QAction *m_present = nullptr;
+    QAction *m_leave = nullptr;
+    bool m_on = false;
+    qreal m_scale = 1;
+    QPoint m_normalPosition;
+    Qt::WindowFlags m_normalFlags;
+    QSize m_normalViewSize;
+};

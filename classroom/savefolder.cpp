@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "classroom/savefolder.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+
+const QString lastFolderKey = QStringLiteral("export/folder");
+
+QSettings programSettings()
+{
+    return QSettings(QStringLiteral("Tessaron"), QStringLiteral("Tessaron"));
+}
+
+} // namespace
+
+QDir saveStartFolder()
+{
+    QString folder = programSettings()
+                         .value(lastFolderKey, QStandardPaths::writableLocation(QStandardPaths::PicturesLocation))
+                         .toString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    return QDir(folder);
+}
+
+void rememberSaveFolder(const QString &savedPath)
+{
+    programSettings().setValue(lastFolderKey, QFileInfo(savedPath).absolutePath());
+}

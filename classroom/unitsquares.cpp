@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "classroom/unitsquares.h"
+
+#include "cube/cubepicture.h"
+#include "cube/unitgrid.h"
+#include "formula/floatingpoint.h"
+#include "toolkit/errorreport.h"
+
+#include <QAction>
+
+UnitSquares::UnitSquares(const CubeViewHost &host, std::function<std::pair<double, double>()> numbers)
+    : ViewPart(Section::Pieces)
+    , m_host(host)
+    , m_numbers(std::move(numbers))
+{
+    m_action = new QAction(QStringLiteral("Einheitswürfel"), this);
+    m_action->setCheckable(true);
+    connect(m_action, &QAction::toggled, this, [this] { m_host.errors->run([this] { m_host.repaint(); }); });
+}
+
+void UnitSquares::prepareMenu()
+{
+    bool possible = false;
+    try {
+        const auto [a, b] = m_numbers();
+        possible = unitSquaresPossible(a, b);
+    } catch (const FloatingPointError &) {
+        // A number too large to read is no whole number from 1 to 12; the
+        // repaint reports it.
+    }
+    m_action->setEnabled(possible);
+    m_action->setToolTip(possible ? QStringLiteral("Teilt die Flächen in Einheitsquadrate zum Zählen")
+                                  : QStringLiteral("Nur wenn a und b ganze Zahlen von 1 bis %1 sind")
+                                        .arg(largestUnitCount));
+}
+
+void UnitSquares::addTo(CubeScene &scene) const
+{
+    scene.unitSquares = m_action->isChecked();
+}

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "classroom/worksheetout.h"
+
+#include "classroom/picturefile.h"
+#include "classroom/savefiledialog.h"
+#include "classroom/savefolder.h"
+#include "classroom/worksheet.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/paintbox.h"
+#include "toolkit/waitcursor.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <optional>
+
+namespace {
+
+const QString documentName = QStringLiteral("Tessaron – Arbeitsblatt");
+
+} // namespace
+
+WorksheetOut::WorksheetOut(const CubeViewHost &host, std::function<Worksheet()> sheet)
+    : ViewPart(Section::Out)
+    , m_host(host)
+    , m_sheet(std::move(sheet))
+{
+    m_print = new QAction(QStringLiteral("Arbeitsblatt drucken …"), this);
+    m_print->setShortcut(QKeySequence::Print);
+    connect(m_print, &QAction::triggered, this, [this] { m_host.errors->run([this] { print(); }); });
+    host.view->window()->addAction(m_print);
+
+    m_pdf = new QAction(QStringLiteral("Als PDF speichern …"), this);
+    connect(m_pdf, &QAction::triggered, this, [this] { m_host.errors->run([this] { savePdf(); }); });
+}
+
+void WorksheetOut::print()
+{
+    QWidget *const window = m_host.view->window();
+    // Told before a printer is chosen: a page that cannot be made.
+    std::optional<Worksheet> sheet;
+    try {
+        sheet = m_sheet();
+    } catch (const std::exception &failure) {
+        QMessageBox::warning(window, QStringLiteral("Arbeitsblatt drucken"),
+                             QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\n\n%1")
+                                 .arg(ErrorReport::withFullStop(QString::fromUtf8(failure.what()))));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(documentName);
+    QPrintDialog dialog(&printer, window);
+    dialog.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const WaitCursor busy;
+    if (!printWorksheet(printer, *sheet))
+        QMessageBox::warning(window, QStringLiteral("Arbeitsblatt drucken"),
+                             QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt: der Drucker nimmt nichts an."));
+}
+
+void WorksheetOut::savePdf()
+{
+    const QString path = askSavePath(m_host.view->window(), QStringLiteral("Als PDF speichern"), saveStartFolder(),
+                                     QStringLiteral("Arbeitsblatt"),
+                                     {{QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")}});
+    if (path.isEmpty())
+        return;
+    rememberSaveFolder(path);
+    savePdfTo(path);
+}
+
+bool WorksheetOut::savePdfTo(const QString &path)
+{
+    return writeFileOrSayWhy(m_host.view->window(), path, QStringLiteral("Als PDF speichern"),
+                             QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert."), [&] {
+                                 const Worksheet sheet = m_sheet();
+                                 return writePdfFile(path, documentName, [&](QPagedPaintDevice &pdf) {
+                                     return printWorksheet(pdf, sheet);
+                                 });
+                             });
+}
