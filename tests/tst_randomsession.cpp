@@ -2,20 +2,33 @@
 // A long random session on the real window: typing and deleting in a and b
 // (extreme and malformed texts among them), stepping the spin fields,
 // toggling the check list, dragging in and out of the view, simulation
-// ticks and closing error boxes. After every action the fields must hold
-// what they can hold and the term table what the formula gives.
+// ticks and closing error boxes, and the classroom functions mixed in:
+// the wheel, + and -, the build started, skipped and ended, unit squares,
+// presentation mode, the picture copied and pictures and worksheets saved.
+// After every action the fields must hold what they can hold, the term
+// table what the formula gives, the view the picture of its scene, an error
+// box only where something failed, and every saved file must be whole.
 //
 // TESSARON_RANDOM_SEED and TESSARON_RANDOM_ACTIONS choose another or a
 // longer session (make test plays a fixed one).
 
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "classroom/cubebuild.h"
+#include "classroom/pictureout.h"
+#include "classroom/presentation.h"
+#include "classroom/takeapart.h"
+#include "classroom/unitsquares.h"
+#include "classroom/worksheetout.h"
+#include "cube/cubepicture.h"
+#include "cube/pictureexport.h"
 #include "formula/floatingpoint.h"
 #include "formula/formatdecimal.h"
 #include "formula/readnumber.h"
 #include "formula/termvalues.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
+#include "toolkit/errorreport.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/label.h"
 #include "toolkit/numbertext.h"
@@ -24,9 +37,15 @@
 #include "testhelpers.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <random>
 
@@ -43,10 +62,20 @@ private:
     void typeInto(CapitalsEdit *edit);
     void stepASpinField(TFchem &w);
     void drag(TFchem &w);
+    void useTheClassroomFunctions(TFchem &w);
+    void keyOnTheView(TFchem &w, int key);
+    void save(TFchem &w);
     void checkState(TFchem &w, int action);
+    void checkPicture(TFchem &w, const QString &where);
+    void noteFailingInput(TFchem &w);
 
     std::mt19937 m_random;
     QString m_lastAction;
+    QTemporaryDir m_folder;
+    int m_saved = 0;
+    // Whether something failed since the error boxes were last closed: an
+    // error box may only be open then.
+    bool m_failureSinceClosed = false;
 
     int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
 };
@@ -77,6 +106,10 @@ void RandomSessionTest::randomSession()
     TFchem w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(m_folder.isValid());
+    // Every text a and b pass through, also within one action of several keys.
+    for (CapitalsEdit *edit : {w.E35, w.E36})
+        connect(edit, &QLineEdit::textChanged, this, [this, &w] { noteFailingInput(w); });
 
     for (int action = 0; action < actions; ++action) {
         act(w);
@@ -88,7 +121,7 @@ void RandomSessionTest::randomSession()
 
 void RandomSessionTest::act(TFchem &w)
 {
-    switch (pick(8)) {
+    switch (pick(10)) {
     case 0:
         typeInto(pick(2) ? w.E35 : w.E36);
         break;
@@ -123,11 +156,149 @@ void RandomSessionTest::act(TFchem &w)
         QCoreApplication::processEvents();
         for (QMessageBox *box : visibleMessageBoxes())
             box->accept();
+        m_failureSinceClosed = false;
+        noteFailingInput(w);
         break;
     case 7:
         m_lastAction = QStringLiteral("let events run");
         QCoreApplication::processEvents();
         break;
+    default:
+        useTheClassroomFunctions(w);
+        break;
+    }
+}
+
+namespace {
+
+QAction *menuEntry(const TFchem &w, const QString &text)
+{
+    for (QAction *action : w.viewMenu()->actions())
+        if (action->text() == text)
+            return action;
+    qFatal("no menu entry %s", qPrintable(text));
+}
+
+} // namespace
+
+void RandomSessionTest::useTheClassroomFunctions(TFchem &w)
+{
+    switch (pick(10)) {
+    case 0: {
+        const int notches = pick(9) - 4;
+        m_lastAction = QStringLiteral("wheel %1").arg(notches);
+        const QPointF at(pick(w.PB7->width()), pick(w.PB7->height()));
+        QWheelEvent event(at, w.PB7->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.PB7, &event);
+        break;
+    }
+    case 1:
+        keyOnTheView(w, pick(2) ? Qt::Key_Plus : Qt::Key_Minus);
+        break;
+    case 2:
+        m_lastAction = QStringLiteral("start the build");
+        menuEntry(w, QStringLiteral("Aufbau zeigen"))->trigger();
+        break;
+    case 3: {
+        const int keys[] = {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Left, Qt::Key_PageUp, Qt::Key_Home};
+        keyOnTheView(w, keys[pick(int(std::size(keys)))]);
+        break;
+    }
+    case 4:
+        m_lastAction = QStringLiteral("let the build run");
+        QTest::qWait(pick(300));
+        break;
+    case 5:
+        m_lastAction = QStringLiteral("switch unit squares");
+        emit w.viewMenu()->aboutToShow();
+        if (QAction *squares = menuEntry(w, QStringLiteral("Einheitswürfel")); squares->isEnabled())
+            squares->toggle();
+        break;
+    case 6:
+        m_lastAction = w.presentation()->isOn() ? QStringLiteral("leave presentation")
+                                                : QStringLiteral("enter presentation");
+        menuEntry(w, QStringLiteral("Präsentation"))->toggle();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        break;
+    case 7:
+        m_lastAction = QStringLiteral("copy the picture");
+        menuEntry(w, QStringLiteral("Bild kopieren"))->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image(), w.PB7->shownPicture());
+        break;
+    default:
+        save(w);
+        break;
+    }
+}
+
+void RandomSessionTest::keyOnTheView(TFchem &w, int key)
+{
+    m_lastAction = QStringLiteral("key %1 on the view").arg(QKeySequence(key).toString());
+    QApplication::setActiveWindow(&w);
+    w.PB7->setFocus();
+    QTest::keyClick(w.PB7, Qt::Key(key));
+}
+
+// A picture (PNG at a random size or SVG) or a worksheet into the folder:
+// either the file is there and whole, or a message said why and there is
+// no file. A teacher closes the error box before using the menu.
+void RandomSessionTest::save(TFchem &w)
+{
+    for (QMessageBox *box : visibleMessageBoxes())
+        box->accept();
+    m_failureSinceClosed = false;
+    noteFailingInput(w);
+
+    const int kind = pick(3);
+    const QString path = m_folder.filePath(QStringLiteral("Datei %1.%2").arg(++m_saved).arg(
+        QLatin1String(kind == 0 ? "png" : kind == 1 ? "svg" : "pdf")));
+    m_lastAction = QStringLiteral("save %1").arg(path);
+    bool told = false;
+    const ModalDialogAnswer<QMessageBox> message([&](QMessageBox *box) {
+        told = true;
+        box->accept();
+    });
+    bool written = false;
+    PictureExport options;
+    options.scale = qreal(1 + pick(2));
+    options.transparent = pick(2);
+    if (kind == 2)
+        written = w.worksheetOut()->savePdfTo(path);
+    else
+        w.errorReport()->run([&] { written = w.pictureOut()->saveTo(path, options); });
+    QCOMPARE(written, !told && QFile::exists(path));
+    QVERIFY2(written || !QFile::exists(path), qPrintable(m_lastAction));
+    // Nothing half-written is left beside the files.
+    QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")), QStringList());
+    if (!written)
+        return;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    if (kind == 0) {
+        const QImage picture = QImage::fromData(content, "PNG");
+        QCOMPARE(picture.size(), w.viewLayoutSize() * options.scale);
+    } else if (kind == 1) {
+        QVERIFY2(content.startsWith("<?xml") && content.trimmed().endsWith("</svg>"), qPrintable(m_lastAction));
+    } else {
+        QVERIFY2(content.startsWith("%PDF") && content.trimmed().endsWith("%%EOF"), qPrintable(m_lastAction));
+    }
+    QFile::remove(path);
+}
+
+// A failure of the formula or of the picture for what a and b now hold is
+// what may open an error box.
+void RandomSessionTest::noteFailingInput(TFchem &w)
+{
+    try {
+        const double a = readNumber(w.E35->text());
+        const double b = readNumber(w.E36->text());
+        for (Term term : allTerms)
+            termValue(term, a, b);
+        paintCubePicture(w.sceneOf(a, b), w.viewLayoutSize(), 1);
+    } catch (const FloatingPointError &) {
+        m_failureSinceClosed = true;
     }
 }
 
@@ -199,6 +370,8 @@ void RandomSessionTest::checkState(TFchem &w, int action)
     }
     QVERIFY2(w.PaintEnabled, qPrintable(where));
     QVERIFY2(visibleMessageBoxes().size() <= 1, qPrintable(where));
+    QVERIFY2(m_failureSinceClosed || !w.errorReport()->isBoxOpen(), qPrintable(where));
+    QVERIFY2(w.takeApart()->step() >= 0 && w.takeApart()->step() <= TakeApart::steps, qPrintable(where));
 
     // The table shows what the formula gives for the texts now in a and b,
     // unless the formula fails for them, when the error path was taken.
@@ -214,6 +387,22 @@ void RandomSessionTest::checkState(TFchem &w, int action)
     const QStringList shown{w.L75->text(), w.L76->text(), w.L77->text(), w.L78->text(), w.L79->text()};
     QVERIFY2(shown == expected, qPrintable(where + ": " + shown.join(' ') + " / " + expected.join(' ')));
     QCOMPARE(w.L80->text(), w.L79->text());
+    checkPicture(w, where);
+}
+
+// The view shows the picture its scene gives, at the size and sharpness of
+// the screen, in presentation mode too.
+void RandomSessionTest::checkPicture(TFchem &w, const QString &where)
+{
+    CubePicture expected;
+    try {
+        const qreal ratio = w.PB7->devicePixelRatioF() * w.presentation()->scale();
+        expected = paintCubePicture(w.sceneOf(readNumber(w.E35->text()), readNumber(w.E36->text())),
+                                    w.viewLayoutSize(), ratio);
+    } catch (const FloatingPointError &) {
+        return; // the view keeps an older picture; the error path was taken
+    }
+    QVERIFY2(w.PB7->picture() == expected.picture, qPrintable(where));
 }
 
 QTEST_MAIN(RandomSessionTest)
