@@ -165,6 +165,10 @@ void TFchem::createControls()
     E35->setGeometry(52, 40, 72, 22);
     E36 = named(new CapitalsEdit(QStringLiteral("4"), P18), "E36");
     E36->setGeometry(164, 40, 72, 22);
+    // The decimal key of a German number pad types a comma: the field shows
+    // the point it reads, never a comma it would stop at.
+    for (CapitalsEdit *number : {E35, E36})
+        number->setCommaAsPoint(true);
 
     createTermTable();
 
@@ -348,8 +352,9 @@ Worksheet TFchem::worksheet() const
 
     Worksheet sheet;
     sheet.title = windowTitle();
-    sheet.a = E35->text();
-    sheet.b = E36->text();
+    // As read, never the raw text: "2.5x" is a = 2,5 on paper.
+    sheet.a = tableValueText(a);
+    sheet.b = tableValueText(b);
     sheet.rows = {
         {L69->text(), values[0], true, BoxColours::cubeA},  {L70->text(), values[1], true, BoxColours::boxA2B},
         {L71->text(), values[2], true, BoxColours::boxAB2}, {L72->text(), values[3], true, BoxColours::cubeB},

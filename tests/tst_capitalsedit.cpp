@@ -3,8 +3,10 @@
 
 #include "toolkit/capitalsedit.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 class CapitalsEditTest : public QObject
@@ -17,24 +19,31 @@ private slots:
     void insertedTextBecomesCapitals();
     void undoGoesBackPastACapital();
     void pastedLettersBecomeCapitalsAndUndo();
+    void commaFromEveryWayInBecomesAPoint();
 };
 
 void CapitalsEditTest::typedLettersBecomeCapitals_data()
 {
+    QTest::addColumn<bool>("commaAsPoint");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("textAtEachChange");
 
-    QTest::newRow("exponent letter") << "1e2" << QStringList{"1", "1E", "1E2"};
-    QTest::newRow("letters") << "ab" << QStringList{"A", "AB"};
-    QTest::newRow("digits and point unchanged") << "2.5" << QStringList{"2", "2.", "2.5"};
+    QTest::newRow("exponent letter") << false << "1e2" << QStringList{"1", "1E", "1E2"};
+    QTest::newRow("letters") << false << "ab" << QStringList{"A", "AB"};
+    QTest::newRow("digits and point unchanged") << false << "2.5" << QStringList{"2", "2.", "2.5"};
+    QTest::newRow("a comma stays where not asked") << false << "2,5" << QStringList{"2", "2,", "2,5"};
+    QTest::newRow("a comma becomes a point") << true << "2,5e1" << QStringList{"2", "2.", "2.5", "2.5E", "2.5E1"};
+    QTest::newRow("a point stays a point") << true << "0.5" << QStringList{"0", "0.", "0.5"};
 }
 
 void CapitalsEditTest::typedLettersBecomeCapitals()
 {
+    QFETCH(bool, commaAsPoint);
     QFETCH(QString, typed);
     QFETCH(QStringList, textAtEachChange);
 
     CapitalsEdit edit(QString{});
+    edit.setCommaAsPoint(commaAsPoint);
     QStringList seen;
     // The change event comes synchronously with every keystroke.
     connect(&edit, &QLineEdit::textChanged, this, [&](const QString &text) { seen << text; });
@@ -95,6 +104,34 @@ void CapitalsEditTest::pastedLettersBecomeCapitalsAndUndo()
     QCOMPARE(edit.text(), QStringLiteral("3E2"));
     QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(edit.text(), QStringLiteral("3"));
+}
+
+// The decimal key of a German number pad types a comma; pasted and inserted
+// commas become points too, and undo takes back the paste whole.
+void CapitalsEditTest::commaFromEveryWayInBecomesAPoint()
+{
+    CapitalsEdit edit(QStringLiteral("1,5"));
+    edit.setCommaAsPoint(true);
+    QCOMPARE(edit.text(), QStringLiteral("1.5"));
+
+    edit.clear();
+    QTest::keyClick(&edit, '2', Qt::KeypadModifier);
+    QCOMPARE(edit.text(), QStringLiteral("2"));
+    QKeyEvent decimalKey(QEvent::KeyPress, Qt::Key_Comma, Qt::KeypadModifier, QStringLiteral(","));
+    QApplication::sendEvent(&edit, &decimalKey);
+    QTest::keyClick(&edit, '5', Qt::KeypadModifier);
+    QCOMPARE(edit.text(), QStringLiteral("2.5"));
+
+    edit.setText(QStringLiteral("3"));
+    edit.end(false);
+    QGuiApplication::clipboard()->setText(QStringLiteral(",25"));
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit.text(), QStringLiteral("3.25"));
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit.text(), QStringLiteral("3"));
+
+    edit.insert(QStringLiteral(",7"));
+    QCOMPARE(edit.text(), QStringLiteral("3.7"));
 }
 
 QTEST_MAIN(CapitalsEditTest)

@@ -28,6 +28,7 @@ private slots:
 
     void firstPaintFillsTheTable();
     void tableFollowsEveryKeystroke();
+    void aCommaTypedIsReadAsTheDecimalPoint();
     void inputThatOverflowsKeepsWhatWasWritten_data();
     void inputThatOverflowsKeepsWhatWasWritten();
     void recurringErrorShowsOneBox();
@@ -76,6 +77,23 @@ void TermTableTest::tableFollowsEveryKeystroke()
     QCOMPARE(cubesSeen, (QStringList{"1", "1", "3,375", "3,375", "3375"}));
     QCOMPARE(w.E35->text(), QStringLiteral("1.5E1"));
     QCOMPARE(tableTexts(), (QStringList{"3375", "2700", "720", "64", "6859", "6859"}));
+}
+
+// "2,5" typed (the number pad's decimal key on a German keyboard types the
+// comma) shows and counts as 2.5, never as 2 with no sign of it.
+void TermTableTest::aCommaTypedIsReadAsTheDecimalPoint()
+{
+    TFchem &w = *m_window;
+    w.E35->selectAll();
+    QTest::keyClicks(w.E35, QStringLiteral("2,5"));
+    w.E36->selectAll();
+    QTest::keyClick(w.E36, Qt::Key_1, Qt::KeypadModifier);
+    QKeyEvent decimalKey(QEvent::KeyPress, Qt::Key_Comma, Qt::KeypadModifier, QStringLiteral(","));
+    QApplication::sendEvent(w.E36, &decimalKey);
+    QTest::keyClick(w.E36, Qt::Key_5, Qt::KeypadModifier);
+    QCOMPARE(w.E35->text(), QStringLiteral("2.5"));
+    QCOMPARE(w.E36->text(), QStringLiteral("1.5"));
+    QCOMPARE(tableTexts(), (QStringList{"15,625", "28,125", "16,875", "3,375", "64", "64"}));
 }
 
 void TermTableTest::inputThatOverflowsKeepsWhatWasWritten_data()

@@ -110,22 +110,33 @@ void WorksheetTest::pdfShowsTheLessonsTexts_data()
 {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("aOnPaper");
+    QTest::addColumn<QString>("bOnPaper");
     QTest::addColumn<bool>("cutInTheWindow");
 
-    QTest::newRow("3 and 4") << "3" << "4" << false;
-    QTest::newRow("decimal comma") << "1,5" << "2,25" << false;
+    QTest::newRow("3 and 4") << "3" << "4" << "3" << "4" << false;
+    // Typed with a comma, the fields take a point; the page shows the comma.
+    QTest::newRow("decimal comma typed") << "1,5" << "2,25" << "1,5" << "2,25" << false;
+    QTest::newRow("decimal point typed") << "1.5" << "0.75" << "1,5" << "0,75" << false;
+    // The number as read, never the raw text beside values of another number.
+    QTest::newRow("read as far as it is a number") << "2.5x" << "1E1" << "2,5" << "10" << false;
     // The table cuts these values with "…"; the page shows them whole.
-    QTest::newRow("long values") << "123456789012" << "987654321098" << true;
+    QTest::newRow("long values") << "123456789012" << "987654321098" << "123456789012" << "987654321098" << true;
 }
 
 void WorksheetTest::pdfShowsTheLessonsTexts()
 {
     QFETCH(QString, a);
     QFETCH(QString, b);
+    QFETCH(QString, aOnPaper);
+    QFETCH(QString, bOnPaper);
     QFETCH(bool, cutInTheWindow);
 
-    enter(a, b);
     TFchem &w = *m_window;
+    for (CapitalsEdit *field : {w.E35, w.E36}) {
+        field->selectAll();
+        QTest::keyClicks(field, field == w.E35 ? a : b);
+    }
     // A cut label shows its whole caption in its tool tip.
     QCOMPARE(!w.L77->toolTip().isEmpty(), cutInTheWindow);
 
@@ -138,8 +149,11 @@ void WorksheetTest::pdfShowsTheLessonsTexts()
     QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
     QVERIFY2(text.contains(QStringLiteral("Tessaron")), qPrintable(text));
     QVERIFY2(withoutSpace(text).contains(QStringLiteral("(a+b)³=a³+3a²b+3ab²+b³")), qPrintable(text));
-    QVERIFY2(withoutSpace(text).contains(QStringLiteral("a=") + a), qPrintable(text));
-    QVERIFY2(withoutSpace(text).contains(QStringLiteral("b=") + b), qPrintable(text));
+    for (const QString &line : {QStringLiteral("a = ") + aOnPaper, QStringLiteral("b = ") + bOnPaper}) {
+        const QRegularExpression whole(QStringLiteral("(^|\\s)") + QRegularExpression::escape(line).replace(QLatin1String("\\ "), QLatin1String("\\s*"))
+                                       + QStringLiteral("(\\s|$)"));
+        QVERIFY2(whole.match(text).hasMatch(), qPrintable(line + QStringLiteral(" not in:\n") + text));
+    }
     // The six values as the window's table holds them, wrapped perhaps, never cut.
     for (const Label *value : {w.L75, w.L76, w.L77, w.L78, w.L79, w.L80}) {
         QVERIFY(!value->text().isEmpty());

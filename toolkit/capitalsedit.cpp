@@ -14,17 +14,25 @@
 namespace {
 
 // A validator may rewrite the text the user enters; this one only raises the
-// case. Rewriting resets the undo history, so it is only the last resort.
+// case (and turns commas into points where asked). Rewriting resets the undo
+// history, so it is only the last resort.
 class CapitalsValidator : public QValidator
 {
 public:
-    using QValidator::QValidator;
+    explicit CapitalsValidator(CapitalsEdit *edit)
+        : QValidator(edit)
+        , m_edit(edit)
+    {
+    }
 
     State validate(QString &input, int &) const override
     {
-        input = input.toUpper();
+        input = m_edit->entered(input);
         return Acceptable;
     }
+
+private:
+    const CapitalsEdit *m_edit;
 };
 
 } // namespace
@@ -35,6 +43,21 @@ CapitalsEdit::CapitalsEdit(const QString &text, QWidget *parent)
     setValidator(new CapitalsValidator(this));
 }
 
+void CapitalsEdit::setCommaAsPoint(bool on)
+{
+    m_commaAsPoint = on;
+    if (on && text().contains(QLatin1Char(',')))
+        setText(entered(text()));
+}
+
+QString CapitalsEdit::entered(const QString &text) const
+{
+    QString capitals = text.toUpper();
+    if (m_commaAsPoint)
+        capitals.replace(QLatin1Char(','), QLatin1Char('.'));
+    return capitals;
+}
+
 void CapitalsEdit::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste)) {
@@ -42,7 +65,7 @@ void CapitalsEdit::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    const QString capitals = event->text().toUpper();
+    const QString capitals = entered(event->text());
     if (capitals == event->text()) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -67,5 +90,5 @@ void CapitalsEdit::contextMenuEvent(QContextMenuEvent *event)
 void CapitalsEdit::pasteAsCapitals()
 {
     if (!isReadOnly())
-        insert(QGuiApplication::clipboard()->text().toUpper());
+        insert(entered(QGuiApplication::clipboard()->text()));
 }

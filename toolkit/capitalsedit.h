@@ -10,6 +10,10 @@
 // A typed or pasted letter is inserted as its capital in the first place, so
 // that the edit's undo history stays whole; text that arrives another way
 // (dropped, from an input method) is raised afterwards.
+//
+// Asked to, it also turns a comma into a decimal point the same way: "2,5"
+// typed (on the main keys or the number pad's decimal key of a German
+// keyboard) or pasted shows and reads as "2.5".
 class CapitalsEdit : public QLineEdit
 {
     Q_OBJECT
@@ -17,10 +21,17 @@ class CapitalsEdit : public QLineEdit
 public:
     explicit CapitalsEdit(const QString &text, QWidget *parent = nullptr);
 
+    void setCommaAsPoint(bool on);
+    bool commaAsPoint() const { return m_commaAsPoint; }
+    // The text as this edit takes it in.
+    QString entered(const QString &text) const;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void pasteAsCapitals();
+
+    bool m_commaAsPoint = false;
 };
