@@ -12,27 +12,27 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-QString writePngFile(const QImage &picture, const QString &path)
+std::optional<FileFailure> writePngFile(const QImage &picture, const QString &path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Die Datei lässt sich nicht anlegen: %1").arg(file.errorString());
+        return fileFailure(path, file);
     if (!picture.save(&file, "PNG")) {
-        const QString reason = file.errorString();
+        const FileFailure failure = fileFailure(path, file);
         file.cancelWriting();
-        return QStringLiteral("Das Bild ließ sich nicht schreiben: %1").arg(reason);
+        return failure;
     }
     if (!file.commit())
-        return QStringLiteral("Das Bild ließ sich nicht fertig schreiben: %1").arg(file.errorString());
-    return QString();
+        return fileFailure(path, file);
+    return std::nullopt;
 }
 
-QString writeSvgFile(const QString &path, QSize viewSize, qreal scale, const QString &title,
-                     const std::function<void(QPainter &)> &paint)
+std::optional<FileFailure> writeSvgFile(const QString &path, QSize viewSize, qreal scale, const QString &title,
+                                        const std::function<void(QPainter &)> &paint)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Die Datei lässt sich nicht anlegen: %1").arg(file.errorString());
+        return fileFailure(path, file);
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
     svg.setTitle(title);
@@ -45,22 +45,23 @@ QString writeSvgFile(const QString &path, QSize viewSize, qreal scale, const QSt
     {
         QPainter painter(&svg);
         if (!painter.isActive()) {
+            const FileFailure failure = fileFailure(path, file);
             file.cancelWriting();
-            return QStringLiteral("Das Bild ließ sich nicht schreiben.");
+            return failure;
         }
         paint(painter);
     } // the generator writes the file's end here
     if (!file.commit())
-        return QStringLiteral("Das Bild ließ sich nicht fertig schreiben: %1").arg(file.errorString());
-    return QString();
+        return fileFailure(path, file);
+    return std::nullopt;
 }
 
-QString writePdfFile(const QString &path, const QString &title,
-                     const std::function<bool(QPagedPaintDevice &)> &paint)
+std::optional<FileFailure> writePdfFile(const QString &path, const QString &title,
+                                        const std::function<bool(QPagedPaintDevice &)> &paint)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Die Datei lässt sich nicht anlegen: %1").arg(file.errorString());
+        return fileFailure(path, file);
     bool painted = false;
     {
         QPdfWriter pdf(&file);
@@ -71,27 +72,32 @@ QString writePdfFile(const QString &path, const QString &title,
         painted = paint(pdf);
     } // the writer writes the file's end here
     if (!painted) {
+        const FileFailure failure = fileFailure(path, file);
         file.cancelWriting();
-        return QStringLiteral("Das Dokument ließ sich nicht schreiben.");
+        return failure;
     }
     if (!file.commit())
-        return QStringLiteral("Das Dokument ließ sich nicht fertig schreiben: %1").arg(file.errorString());
-    return QString();
+        return fileFailure(path, file);
+    return std::nullopt;
 }
 
 bool writeFileOrSayWhy(QWidget *parent, const QString &path, const QString &title, const QString &notWritten,
-                       const std::function<QString()> &write)
+                       const std::function<std::optional<FileFailure>()> &write)
 {
-    QString error;
+    std::optional<FileFailure> failure;
     try {
         const WaitCursor busy; // a picture 8000 pixels wide takes seconds
-        error = write();
-    } catch (const std::exception &failure) {
-        error = ErrorReport::withFullStop(QString::fromUtf8(failure.what()));
+        failure = write();
+    } catch (const std::exception &thrown) {
+        failure = FileFailure{ErrorReport::withFullStop(QString::fromUtf8(thrown.what())), QString()};
     }
-    if (error.isEmpty())
+    if (!failure)
         return true;
-    QMessageBox::warning(parent, title,
-                         QStringLiteral("%1\n\n%2\n\n%3").arg(notWritten, QDir::toNativeSeparators(path), error));
+    QMessageBox box(QMessageBox::Warning, title,
+                    QStringLiteral("%1\n\n%2\n\n%3").arg(notWritten, QDir::toNativeSeparators(path), failure->reason),
+                    QMessageBox::Ok, parent);
+    if (!failure->systemText.isEmpty())
+        box.setDetailedText(QStringLiteral("Meldung des Systems: %1").arg(ErrorReport::withFullStop(failure->systemText)));
+    box.exec();
     return false;
 }

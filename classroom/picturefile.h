@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "classroom/filefailure.h"
+
 #include <QImage>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QPagedPaintDevice;
 class QWidget;
@@ -13,25 +16,25 @@ class QPainter;
 // Writes the picture as a PNG file, all or nothing: into a temporary file in
 // the same folder that takes the file's name only once it is complete. An
 // existing file of that name stays as it was when anything fails.
-// Returns what went wrong, in German, or an empty text.
-QString writePngFile(const QImage &picture, const QString &path);
+// Returns what went wrong, or nothing.
+std::optional<FileFailure> writePngFile(const QImage &picture, const QString &path);
 
 // Writes an SVG file the same way: `paint` draws through a painter in the
 // view's coordinates, which the file shows `scale` times as large. What
 // `paint` throws passes on, and no file is written then.
-QString writeSvgFile(const QString &path, QSize viewSize, qreal scale, const QString &title,
-                     const std::function<void(QPainter &)> &paint);
+std::optional<FileFailure> writeSvgFile(const QString &path, QSize viewSize, qreal scale, const QString &title,
+                                        const std::function<void(QPainter &)> &paint);
 
 // Writes a one-page A4 PDF file the same way: `paint` paints the page and
 // returns false where it could not. What it throws passes on, and no file is
 // written then.
-QString writePdfFile(const QString &path, const QString &title,
-                     const std::function<bool(QPagedPaintDevice &)> &paint);
+std::optional<FileFailure> writePdfFile(const QString &path, const QString &title,
+                                        const std::function<bool(QPagedPaintDevice &)> &paint);
 
 // Runs `write`, which writes the file at `path` and returns what went wrong
-// or an empty text, under the busy cursor. Where it fails (also by throwing,
-// as for a cube too extreme to draw, which the view may have reported long
+// or nothing, under the busy cursor. Where it fails (also by throwing, as
+// for a cube too extreme to draw, which the view may have reported long
 // before) a message box titled `title` says `notWritten`, the path and why,
-// and false is returned.
+// with the system's text as its details, and false is returned.
 bool writeFileOrSayWhy(QWidget *parent, const QString &path, const QString &title, const QString &notWritten,
-                       const std::function<QString()> &write);
+                       const std::function<std::optional<FileFailure>()> &write);

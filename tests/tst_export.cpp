@@ -202,14 +202,20 @@ void ExportTest::failedSaveSaysWhyAndLeavesNothing()
     const QString blocker = QFileInfo(path).path();
 
     QString message;
+    QString details;
     QTimer::singleShot(0, this, [&] {
         QTRY_COMPARE(visibleMessageBoxes().size(), 1);
         message = visibleMessageBoxes().first()->text();
+        details = visibleMessageBoxes().first()->detailedText();
         visibleMessageBoxes().first()->accept();
     });
     QVERIFY(!m_window->pictureOut()->saveTo(path, PictureExport{}));
     QVERIFY(message.startsWith(QStringLiteral("Das Bild wurde nicht gespeichert.")));
     QVERIFY(message.contains(QDir::toNativeSeparators(path)));
+    // The cause in the program's words; the system's text only as the detail.
+    QVERIFY2(message.endsWith(QStringLiteral("“ ist eine Datei, kein Ordner.")), qPrintable(message));
+    QVERIFY2(details.startsWith(QStringLiteral("Meldung des Systems: ")) && details.endsWith(QLatin1Char('.')),
+             qPrintable(details));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("kein Ordner")});
     QCOMPARE(QFileInfo(blocker).size(), 0);
 }
