@@ -101,3 +101,15 @@ bool writeFileOrSayWhy(QWidget *parent, const QString &path, const QString &titl
     box.exec();
     return false;
 }
+
+bool madeOrSayWhy(QWidget *parent, const QString &title, const QString &notMade, const std::function<void()> &make)
+{
+    try {
+        make();
+        return true;
+    } catch (const std::exception &failure) {
+        QMessageBox::warning(parent, title,
+                             QStringLiteral("%1\n\n%2").arg(notMade, ErrorReport::withFullStop(QString::fromUtf8(failure.what()))));
+        return false;
+    }
+}

@@ -38,3 +38,9 @@ std::optional<FileFailure> writePdfFile(const QString &path, const QString &titl
 // with the system's text as its details, and false is returned.
 bool writeFileOrSayWhy(QWidget *parent, const QString &path, const QString &title, const QString &notWritten,
                        const std::function<std::optional<FileFailure>()> &write);
+
+// Runs `make`, which prepares what a command would write or print. Where it
+// throws (a value that cannot be computed, a cube too extreme to draw), a
+// message box titled `title` says `notMade` and why, and false is returned:
+// before the user is asked for a file name or a printer.
+bool madeOrSayWhy(QWidget *parent, const QString &title, const QString &notMade, const std::function<void()> &make);

@@ -41,6 +41,11 @@ void PictureOut::copy()
 void PictureOut::save()
 {
     QWidget *const window = m_host.view->window();
+    // Told before a size and a name are asked for: a picture that cannot be
+    // drawn (or a and b that cannot be read).
+    if (!madeOrSayWhy(window, QStringLiteral("Bild speichern"), QStringLiteral("Das Bild wurde nicht gespeichert."),
+                      [this] { exportedPicture(m_scene(), m_viewSize(), PictureExport{}); }))
+        return;
     ExportDialog choice(m_viewSize(), window);
     if (choice.exec() != QDialog::Accepted)
         return;

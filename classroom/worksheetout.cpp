@@ -42,14 +42,9 @@ void WorksheetOut::print()
     QWidget *const window = m_host.view->window();
     // Told before a printer is chosen: a page that cannot be made.
     std::optional<Worksheet> sheet;
-    try {
-        sheet = m_sheet();
-    } catch (const std::exception &failure) {
-        QMessageBox::warning(window, QStringLiteral("Arbeitsblatt drucken"),
-                             QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\n\n%1")
-                                 .arg(ErrorReport::withFullStop(QString::fromUtf8(failure.what()))));
+    if (!madeOrSayWhy(window, QStringLiteral("Arbeitsblatt drucken"), QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt."),
+                      [&] { sheet = m_sheet(); }))
         return;
-    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(documentName);
@@ -65,6 +60,10 @@ void WorksheetOut::print()
 
 void WorksheetOut::savePdf()
 {
+    // Told before a file name is asked for: a page that cannot be made.
+    if (!madeOrSayWhy(m_host.view->window(), QStringLiteral("Als PDF speichern"),
+                      QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert."), [this] { m_sheet(); }))
+        return;
     const QString path = askSavePath(m_host.view->window(), QStringLiteral("Als PDF speichern"), saveStartFolder(),
                                      QStringLiteral("Arbeitsblatt"),
                                      {{QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")}});

@@ -10,6 +10,7 @@
 #include "classroom/takeapart.h"
 #include "classroom/unitsquares.h"
 #include "cube/pictureexport.h"
+#include "toolkit/capitalsedit.h"
 #include "toolkit/paintbox.h"
 #include "testhelpers.h"
 
@@ -51,6 +52,7 @@ private slots:
     void svgSizeAndBackground();
     void saveCommandAsksSizeThenNameAndKind_data();
     void saveCommandAsksSizeThenNameAndKind();
+    void saveCommandSaysFirstWhenNoPictureCanBeDrawn();
 
 private:
     QImage shownScenePicture(qreal scale, bool transparent = false) const;
@@ -400,6 +402,41 @@ void ExportTest::saveCommandAsksSizeThenNameAndKind()
         QSvgRenderer svg(path);
         QVERIFY(svg.isValid());
     }
+}
+
+// A picture that cannot be drawn is told before anything is asked: no size
+// dialog, no file dialog, no file.
+void ExportTest::saveCommandSaysFirstWhenNoPictureCanBeDrawn()
+{
+    // So small that the cube cannot be scaled to the view.
+    m_window->E35->setText(QStringLiteral("4.9E-324"));
+    m_window->E36->setText(QStringLiteral("4.9E-324"));
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1); // the view told it
+    visibleMessageBoxes().first()->accept();
+    QTRY_VERIFY(visibleMessageBoxes().isEmpty());
+
+    QString message;
+    bool otherDialog = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            message = box->text();
+            box->accept();
+            answer.stop();
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+            otherDialog = true;
+
+            dialog->reject();
+        }
+    });
+    answer.start(20);
+    QApplication::setActiveWindow(m_window.get()); // back from the closed box
+    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(!answer.isActive());
+    QVERIFY(!otherDialog);
+    QVERIFY2(message.startsWith(QStringLiteral("Das Bild wurde nicht gespeichert.\n\n")), qPrintable(message));
+    QVERIFY(message.endsWith(QLatin1Char('.')));
 }
 
 QTEST_MAIN(ExportTest)

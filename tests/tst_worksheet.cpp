@@ -45,6 +45,7 @@ private slots:
     void cubeTooExtremeSaysWhyAndLeavesNothing();
     void pdfCommandAsksWhereThenSaves();
     void printCommandOpensThePrintDialog();
+    void pdfCommandSaysFirstWhenNoPageCanBeMade();
 
 private:
     void enter(const QString &a, const QString &b);
@@ -292,6 +293,28 @@ void WorksheetTest::printCommandOpensThePrintDialog()
     QCOMPARE(title, QStringLiteral("Arbeitsblatt drucken"));
     QCOMPARE(pageSize.id(), QPageSize::A4);
     QVERIFY(visibleMessageBoxes().isEmpty());
+}
+
+// A page that cannot be made is told before the file dialog opens.
+void WorksheetTest::pdfCommandSaysFirstWhenNoPageCanBeMade()
+{
+    m_window->E35->setText(QStringLiteral("1E103"));
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1); // the view told it
+    visibleMessageBoxes().first()->accept();
+    QTRY_VERIFY(visibleMessageBoxes().isEmpty());
+
+    QString message;
+    const ModalDialogAnswer<QMessageBox> box([&](QMessageBox *shown) { message = shown->text(), shown->accept(); });
+    const ModalDialogAnswer<QFileDialog> files([](QFileDialog *dialog) { QMetaObject::invokeMethod(dialog, "reject"); });
+    const QList<QAction *> actions = m_window->viewMenu()->actions();
+    const auto pdf = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+        return action->text() == QStringLiteral("Als PDF speichern …");
+    });
+    QVERIFY(pdf != actions.end());
+    (*pdf)->trigger();
+    QVERIFY(box.answered());
+    QVERIFY(!files.answered());
+    QCOMPARE(message, QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.\n\nGleitkommaüberlauf."));
 }
 
 QTEST_MAIN(WorksheetTest)
