@@ -12,6 +12,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -77,6 +78,21 @@ public:
         m_canvas.setPenColour(qRgb(0, 0, 0));
     }
 
+    // The boxes to be painted, in order. The finer surface gets no label
+    // that its own box or a box painted later covers whole: a vector file
+    // holds no text nobody sees.
+    void DrawBoxes(const std::vector<int> &boxes)
+    {
+        if (m_fine && m_labels)
+            for (int box : boxes)
+                m_silhouettes[std::size_t(box - 1)].build(silhouetteCorners(box));
+        for (std::size_t position = 0; position < boxes.size(); ++position) {
+            m_coveringBoxes.assign(boxes.begin() + std::ptrdiff_t(position), boxes.end());
+            DrawBox(boxes[position]);
+        }
+    }
+
+private:
     void DrawBox(int box)
     {
         const BoxLook &look = boxLook(std::size_t(box - 1));
@@ -85,8 +101,6 @@ public:
         if (m_fine)
             m_fine->setBoxColour(look.colour);
         const std::array<int, 6> order = faceOrder(m_model, box);
-        if (m_fine && m_labels)
-            findSilhouette(box, faces);
         for (std::size_t position = 0; position < order.size(); ++position) {
             const Face &points = faces[std::size_t(order[position] - 1)];
             std::array<QPoint, 4> polygon;
@@ -108,21 +122,21 @@ public:
         }
     }
 
-private:
     UnroundedScreenPoint unrounded(int box, int point) const
     {
         return projectPointUnrounded(m_model.boxPoint(box, point), m_centre);
     }
 
-    void findSilhouette(int box, const std::array<Face, 6> &faces)
+    std::array<QPointF, 24> silhouetteCorners(int box) const
     {
+        const std::array<Face, 6> faces = facesOf(box);
         std::array<QPointF, 24> corners;
         for (std::size_t face = 0; face < faces.size(); ++face)
             for (std::size_t corner = 0; corner < 4; ++corner) {
                 const UnroundedScreenPoint p = unrounded(box, faces[face][corner]);
                 corners[face * 4 + corner] = {p.x + 0.5, p.y + 0.5};
             }
-        m_silhouette.build(corners);
+        return corners;
     }
 
     void drawFineFace(int box, const Face &points)
@@ -175,28 +189,37 @@ private:
                 return;
         }
         m_canvas.textOut(ax - hw, ay - hh, label);
-        // Where the test placed it; not where the box's nearer faces will
-        // cover it whole, so that a vector file holds no text its own box hides.
-        if (m_fine && (nearerFace || !coveredByTheBox(ax - hw, ay - hh, label)))
+        // Where the test placed it; not where the box's own nearer faces or
+        // a box painted later will cover it whole.
+        if (m_fine && !coveredLater(ax - hw, ay - hh, label, nearerFace))
             m_fine->label(ax - hw, ay - hh, box);
     }
 
     // Whether the label's cell, pixels x .. x + width - 1, lies within the
-    // box's outline, which its three nearer faces fill.
-    bool coveredByTheBox(int x, int y, const Canvas::Text &label) const
+    // outline of a box still to come, which its three nearer faces fill, or
+    // of its own box where the label is on a farther face.
+    bool coveredLater(int x, int y, const Canvas::Text &label, bool onNearerFace) const
     {
         const QPointF corners[] = {{qreal(x), qreal(y)},
                                    {qreal(x + label.width), qreal(y)},
                                    {qreal(x), qreal(y + label.height)},
                                    {qreal(x + label.width), qreal(y + label.height)}};
-        return std::all_of(std::begin(corners), std::end(corners),
-                           [this](QPointF corner) { return m_silhouette.contains(corner); });
+        const auto covers = [&](int box) {
+            const Silhouette &silhouette = m_silhouettes[std::size_t(box - 1)];
+            return std::all_of(std::begin(corners), std::end(corners),
+                               [&](QPointF corner) { return silhouette.contains(corner); });
+        };
+        // The first of the covering boxes is the label's own.
+        return std::any_of(m_coveringBoxes.begin() + (onNearerFace ? 1 : 0), m_coveringBoxes.end(), covers);
     }
 
     const TCubeModel &m_model;
     Canvas m_canvas;
     FineSurface *const m_fine;
-    Silhouette m_silhouette; // of the box being painted, where the finer surface gets labels
+    // Of every box painted, where the finer surface gets labels; the box
+    // being painted and those after it.
+    std::array<Silhouette, 8> m_silhouettes;
+    std::vector<int> m_coveringBoxes;
     const ScreenPoint m_centre;
     const bool m_labels;
     const int m_unitEdge;
@@ -215,7 +238,9 @@ void PaintCubeModel(TCubeModel &model, QImage &picture, ScreenPoint centre, cons
 {
     sortDrawOrder(model);
     CubePainter painter(model, picture, fine, centre, shown);
+    std::vector<int> boxes;
     for (int box : model.drawOrder)
         if (shown.box[std::size_t(box - 1)])
-            painter.DrawBox(box);
+            boxes.push_back(box);
+    painter.DrawBoxes(boxes);
 }

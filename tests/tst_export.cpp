@@ -240,6 +240,17 @@ void ExportTest::dialogOffersSizesAndWidth()
 
 namespace {
 
+// SVG text drawn at the view's size onto white.
+QImage renderedSvgText(const QByteArray &text, QSize size)
+{
+    QSvgRenderer svg(text);
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    svg.render(&painter);
+    return picture;
+}
+
 // The SVG file drawn at the view's size onto white.
 QImage renderedSvg(const QString &path, QSize size)
 {
@@ -304,6 +315,20 @@ void ExportTest::svgIsThePictureAsVectors()
     const QString svgText = QString::fromUtf8(file.readAll());
     const bool labels = !hiddenItems.contains(8);
     QCOMPARE(svgText.contains(QStringLiteral(">a²b<")), labels);
+
+    // Only labels that show: the picture without any one of them differs,
+    // so that copying, searching or reading the file aloud finds no label
+    // of a face nobody sees.
+    static const QRegularExpression textElement(QStringLiteral("<text[^>]*>[^<]*</text>"));
+    const QImage whole = renderedSvgText(svgText.toUtf8(), picture.size());
+    int texts = 0;
+    for (const QRegularExpressionMatch &match : textElement.globalMatch(svgText)) {
+        ++texts;
+        QString without = svgText;
+        without.remove(match.capturedStart(), match.capturedLength());
+        QVERIFY2(renderedSvgText(without.toUtf8(), picture.size()) != whole, qPrintable(match.captured()));
+    }
+    QCOMPARE(texts > 0, labels);
 }
 
 void ExportTest::svgSizeAndBackground()
