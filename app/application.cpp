@@ -5,6 +5,7 @@
 #include "toolkit/verdana.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -31,6 +32,9 @@ void setUpApplication()
     QApplication::setApplicationVersion(QStringLiteral(TESSARON_VERSION));
     // The task bar and the error boxes show this title.
     QApplication::setApplicationDisplayName(QStringLiteral("Tessaron"));
+    // Window and launcher alike: desktops match them by the desktop file.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessaron.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.tessaron.Tessaron"));
     installVerdanaFallback();
     installGermanQtTexts();
     installLineEditAccessibility();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "cube/boxcolours.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/intervaltimer.h"
@@ -91,6 +92,19 @@ void MainWindowTest::startState()
     QVERIFY(!w.drag().dragging());
     QCOMPARE(w.font().family(), QStringLiteral("Verdana"));
     QCOMPARE(w.font().pixelSize(), 12);
+
+    // The program's own icon, the one its launcher shows: the cube in its
+    // box colours, the yellow of a³ and the blue of b³ among them.
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("de.tessaron.Tessaron"));
+    const QImage icon = w.windowIcon().pixmap(64).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(icon.size(), QSize(64, 64));
+    bool yellow = false, blue = false;
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            yellow = yellow || icon.pixel(x, y) == BoxColours::cubeA;
+            blue = blue || icon.pixel(x, y) == BoxColours::cubeB;
+        }
+    QVERIFY(yellow && blue);
 }
 
 void MainWindowTest::angleFieldsShowUserDecimalSeparator_data()
