@@ -6,6 +6,38 @@
 
 #include <algorithm>
 
+namespace {
+
+// A frame drawn around a marked label, with room between frame and caption.
+class MarkFrame : public QWidget
+{
+public:
+    explicit MarkFrame(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    void setPenWidth(int width) { m_penWidth = width; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QPen frame(palette().color(QPalette::WindowText), m_penWidth);
+        frame.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(frame);
+        const qreal half = m_penWidth / 2.0;
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+
+private:
+    int m_penWidth = 2;
+};
+
+} // namespace
+
 Label::Label(const QString &caption, Sizing sizing, QWidget *parent)
     : QLabel(caption, parent)
     , m_sizing(sizing)
@@ -41,7 +73,43 @@ void Label::setEmphasis(Emphasis emphasis)
     m_emphasis = emphasis;
     if (wasMarked != (emphasis == Emphasis::Marked))
         setAccessibleDescription(emphasis == Emphasis::Marked ? QStringLiteral("hervorgehoben") : QString());
+    placeMarkFrame();
     update();
+}
+
+void Label::moveEvent(QMoveEvent *event)
+{
+    QLabel::moveEvent(event);
+    placeMarkFrame();
+}
+
+void Label::resizeEvent(QResizeEvent *event)
+{
+    QLabel::resizeEvent(event);
+    placeMarkFrame();
+}
+
+// Around the visible part of the label, with room in proportion to its
+// font, so that it keeps its look when the window is drawn larger.
+void Label::placeMarkFrame()
+{
+    if (m_emphasis != Emphasis::Marked || !parentWidget()) {
+        if (m_markFrame)
+            m_markFrame->hide();
+        return;
+    }
+    if (!m_markFrame)
+        m_markFrame = new MarkFrame(parentWidget());
+    const int lineHeight = fontMetrics().height();
+    const int penWidth = std::max(2, qRound(lineHeight / 10.0));
+    const int room = std::max(3, qRound(lineHeight / 6.0)) + penWidth;
+    static_cast<MarkFrame *>(m_markFrame)->setPenWidth(penWidth);
+    const QRect shown(pos(), QSize(std::min(visibleWidth(), width()), height()));
+    m_markFrame->setPalette(palette());
+    m_markFrame->setGeometry(shown.adjusted(-room, -room, room, room).intersected(parentWidget()->rect()));
+    m_markFrame->show();
+    m_markFrame->raise();
+    m_markFrame->update();
 }
 
 void Label::nameForScreenReaders()
@@ -82,18 +150,14 @@ void Label::paintEvent(QPaintEvent *event)
     paintEmphasis();
 }
 
+// A veil of the colour behind the label: its text fades into the panel, a
+// swatch towards the panel's colour, and no box shows around either.
 void Label::paintEmphasis()
 {
-    if (m_emphasis == Emphasis::Normal)
+    if (m_emphasis != Emphasis::Dimmed)
         return;
+    QColor behind = parentWidget() ? parentWidget()->palette().color(parentWidget()->backgroundRole()) : QColor(Qt::white);
+    behind.setAlpha(170);
     QPainter painter(this);
-    const QRect shown(0, 0, std::min(visibleWidth(), width()), height());
-    if (m_emphasis == Emphasis::Dimmed) {
-        painter.fillRect(shown, QColor(255, 255, 255, 170));
-        return;
-    }
-    QPen frame(palette().color(QPalette::WindowText), 2);
-    frame.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(frame);
-    painter.drawRect(QRectF(shown).adjusted(1, 1, -1, -1));
+    painter.fillRect(QRect(0, 0, std::min(visibleWidth(), width()), height()), behind);
 }

@@ -15,8 +15,9 @@ class Label : public QLabel
 
 public:
     enum class Sizing { ToCaption, Fixed };
-    // How the label stands out from its neighbours: a frame marks it, a
-    // veil of white dims it. Neither changes its caption.
+    // How the label stands out from its neighbours: a frame with room
+    // around it marks it, a veil of the colour behind it dims it (no box
+    // shows). Neither changes its caption or its place.
     enum class Emphasis { Normal, Marked, Dimmed };
 
     Label(const QString &caption, Sizing sizing, QWidget *parent);
@@ -39,6 +40,8 @@ signals:
 protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     int visibleWidth() const;
@@ -46,8 +49,12 @@ private:
     void nameForScreenReaders();
 
     void paintEmphasis();
+    void placeMarkFrame();
 
     const Sizing m_sizing;
     Emphasis m_emphasis = Emphasis::Normal;
     QString m_accessibleTerm;
+    // Drawn beside the label, in its parent, so that it has room around the
+    // caption; there only while the label is marked.
+    QWidget *m_markFrame = nullptr;
 };
