@@ -10,19 +10,43 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 
 KeyTurning::KeyTurning(const CubeViewHost &host, const AngleFields &fields, bool &paintEnabled)
     : ViewPart(Section::View)
     , m_host(host)
     , m_fields(fields)
     , m_paintEnabled(paintEnabled)
+    , m_views(new QMenu(QStringLiteral("Ansicht")))
 {
-    // Home works while the view has the focus; the menu names the key.
-    m_reset = new QAction(QStringLiteral("Ansicht zurücksetzen"), this);
-    m_reset->setShortcut(Qt::Key_Home);
-    m_reset->setShortcutContext(Qt::WidgetShortcut);
-    connect(m_reset, &QAction::triggered, this, [this] { m_host.errors->run([this] { resetView(); }); });
-    host.view->addAction(m_reset);
+    static_assert(StartAngles::x == startView.x && StartAngles::y == startView.y && StartAngles::z == startView.z);
+    m_views->setToolTipsVisible(true);
+    addView(QStringLiteral("Startansicht"), Qt::Key_Home, startView)
+        ->setToolTip(QStringLiteral("Der Würfel wie beim Programmstart"));
+    addView(QStringLiteral("Von vorn"), Qt::Key_V, fromTheFront);
+    addView(QStringLiteral("Von oben"), Qt::Key_O, fromAbove);
+    addView(QStringLiteral("Von rechts"), Qt::Key_R, fromTheRight);
+}
+
+KeyTurning::~KeyTurning()
+{
+    delete m_views;
+}
+
+// Each key works while the view has the focus; the menu names it.
+QAction *KeyTurning::addView(const QString &name, Qt::Key key, View view)
+{
+    QAction *action = m_views->addAction(name);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, this, [this, view] { m_host.errors->run([&] { show(view); }); });
+    m_host.view->addAction(action);
+    return action;
+}
+
+QList<QAction *> KeyTurning::menuActions() const
+{
+    return {m_views->menuAction()};
 }
 
 // One degree a key press, in the sense of a drag to that side, one repaint.
@@ -44,13 +68,13 @@ bool KeyTurning::viewKey(const QKeyEvent &event)
     return true;
 }
 
-void KeyTurning::resetView()
+void KeyTurning::show(View view)
 {
     {
         const ClosedPaintGate gate(m_paintEnabled);
-        m_fields.x->setExactValue(Hundredths::fromWhole(StartAngles::x));
-        m_fields.y->setExactValue(Hundredths::fromWhole(StartAngles::y));
-        m_fields.z->setExactValue(Hundredths::fromWhole(StartAngles::z));
+        m_fields.x->setExactValue(Hundredths::fromWhole(view.x));
+        m_fields.y->setExactValue(Hundredths::fromWhole(view.y));
+        m_fields.z->setExactValue(Hundredths::fromWhole(view.z));
     }
     m_host.repaint();
 }

@@ -4,11 +4,13 @@
 #include "classroom/cubeviewhost.h"
 #include "classroom/viewpart.h"
 
+class QMenu;
 class SpinEdit;
 
 // Turning the cube by keys on the focused view, one degree a press (the
-// arrows and Page Up/Down), and Home ("Ansicht zurücksetzen") for the start
-// view; each one repaint.
+// arrows and Page Up/Down), and the views of the submenu "Ansicht": the
+// start view (Home), from the front (V), from above (O), from the right
+// (R); each one repaint.
 class KeyTurning : public ViewPart
 {
     Q_OBJECT
@@ -25,15 +27,34 @@ public:
     // `paintEnabled` is the window's paint gate, closed while several fields
     // change so that the window repaints once.
     KeyTurning(const CubeViewHost &host, const AngleFields &fields, bool &paintEnabled);
+    ~KeyTurning() override;
 
-    void resetView();
+    // The angles about the x-, y- and z-axis in whole degrees.
+    struct View
+    {
+        int x = 0;
+        int y = 0;
+        int z = 0;
+    };
+    static constexpr View startView{0, 70, 40};
+    // Face on: the face the start view shows most, the top face above it
+    // and the face on its right.
+    static constexpr View fromTheFront{0, 90, 0};
+    static constexpr View fromAbove{270, 90, 0};
+    static constexpr View fromTheRight{0, 180, 0};
 
-    QList<QAction *> menuActions() const override { return {m_reset}; }
+    void resetView() { show(startView); }
+    void show(View view);
+    QMenu *viewsMenu() const { return m_views; }
+
+    QList<QAction *> menuActions() const override;
     bool viewKey(const QKeyEvent &event) override;
 
 private:
+    QAction *addView(const QString &name, Qt::Key key, View view);
+
     CubeViewHost m_host;
     AngleFields m_fields;
     bool &m_paintEnabled;
-    QAction *m_reset = nullptr;
+    QMenu *m_views = nullptr;
 };

@@ -34,6 +34,8 @@ private slots:
     void keysWithModifiersTurnNothing();
     void homeSetsTheStartAngles();
     void contextMenuOffersTheCommands();
+    void faceOnViewsByKey_data();
+    void faceOnViewsByKey();
     void shiftF10OpensTheMenu();
     void aboutNamesProgramLicenceAndQt();
 
@@ -159,18 +161,55 @@ void ViewCommandsTest::contextMenuOffersTheCommands()
     QCOMPARE(entries, (QStringList{"Auseinanderziehen +", "Zusammenschieben -", "Aufbau zeigen ", "Einheitswürfel ",
                                    "Bild kopieren Ctrl+C", "Bild speichern … Ctrl+S",
                                    "Arbeitsblatt drucken … Ctrl+P", "Als PDF speichern … ", "Präsentation F11",
-                                   "Ansicht zurücksetzen Home", "Über Tessaron F1"}));
+                                   "Ansicht ", "Über Tessaron F1"}));
     w.viewMenu()->hide();
 
-    // "Ansicht zurücksetzen" from the menu.
-    w.Rx2->setValue(12);
+    // The views in their submenu, the start view among them.
     const QList<QAction *> actions = w.viewMenu()->actions();
-    const auto reset = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
-        return action->text() == QStringLiteral("Ansicht zurücksetzen");
+    const auto views = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+        return action->text() == QStringLiteral("Ansicht");
     });
-    QVERIFY(reset != actions.end());
-    (*reset)->trigger();
+    QVERIFY(views != actions.end() && (*views)->menu());
+    QStringList viewEntries;
+    for (const QAction *action : (*views)->menu()->actions())
+        viewEntries << action->text() + QLatin1Char(' ') + action->shortcut().toString();
+    QCOMPARE(viewEntries, (QStringList{"Startansicht Home", "Von vorn V", "Von oben O", "Von rechts R"}));
+    w.Rx2->setValue(12);
+    (*views)->menu()->actions().first()->trigger();
     QCOMPARE(w.Rx2->text(), QStringLiteral("70,0"));
+}
+
+void ViewCommandsTest::faceOnViewsByKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("angles"); // x, y, z
+
+    QTest::newRow("from the front") << int(Qt::Key_V) << QStringList{"0,0", "90,0", "0,0"};
+    QTest::newRow("from above") << int(Qt::Key_O) << QStringList{"270,0", "90,0", "0,0"};
+    QTest::newRow("from the right") << int(Qt::Key_R) << QStringList{"0,0", "180,0", "0,0"};
+    QTest::newRow("the start view") << int(Qt::Key_Home) << QStringList{"0,0", "70,0", "40,0"};
+}
+
+// One key on the focused view, one repaint, the cube face on.
+void ViewCommandsTest::faceOnViewsByKey()
+{
+    QFETCH(int, key);
+    QFETCH(QStringList, angles);
+
+    TFchem &w = *m_window;
+    w.Rx1->setValue(12.3);
+    w.Rx2->setValue(45.6);
+    w.Rx3->setValue(7.8);
+    QSignalSpy shown(w.PB7, &PaintBox::pictureShown);
+    QTest::keyClick(w.PB7, Qt::Key(key));
+    QCOMPARE((QStringList{w.Rx3->text(), w.Rx2->text(), w.Rx1->text()}), angles);
+    QCOMPARE(shown.count(), 1);
+
+    // A letter typed into a field stays the field's.
+    w.E35->setFocus();
+    w.Rx2->setValue(10);
+    QTest::keyClick(w.E35, Qt::Key(key));
+    QCOMPARE(w.Rx2->text(), QStringLiteral("10,0"));
 }
 
 void ViewCommandsTest::shiftF10OpensTheMenu()
