@@ -10,7 +10,8 @@ class QComboBox;
 class QSpinBox;
 
 // How large, and on what background, the picture is saved: 1×, 2× or 4× the
-// view, or a width in pixels; white or transparent.
+// view, or a width in pixels; white or transparent. It opens with the choice
+// last accepted.
 class ExportDialog : public QDialog
 {
     Q_OBJECT

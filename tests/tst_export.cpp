@@ -26,6 +26,9 @@
 #include <QSvgRenderer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QCheckBox>
+#include <QLabel>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -47,6 +50,7 @@ private slots:
     void savedFileIsThePicture();
     void failedSaveSaysWhyAndLeavesNothing();
     void dialogOffersSizesAndWidth();
+    void dialogRemembersTheLastChoice();
     void svgIsThePictureAsVectors_data();
     void svgIsThePictureAsVectors();
     void svgSizeAndBackground();
@@ -91,6 +95,8 @@ void ExportTest::initTestCase()
 
 void ExportTest::init()
 {
+    // Each test starts with no choice remembered.
+    QSettings(QStringLiteral("Tessaron"), QStringLiteral("Tessaron")).remove(QStringLiteral("export"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     m_window = std::make_unique<TFchem>();
     m_window->show();
@@ -236,6 +242,39 @@ void ExportTest::dialogOffersSizesAndWidth()
     dialog.widthField()->setValue(1000);
     QCOMPARE(dialog.options().scale, 1000.0 / 693);
     QVERIFY(!dialog.options().transparent);
+
+    // The range is told beside the field; what is typed beyond it is not taken.
+    auto *range = dialog.findChild<QLabel *>(QStringLiteral("widthRange"));
+    QVERIFY(range);
+    QCOMPARE(range->text(), QStringLiteral("100 bis 8000 Pixel"));
+    QCOMPARE(dialog.transparentChoice()->text(), QStringLiteral("Transparenter Hintergrund"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(range->isVisible());
+    // Room between the check box's text and the dialog's edge.
+    QVERIFY(dialog.transparentChoice()->geometry().right() < dialog.width() - dialog.fontMetrics().height());
+}
+
+// The choice accepted last is the next dialog's; a cancelled one is forgotten.
+void ExportTest::dialogRemembersTheLastChoice()
+{
+    {
+        ExportDialog dialog(QSize(693, 660), m_window.get());
+        dialog.sizeChoice()->setCurrentIndex(3);
+        dialog.widthField()->setValue(1234);
+        dialog.transparentChoice()->setChecked(true);
+        dialog.accept();
+    }
+    {
+        ExportDialog dialog(QSize(693, 660), m_window.get());
+        QCOMPARE(dialog.sizeChoice()->currentIndex(), 3);
+        QCOMPARE(dialog.options().scale, 1234.0 / 693);
+        QVERIFY(dialog.options().transparent);
+        dialog.sizeChoice()->setCurrentIndex(2);
+        dialog.reject();
+    }
+    ExportDialog dialog(QSize(693, 660), m_window.get());
+    QCOMPARE(dialog.options().scale, 1234.0 / 693);
 }
 
 namespace {
