@@ -10,6 +10,7 @@
 #include "cube/boxcolours.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/label.h"
+#include "toolkit/verdana.h"
 #include "testhelpers.h"
 
 #include <QDir>
@@ -23,6 +24,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QPdfWriter>
+#include <QPainter>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <memory>
@@ -46,6 +50,7 @@ private slots:
     void pdfCommandAsksWhereThenSaves();
     void printCommandOpensThePrintDialog();
     void pdfCommandSaysFirstWhenNoPageCanBeMade();
+    void longValuesKeepEveryPartOfThePage();
 
 private:
     void enter(const QString &a, const QString &b);
@@ -315,6 +320,49 @@ void WorksheetTest::pdfCommandSaysFirstWhenNoPageCanBeMade()
     QVERIFY(box.answered());
     QVERIFY(!files.answered());
     QCOMPARE(message, QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.\n\nGleitkommaüberlauf."));
+}
+
+// Values too long for two lines are shortened with "…" on paper; every part
+// of the page is still there, and nothing comes near the footer.
+void WorksheetTest::longValuesKeepEveryPartOfThePage()
+{
+    Worksheet sheet = m_window->worksheet();
+    sheet.a = QStringLiteral("0,") + QString(3000, QLatin1Char('0')) + QStringLiteral("3");
+    sheet.rows[2].value = QString(600, QLatin1Char('7'));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("lang.pdf"));
+    QPdfWriter pdf(path);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
+    QVERIFY(printWorksheet(pdf, sheet));
+    const QString text = pdfText(path);
+    QVERIFY2(text.count(QStringLiteral("…")) == 2, qPrintable(text));
+    for (const QString &part : {QStringLiteral("b=4"), QStringLiteral("3ab²"), QStringLiteral("Summe"),
+                                QStringLiteral("a³+3a²b+3ab²+b³=343"), QStringLiteral("ErstelltmitTessaron")})
+        QVERIFY2(withoutSpace(text).contains(part), qPrintable(part + QStringLiteral(" missing from:\n") + text));
+    const QString info = QString::fromUtf8(runPoppler(QStringLiteral("pdfinfo"), {path}).value_or(QByteArray()));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))), qPrintable(info));
+
+    // Drawn at two pixels a point: the cube is there, and a strip above the
+    // footer stays white.
+    const QSizeF page(595.3 - 2 * 56.7, 841.9 - 2 * 42.5);
+    QImage drawn((page * 2).toSize(), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    {
+        QPainter painter(&drawn);
+        painter.scale(2, 2);
+        paintWorksheet(painter, QRectF(QPointF(0, 0), page), sheet);
+    }
+    const qreal footerTop = page.height() - QFontMetricsF(verdana(9)).height();
+    for (int y = int((footerTop - 6) * 2); y < int(footerTop * 2) - 1; ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            QVERIFY2(drawn.pixel(x, y) == qRgb(255, 255, 255), qPrintable(QStringLiteral("drawn at %1,%2").arg(x).arg(y)));
+    bool blue = false;
+    for (int y = drawn.height() / 2; y < drawn.height() && !blue; ++y)
+        for (int x = 0; x < drawn.width() && !blue; ++x)
+            blue = drawn.pixel(x, y) == BoxColours::cubeB;
+    QVERIFY2(blue, "no cube below the table");
 }
 
 QTEST_MAIN(WorksheetTest)
