@@ -54,7 +54,10 @@ void Presentation::setOn(bool on)
         return;
     QWidget *const window = m_window;
     if (on) {
-        m_normalPosition = window->pos();
+        // Where the window's inside stands: the frame's place is known only
+        // as long as the window manager has told it, which it has not again
+        // right after the window is given back.
+        m_normalPosition = window->geometry().topLeft();
         m_normalViewSize = m_host.view->size();
         const QRect screenArea = window->screen()->geometry();
         const qreal factor = std::min(qreal(screenArea.width()) / m_layoutSize.width(),
@@ -87,7 +90,7 @@ void Presentation::setOn(bool on)
         window->showNormal();
         window->windowHandle()->setFlags(m_normalFlags);
         window->setFixedSize(m_layoutSize);
-        window->move(m_normalPosition);
+        window->setGeometry(QRect(m_normalPosition, m_layoutSize));
     }
     m_leave->setEnabled(on);
     {

@@ -106,6 +106,18 @@ def run():
     xdotool("key", "Escape")
     back = poll(lambda: geometry(window)[2:] == (950, 660), 10)
     check(bool(back), f"Escape gives the 950 x 660 window back ({geometry(window)})")
+    check(poll(lambda: geometry(window) == normal, 5), f"where it was before: {normal} ({geometry(window)})")
+
+    # Ten times in and out: the window comes back to the same place every time.
+    places = []
+    for _ in range(10):
+        xdotool("key", "F11")
+        poll(lambda: geometry(window) == (0, 0, 1920, 1080), 10)
+        xdotool("key", "Escape")
+        poll(lambda: geometry(window) == normal, 5)
+        places.append(geometry(window)[:2])
+    print(f"     after each of ten F11/Escape: {places}", flush=True)
+    check(all(place == normal[:2] for place in places), f"ten times in and out, always back at {normal[:2]}")
     return manager
 
 
