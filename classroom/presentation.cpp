@@ -6,8 +6,10 @@
 #include "toolkit/paintbox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 #include <QtMath>
 
@@ -34,7 +36,58 @@ Presentation::Presentation(const CubeViewHost &host, const std::vector<QWidget *
     m_window->addAction(m_leave);
 }
 
-Presentation::~Presentation() = default;
+Presentation::~Presentation()
+{
+    if (m_on)
+        letterOtherWindows(false);
+}
+
+// Menus, tool tips, message boxes and dialogs are windows of their own,
+// which take no font from the window: while presenting, each is lettered
+// larger when it is first made ready to show, and those there already at once.
+void Presentation::letterOtherWindows(bool larger)
+{
+    if (larger) {
+        m_normalToolTipFont = QToolTip::font();
+        QFont tipFont = m_normalToolTipFont;
+        if (tipFont.pixelSize() > 0)
+            tipFont.setPixelSize(std::max(1, qRound(tipFont.pixelSize() * m_scale)));
+        else
+            tipFont.setPointSizeF(tipFont.pointSizeF() * m_scale);
+        QToolTip::setFont(tipFont);
+        for (QWidget *window : QApplication::topLevelWidgets())
+            letterLarger(window);
+        qApp->installEventFilter(this);
+        return;
+    }
+    qApp->removeEventFilter(this);
+    QToolTip::setFont(m_normalToolTipFont);
+    for (const QPointer<QWidget> &window : m_lettered)
+        if (window)
+            window->setFont(QFont()); // back to the font it takes by itself
+    m_lettered.clear();
+}
+
+void Presentation::letterLarger(QWidget *window)
+{
+    if (window == m_window || window->testAttribute(Qt::WA_SetFont))
+        return;
+    QFont font = window->font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * m_scale)));
+    else
+        font.setPointSizeF(font.pointSizeF() * m_scale);
+    window->setFont(font);
+    m_lettered.emplace_back(window);
+}
+
+bool Presentation::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Polish && watched->isWidgetType())
+        if (auto *widget = static_cast<QWidget *>(watched); widget->isWindow())
+            letterLarger(widget);
+    return false;
+}
 
 QSize Presentation::viewLayoutSize() const
 {
@@ -66,6 +119,7 @@ void Presentation::setOn(bool on)
         window->setMinimumSize(0, 0);
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         m_scaler->scale(factor);
+        letterOtherWindows(true);
         // Centred by margins, which ask nothing of the window's size: a
         // minimum as large as the screen keeps a window manager from
         // letting the window fill it.
@@ -86,6 +140,7 @@ void Presentation::setOn(bool on)
         m_scale = 1;
         m_on = false;
         m_scaler->scale(1);
+        letterOtherWindows(false);
         window->layout()->setContentsMargins(0, 0, 0, 0);
         window->showNormal();
         window->windowHandle()->setFlags(m_normalFlags);

@@ -4,7 +4,9 @@
 #include "classroom/cubeviewhost.h"
 #include "classroom/viewpart.h"
 
+#include <QFont>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 
 #include <memory>
@@ -15,8 +17,9 @@ class QWidget;
 
 // Presentation mode (F11, or the view's menu): the whole window on the whole
 // screen, every control, text and the cube drawn larger by one factor that
-// keeps the proportions, centred on white. F11 or Escape gives the window
-// back as it was.
+// keeps the proportions, centred on white; the menus, tool tips, message
+// boxes and dialogs the program opens meanwhile are lettered larger by the
+// same factor. F11 or Escape gives the window back as it was.
 class Presentation : public ViewPart
 {
     Q_OBJECT
@@ -42,7 +45,13 @@ public:
 
     QList<QAction *> menuActions() const override { return {m_present}; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void letterOtherWindows(bool larger);
+    void letterLarger(QWidget *window);
+
     CubeViewHost m_host;
     QWidget *const m_window;
     const QSize m_layoutSize;
@@ -54,4 +63,8 @@ private:
     QPoint m_normalPosition;
     Qt::WindowFlags m_normalFlags;
     QSize m_normalViewSize;
+    // The windows of their own lettered larger, to be given back their
+    // fonts; the tool tips' font as it was.
+    std::vector<QPointer<QWidget>> m_lettered;
+    QFont m_normalToolTipFont;
 };

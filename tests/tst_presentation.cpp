@@ -14,7 +14,11 @@
 
 #include <QElapsedTimer>
 #include <QScreen>
+#include <QMenu>
+#include <QMessageBox>
+#include <QFontInfo>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -45,6 +49,9 @@ void PresentationTest::fillsTheScreenAndComesBack()
     QCOMPARE(w.screen()->geometry(), QRect(0, 0, 1920, 1080));
     const QImage normalPicture = w.PB7->picture();
     const QRect normalEdit = inWindow(w.E35);
+    const QFont normalMenuFont = w.viewMenu()->font();
+    const QFont normalBoxFont = QMessageBox().font();
+    const QFont normalToolTipFont = QToolTip::font();
 
     QElapsedTimer clock;
     clock.start();
@@ -84,6 +91,16 @@ void PresentationTest::fillsTheScreenAndComesBack()
     QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(72, 0));
     QCOMPARE(w.Rx2->text().toDouble(), 59.0);
 
+    // The menu, a message box and the tool tips are lettered larger too.
+    QCOMPARE(QFontInfo(w.viewMenu()->font()).pixelSize(), qRound(QFontInfo(normalMenuFont).pixelSize() * factor));
+    {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessaron"), QStringLiteral("Gleitkommaüberlauf."),
+                        QMessageBox::Ok, &w);
+        box.show();
+        QCOMPARE(QFontInfo(box.font()).pixelSize(), qRound(QFontInfo(normalBoxFont).pixelSize() * factor));
+    }
+    QCOMPARE(QFontInfo(QToolTip::font()).pixelSize(), qRound(QFontInfo(normalToolTipFont).pixelSize() * factor));
+
     // Typing works as before.
     w.E35->setFocus();
     w.E35->selectAll();
@@ -100,6 +117,11 @@ void PresentationTest::fillsTheScreenAndComesBack()
     QCOMPARE(w.PB7->size(), QSize(693, 660));
     QCOMPARE(w.PB7->picture().size(), QSize(693, 660));
     QCOMPARE(w.E35->text(), QStringLiteral("2"));
+    QCOMPARE(w.viewMenu()->font(), normalMenuFont);
+    QCOMPARE(QToolTip::font(), normalToolTipFont);
+    QMessageBox after;
+    after.show();
+    QCOMPARE(after.font(), normalBoxFont);
 }
 
 QTEST_MAIN(PresentationTest)
