@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classroom/picturefile.h"
 
+#include "classroom/saveprogress.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/waitcursor.h"
 
@@ -12,12 +13,49 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-std::optional<FileFailure> writePngFile(const QImage &picture, const QString &path)
+namespace {
+
+// Passes what is written on to the file and asks after each piece whether
+// to go on: the PNG writer stops at the first piece that fails.
+class WatchedDevice : public QIODevice
+{
+public:
+    WatchedDevice(QIODevice &target, const std::function<bool(qint64)> &keepGoing)
+        : m_target(target)
+        , m_keepGoing(keepGoing)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        const qint64 written = m_target.write(data, length);
+        if (written < 0)
+            return -1;
+        m_bytes += written;
+        return m_keepGoing(m_bytes) ? written : -1;
+    }
+
+private:
+    QIODevice &m_target;
+    const std::function<bool(qint64)> &m_keepGoing;
+    qint64 m_bytes = 0;
+};
+
+} // namespace
+
+std::optional<FileFailure> writePngFile(const QImage &picture, const QString &path,
+                                        const std::function<bool(qint64)> &keepGoing)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fileFailure(path, file);
-    if (!picture.save(&file, "PNG")) {
+    std::optional<WatchedDevice> watched;
+    if (keepGoing)
+        watched.emplace(file, keepGoing);
+    if (!picture.save(watched ? static_cast<QIODevice *>(&*watched) : &file, "PNG")) {
         const FileFailure failure = fileFailure(path, file);
         file.cancelWriting();
         return failure;
@@ -88,6 +126,8 @@ bool writeFileOrSayWhy(QWidget *parent, const QString &path, const QString &titl
     try {
         const WaitCursor busy; // a picture 8000 pixels wide takes seconds
         failure = write();
+    } catch (const SaveCancelled &) {
+        return false;
     } catch (const std::exception &thrown) {
         failure = FileFailure{ErrorReport::withFullStop(QString::fromUtf8(thrown.what())), QString()};
     }

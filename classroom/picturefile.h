@@ -17,7 +17,10 @@ class QPainter;
 // the same folder that takes the file's name only once it is complete. An
 // existing file of that name stays as it was when anything fails.
 // Returns what went wrong, or nothing.
-std::optional<FileFailure> writePngFile(const QImage &picture, const QString &path);
+// `keepGoing`, where given, is asked after each piece written with the bytes
+// written so far; false stops the writing and leaves no file.
+std::optional<FileFailure> writePngFile(const QImage &picture, const QString &path,
+                                        const std::function<bool(qint64)> &keepGoing = {});
 
 // Writes an SVG file the same way: `paint` draws through a painter in the
 // view's coordinates, which the file shows `scale` times as large. What
@@ -35,7 +38,8 @@ std::optional<FileFailure> writePdfFile(const QString &path, const QString &titl
 // or nothing, under the busy cursor. Where it fails (also by throwing, as
 // for a cube too extreme to draw, which the view may have reported long
 // before) a message box titled `title` says `notWritten`, the path and why,
-// with the system's text as its details, and false is returned.
+// with the system's text as its details, and false is returned. A save the
+// user cancelled (SaveCancelled) returns false without a word.
 bool writeFileOrSayWhy(QWidget *parent, const QString &path, const QString &title, const QString &notWritten,
                        const std::function<std::optional<FileFailure>()> &write);
 

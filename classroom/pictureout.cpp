@@ -5,6 +5,7 @@
 #include "classroom/picturefile.h"
 #include "classroom/savefiledialog.h"
 #include "classroom/savefolder.h"
+#include "classroom/saveprogress.h"
 #include "cube/pictureexport.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/paintbox.h"
@@ -66,8 +67,18 @@ bool PictureOut::saveTo(const QString &path, const PictureExport &options)
     const bool asVectors = QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
     return writeFileOrSayWhy(m_host.view->window(), path, QStringLiteral("Bild speichern"),
                              QStringLiteral("Das Bild wurde nicht gespeichert."), [&] {
-                                 if (!asVectors)
-                                     return writePngFile(exportedPicture(scene, viewSize, options), path);
+                                 if (!asVectors) {
+                                     SaveProgress progress(m_host.view->window(),
+                                                           QStringLiteral("Das Bild wird gespeichert …"));
+                                     const QImage picture = exportedPicture(
+                                         scene, viewSize, options,
+                                         [&](int painted, int boxes) { progress.drawn(painted, boxes); });
+                                     auto failure = writePngFile(picture, path,
+                                                                 [&](qint64 bytes) { return progress.written(bytes); });
+                                     if (failure && progress.wasCancelled())
+                                         throw SaveCancelled();
+                                     return failure;
+                                 }
                                  return writeSvgFile(path, viewSize, options.scale, m_host.view->accessibleName(),
                                                      [&](QPainter &painter) {
                                                          paintExportedVectors(scene, viewSize, options.transparent,

@@ -4,6 +4,8 @@
 #include "cube/boxcolours.h"
 #include "toolkit/verdana.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr BoxLook boxLooks[8] = {
@@ -39,13 +41,19 @@ LabelFont &LabelFont::instance()
     return prepared;
 }
 
-const BoxLabels &LabelFont::labelsAt(qreal pixelRatio)
+std::shared_ptr<const BoxLabels> LabelFont::labelsAt(qreal pixelRatio)
 {
-    if (pixelRatio == 1)
-        return m_labels;
-    if (!m_sharpLabels || m_sharpRatio != pixelRatio) {
-        m_sharpLabels = boxLabels(m_font, pixelRatio);
-        m_sharpRatio = pixelRatio;
+    constexpr std::size_t kept = 4;
+    const auto found = std::find_if(m_sharpLabels.begin(), m_sharpLabels.end(),
+                                    [pixelRatio](const auto &entry) { return entry.first == pixelRatio; });
+    if (found != m_sharpLabels.end()) {
+        auto entry = std::move(*found);
+        m_sharpLabels.erase(found);
+        m_sharpLabels.push_back(std::move(entry));
+    } else {
+        if (m_sharpLabels.size() == kept)
+            m_sharpLabels.erase(m_sharpLabels.begin());
+        m_sharpLabels.emplace_back(pixelRatio, std::make_shared<const BoxLabels>(boxLabels(m_font, pixelRatio)));
     }
-    return *m_sharpLabels;
+    return m_sharpLabels.back().second;
 }

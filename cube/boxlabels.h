@@ -7,7 +7,10 @@
 #include <QRgb>
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // How each of the eight boxes looks: its colour and the term on its faces.
 struct BoxLook
@@ -32,13 +35,17 @@ public:
     // Laid out for the view's own pixels: their extents are what the label
     // fit test measures.
     const BoxLabels &labels() const { return m_labels; }
-    const BoxLabels &labelsAt(qreal pixelRatio);
+    // Laid out for a finer surface. Shared, so that a painting that holds
+    // them keeps them while another painting at another ratio (a picture
+    // saved while the view repaints) lays out its own.
+    std::shared_ptr<const BoxLabels> labelsAt(qreal pixelRatio);
 
 private:
     LabelFont();
 
     QFont m_font;
     BoxLabels m_labels;
-    std::optional<BoxLabels> m_sharpLabels; // those for m_sharpRatio
-    qreal m_sharpRatio = 1;
+    // The last few ratios asked for, the newest last: the screen's, the
+    // presentation's, a file's.
+    std::vector<std::pair<qreal, std::shared_ptr<const BoxLabels>>> m_sharpLabels;
 };

@@ -15,7 +15,7 @@ namespace {
 // Paints the scene's cube, built, turned and moved apart as the scene says,
 // around the view's centre into a picture of the view's size, and onto the
 // finer surface if there is one. For a or b not above 0 nothing is painted.
-void paintScene(const CubeScene &scene, QImage &picture, FineSurface *fine)
+void paintScene(const CubeScene &scene, QImage &picture, FineSurface *fine, const PaintProgress &progress = {})
 {
     if (!(scene.a > 0 && scene.b > 0))
         return;
@@ -31,7 +31,7 @@ void paintScene(const CubeScene &scene, QImage &picture, FineSurface *fine)
     ShownBoxes shown = scene.shown;
     if (scene.unitSquares && unitSquaresPossible(scene.a, scene.b))
         shown.unitEdge = int(scene.a + scene.b);
-    PaintCubeModel(model, picture, viewCentre(picture.width(), picture.height()), shown, fine);
+    PaintCubeModel(model, picture, viewCentre(picture.width(), picture.height()), shown, fine, progress);
 }
 
 // A new picture is white all over: what is not painted shows as the white
@@ -45,12 +45,12 @@ QImage whitePicture(QSize size)
 
 } // namespace
 
-CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRatio)
+CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRatio, const PaintProgress &progress)
 {
     CubePicture result;
     result.picture = whitePicture(size);
     if (pixelRatio == 1) {
-        paintScene(scene, result.picture, nullptr);
+        paintScene(scene, result.picture, nullptr, progress);
         return result;
     }
     // On a high-density screen (or where the view is drawn larger) the same
@@ -59,7 +59,7 @@ CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRati
     result.sharpPicture = whitePicture(size * pixelRatio);
     result.sharpPicture.setDevicePixelRatio(pixelRatio);
     SharpPictureSurface sharp(result.sharpPicture);
-    paintScene(scene, result.picture, &sharp);
+    paintScene(scene, result.picture, &sharp, progress);
     return result;
 }
 

@@ -46,7 +46,11 @@ struct CubePicture
 //
 // Throws FloatingPointError when a and b are too extreme for the model
 // (see BuildCubeModel); nothing is left behind then.
-CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRatio = 1);
+//
+// `progress`, where given, is told how far the painting has come (see
+// PaintCubeModel); what it throws passes on.
+CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRatio = 1,
+                             const PaintProgress &progress = {});
 
 // The same picture as vectors: faces, outlines, unit lines and labels drawn
 // through the painter in the view's coordinates (a view pixel is one unit,

@@ -50,7 +50,7 @@ void SharpPictureSurface::unitLine(UnroundedScreenPoint from, UnroundedScreenPoi
 // Texts are placed in the picture's own coordinates, the view's.
 void SharpPictureSurface::label(int x, int y, std::size_t box)
 {
-    m_canvas.textOut(x, y, m_labels[box]);
+    m_canvas.textOut(x, y, (*m_labels)[box]);
 }
 
 namespace {

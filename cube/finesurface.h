@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
+
 #include "cube/boxlabels.h"
 #include "cube/projection.h"
 
@@ -52,7 +54,7 @@ private:
     int m_outlineWidth = 1;
     int m_unitLineWidth = 1;
     QRgb m_boxColour = 0;
-    const BoxLabels &m_labels;
+    const std::shared_ptr<const BoxLabels> m_labels;
 };
 
 // Vectors through a painter whose coordinates are the view's: the point

@@ -81,7 +81,7 @@ public:
     // The boxes to be painted, in order. The finer surface gets no label
     // that its own box or a box painted later covers whole: a vector file
     // holds no text nobody sees.
-    void DrawBoxes(const std::vector<int> &boxes)
+    void DrawBoxes(const std::vector<int> &boxes, const PaintProgress &progress)
     {
         if (m_fine && m_labels)
             for (int box : boxes)
@@ -89,6 +89,8 @@ public:
         for (std::size_t position = 0; position < boxes.size(); ++position) {
             m_coveringBoxes.assign(boxes.begin() + std::ptrdiff_t(position), boxes.end());
             DrawBox(boxes[position]);
+            if (progress)
+                progress(int(position + 1), int(boxes.size()));
         }
     }
 
@@ -234,7 +236,7 @@ QRgb unitLineColour(QRgb face)
 }
 
 void PaintCubeModel(TCubeModel &model, QImage &picture, ScreenPoint centre, const ShownBoxes &shown,
-                    FineSurface *fine)
+                    FineSurface *fine, const PaintProgress &progress)
 {
     sortDrawOrder(model);
     CubePainter painter(model, picture, fine, centre, shown);
@@ -242,5 +244,5 @@ void PaintCubeModel(TCubeModel &model, QImage &picture, ScreenPoint centre, cons
     for (int box : model.drawOrder)
         if (shown.box[std::size_t(box - 1)])
             boxes.push_back(box);
-    painter.DrawBoxes(boxes);
+    painter.DrawBoxes(boxes, progress);
 }

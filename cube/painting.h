@@ -7,6 +7,7 @@
 #include <QRgb>
 
 #include <array>
+#include <functional>
 
 class FineSurface;
 class QImage;
@@ -36,5 +37,9 @@ QRgb unitLineColour(QRgb face);
 //
 // A finer surface, if given, receives the same painting: the sharp picture
 // of a high-density screen, or vectors. The label fit test reads only `picture`.
+//
+// `progress`, where given, is told after each box how many of how many are
+// painted; what it throws ends the painting.
+using PaintProgress = std::function<void(int painted, int boxes)>;
 void PaintCubeModel(TCubeModel &model, QImage &picture, ScreenPoint centre, const ShownBoxes &shown,
-                    FineSurface *fine = nullptr);
+                    FineSurface *fine = nullptr, const PaintProgress &progress = {});

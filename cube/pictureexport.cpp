@@ -3,9 +3,10 @@
 
 #include <QPainter>
 
-QImage exportedPicture(const CubeScene &scene, QSize viewSize, const PictureExport &options)
+QImage exportedPicture(const CubeScene &scene, QSize viewSize, const PictureExport &options,
+                       const PaintProgress &progress)
 {
-    const CubePicture cube = paintCubePicture(scene, viewSize, options.scale);
+    const CubePicture cube = paintCubePicture(scene, viewSize, options.scale, progress);
     QImage picture = options.scale == 1 ? cube.picture : cube.sharpPicture;
     // A file has pixels, not device-independent ones.
     picture.setDevicePixelRatio(1);

@@ -19,8 +19,9 @@ struct PictureExport
     bool transparent = false;
 };
 
-// Throws what paintCubePicture() throws.
-QImage exportedPicture(const CubeScene &scene, QSize viewSize, const PictureExport &options);
+// Throws what paintCubePicture() throws; `progress` as there.
+QImage exportedPicture(const CubeScene &scene, QSize viewSize, const PictureExport &options,
+                       const PaintProgress &progress = {});
 
 // The picture with every white pixel made transparent: nothing painted on
 // the cube is white, so exactly the background goes.

@@ -29,6 +29,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QSettings>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -57,6 +58,7 @@ private slots:
     void saveCommandAsksSizeThenNameAndKind_data();
     void saveCommandAsksSizeThenNameAndKind();
     void saveCommandSaysFirstWhenNoPictureCanBeDrawn();
+    void slowSaveShowsProgressAndCancels();
 
 private:
     QImage shownScenePicture(qreal scale, bool transparent = false) const;
@@ -211,13 +213,13 @@ void ExportTest::failedSaveSaysWhyAndLeavesNothing()
 
     QString message;
     QString details;
-    QTimer::singleShot(0, this, [&] {
-        QTRY_COMPARE(visibleMessageBoxes().size(), 1);
-        message = visibleMessageBoxes().first()->text();
-        details = visibleMessageBoxes().first()->detailedText();
-        visibleMessageBoxes().first()->accept();
+    const ModalDialogAnswer<QMessageBox> box([&](QMessageBox *shown) {
+        message = shown->text();
+        details = shown->detailedText();
+        shown->accept();
     });
     QVERIFY(!m_window->pictureOut()->saveTo(path, PictureExport{}));
+    QVERIFY(box.answered());
     QVERIFY(message.startsWith(QStringLiteral("Das Bild wurde nicht gespeichert.")));
     QVERIFY(message.contains(QDir::toNativeSeparators(path)));
     // The cause in the program's words; the system's text only as the detail.
@@ -501,6 +503,35 @@ void ExportTest::saveCommandSaysFirstWhenNoPictureCanBeDrawn()
     QVERIFY(!otherDialog);
     QVERIFY2(message.startsWith(QStringLiteral("Das Bild wurde nicht gespeichert.\n\n")), qPrintable(message));
     QVERIFY(message.endsWith(QLatin1Char('.')));
+}
+
+// A picture 8000 pixels wide takes seconds: a progress dialog shows, and
+// "Abbrechen" stops the save with nothing left behind and nothing said.
+void ExportTest::slowSaveShowsProgressAndCancels()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Groß.png"));
+    bool progressShown = false;
+    BoxCounter boxes;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<QProgressDialog *>(widget); progress && progress->isVisible()) {
+                progressShown = true;
+                QCOMPARE(progress->labelText(), QStringLiteral("Das Bild wird gespeichert …"));
+                progress->cancel();
+                answer.stop();
+            }
+    });
+    answer.start(20);
+    QVERIFY(!m_window->pictureOut()->saveTo(path, PictureExport{8000.0 / 693, false}));
+    QVERIFY(progressShown);
+    QCOMPARE(boxes.shown, 0);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+    // Not cancelled, the same save goes through.
+    QVERIFY(m_window->pictureOut()->saveTo(path, PictureExport{2000.0 / 693, false}));
+    QCOMPARE(QImage(path).width(), 2000);
 }
 
 QTEST_MAIN(ExportTest)
