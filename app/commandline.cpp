@@ -19,9 +19,9 @@ struct Texts
 };
 
 constexpr Texts german{
-    "Tessaron zeigt den Würfel eines Binoms, (a+b)³ = a³ + 3a²b + 3ab² + b³:\n"
-    "die vier Summanden und den ganzen Würfel als Zahlen und als Bild eines\n"
-    "Würfels der Kantenlänge a+b, zerlegt in seine acht Teile.\n"
+    "Tessaron zeigt die dritte Potenz eines Binoms, (a+b)³ = a³ + 3a²b + 3ab² + b³:\n"
+    "die vier Summanden und ihre Summe als Zahlen und als Bild eines Würfels\n"
+    "der Kantenlänge a+b, zerlegt in seine acht Teile.\n"
     "Tasten, Maus und Kontextmenü beschreibt \"man tessaron\".",
     "Zeigt diese Hilfe an.",
     "Zeigt die Versionsnummer an.",

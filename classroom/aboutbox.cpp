@@ -20,8 +20,9 @@ void AboutBox::show()
 {
     QMessageBox::about(m_window, QStringLiteral("Über Tessaron"),
                        QStringLiteral("<h3>Tessaron %1</h3>"
-                                      "<p>Zeigt den Würfel eines Binoms, (a+b)³ = a³ + 3a²b + 3ab² + b³, "
-                                      "zerlegt in seine acht Teile, und lässt ihn drehen.</p>"
+                                      "<p>Zeigt die dritte Potenz eines Binoms, (a+b)³ = a³ + 3a²b + 3ab² + b³, "
+                                      "als Würfel der Kantenlänge a+b, zerlegt in seine acht Teile, "
+                                      "und lässt ihn drehen.</p>"
                                       "<p>Freie Software unter der GNU General Public License, Version 3 "
                                       "oder später (GPL-3.0-or-later).</p>"
                                       "<p>Erstellt mit Qt %2, läuft mit Qt %3.</p>")

@@ -18,7 +18,7 @@ CubeBuild::CubeBuild(const CubeViewHost &host, const Table &table, std::function
     , m_simulationRuns(std::move(simulationRuns))
 {
     m_action = new QAction(QStringLiteral("Aufbau zeigen"), this);
-    m_action->setToolTip(QStringLiteral("Baut den Würfel Term für Term auf; Leertaste: weiter, Esc: fertig"));
+    m_action->setToolTip(QStringLiteral("Baut den Würfel Summand für Summand auf; Leertaste: nächster Summand, Esc: fertig"));
     connect(m_action, &QAction::triggered, this, [this] { m_host.errors->run([this] { start(); }); });
 
     m_timer = new IntervalTimer(IntervalTimer::resolutionMs, this);

@@ -24,7 +24,7 @@ Presentation::Presentation(const CubeViewHost &host, const std::vector<QWidget *
     m_present = new QAction(QStringLiteral("Präsentation"), this);
     m_present->setCheckable(true);
     m_present->setShortcut(Qt::Key_F11);
-    m_present->setToolTip(QStringLiteral("Das Fenster füllt den ganzen Bildschirm, alles vergrößert"));
+    m_present->setToolTip(QStringLiteral("Das Fenster füllt den ganzen Bildschirm, alles wird vergrößert"));
     connect(m_present, &QAction::toggled, this, [this](bool on) { m_host.errors->run([&] { setOn(on); }); });
 
     m_leave = new QAction(QStringLiteral("Präsentation beenden"), this);

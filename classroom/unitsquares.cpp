@@ -13,7 +13,7 @@ UnitSquares::UnitSquares(const CubeViewHost &host, std::function<std::pair<doubl
     , m_host(host)
     , m_numbers(std::move(numbers))
 {
-    m_action = new QAction(QStringLiteral("Einheitswürfel"), this);
+    m_action = new QAction(QStringLiteral("Einheitsquadrate"), this);
     m_action->setCheckable(true);
     connect(m_action, &QAction::toggled, this, [this] { m_host.errors->run([this] { m_host.repaint(); }); });
 }
@@ -30,7 +30,7 @@ void UnitSquares::prepareMenu()
     }
     m_action->setEnabled(possible);
     m_action->setToolTip(possible ? QStringLiteral("Teilt die Flächen in Einheitsquadrate zum Zählen")
-                                  : QStringLiteral("Nur wenn a und b ganze Zahlen von 1 bis %1 sind")
+                                  : QStringLiteral("Nur möglich, wenn a und b ganze Zahlen von 1 bis %1 sind")
                                         .arg(largestUnitCount));
 }
 

@@ -33,7 +33,7 @@ WorksheetOut::WorksheetOut(const CubeViewHost &host, std::function<Worksheet()> 
     connect(m_print, &QAction::triggered, this, [this] { m_host.errors->run([this] { print(); }); });
     host.view->window()->addAction(m_print);
 
-    m_pdf = new QAction(QStringLiteral("Als PDF speichern …"), this);
+    m_pdf = new QAction(QStringLiteral("Arbeitsblatt als PDF speichern …"), this);
     connect(m_pdf, &QAction::triggered, this, [this] { m_host.errors->run([this] { savePdf(); }); });
 }
 
@@ -55,16 +55,16 @@ void WorksheetOut::print()
     const WaitCursor busy;
     if (!printWorksheet(printer, *sheet))
         QMessageBox::warning(window, QStringLiteral("Arbeitsblatt drucken"),
-                             QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt: der Drucker nimmt nichts an."));
+                             QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt: Der Drucker nimmt keinen Auftrag an."));
 }
 
 void WorksheetOut::savePdf()
 {
     // Told before a file name is asked for: a page that cannot be made.
-    if (!madeOrSayWhy(m_host.view->window(), QStringLiteral("Als PDF speichern"),
+    if (!madeOrSayWhy(m_host.view->window(), QStringLiteral("Arbeitsblatt als PDF speichern"),
                       QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert."), [this] { m_sheet(); }))
         return;
-    const QString path = askSavePath(m_host.view->window(), QStringLiteral("Als PDF speichern"), saveStartFolder(),
+    const QString path = askSavePath(m_host.view->window(), QStringLiteral("Arbeitsblatt als PDF speichern"), saveStartFolder(),
                                      QStringLiteral("Arbeitsblatt"),
                                      {{QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")}});
     if (path.isEmpty())
@@ -75,7 +75,7 @@ void WorksheetOut::savePdf()
 
 bool WorksheetOut::savePdfTo(const QString &path)
 {
-    return writeFileOrSayWhy(m_host.view->window(), path, QStringLiteral("Als PDF speichern"),
+    return writeFileOrSayWhy(m_host.view->window(), path, QStringLiteral("Arbeitsblatt als PDF speichern"),
                              QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert."), [&] {
                                  const Worksheet sheet = m_sheet();
                                  return writePdfFile(path, documentName, [&](QPagedPaintDevice &pdf) {

@@ -10,7 +10,7 @@ struct Worksheet;
 
 // The worksheet out of the program, one A4 page with the table and the
 // cube: printed through the print dialog ("Arbeitsblatt drucken …", Ctrl+P)
-// or saved as a PDF file ("Als PDF speichern …").
+// or saved as a PDF file ("Arbeitsblatt als PDF speichern …").
 class WorksheetOut : public ViewPart
 {
     Q_OBJECT

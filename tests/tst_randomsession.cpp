@@ -212,7 +212,7 @@ void RandomSessionTest::useTheClassroomFunctions(TFchem &w)
     case 5:
         m_lastAction = QStringLiteral("switch unit squares");
         emit w.viewMenu()->aboutToShow();
-        if (QAction *squares = menuEntry(w, QStringLiteral("Einheitswürfel")); squares->isEnabled())
+        if (QAction *squares = menuEntry(w, QStringLiteral("Einheitsquadrate")); squares->isEnabled())
             squares->toggle();
         break;
     case 6:

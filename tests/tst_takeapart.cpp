@@ -269,7 +269,7 @@ void TakeApartTest::checkListStillDecidesDuringTheBuild()
 void TakeApartTest::unitSquaresOnlyForWholeNumbers()
 {
     TFchem &w = *m_window;
-    QAction *units = menuAction(w, QStringLiteral("Einheitswürfel"));
+    QAction *units = menuAction(w, QStringLiteral("Einheitsquadrate"));
     QVERIFY(units && units->isCheckable());
 
     w.E35->setText(QStringLiteral("2.5"));

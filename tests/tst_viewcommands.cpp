@@ -158,9 +158,9 @@ void ViewCommandsTest::contextMenuOffersTheCommands()
     for (const QAction *action : w.viewMenu()->actions())
         if (!action->isSeparator())
             entries << action->text() + QLatin1Char(' ') + action->shortcut().toString();
-    QCOMPARE(entries, (QStringList{"Auseinanderziehen +", "Zusammenschieben -", "Aufbau zeigen ", "Einheitswürfel ",
+    QCOMPARE(entries, (QStringList{"Auseinanderziehen +", "Zusammenschieben -", "Aufbau zeigen ", "Einheitsquadrate ",
                                    "Bild kopieren Ctrl+C", "Bild speichern … Ctrl+S",
-                                   "Arbeitsblatt drucken … Ctrl+P", "Als PDF speichern … ", "Präsentation F11",
+                                   "Arbeitsblatt drucken … Ctrl+P", "Arbeitsblatt als PDF speichern … ", "Präsentation F11",
                                    "Ansicht ", "Über Tessaron F1"}));
     w.viewMenu()->hide();
 

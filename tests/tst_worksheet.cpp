@@ -273,7 +273,7 @@ void WorksheetTest::pdfCommandAsksWhereThenSaves()
     });
     const QList<QAction *> actions = m_window->viewMenu()->actions();
     const auto pdf = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
-        return action->text() == QStringLiteral("Als PDF speichern …");
+        return action->text() == QStringLiteral("Arbeitsblatt als PDF speichern …");
     });
     QVERIFY(pdf != actions.end());
     (*pdf)->trigger();
@@ -313,7 +313,7 @@ void WorksheetTest::pdfCommandSaysFirstWhenNoPageCanBeMade()
     const ModalDialogAnswer<QFileDialog> files([](QFileDialog *dialog) { QMetaObject::invokeMethod(dialog, "reject"); });
     const QList<QAction *> actions = m_window->viewMenu()->actions();
     const auto pdf = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
-        return action->text() == QStringLiteral("Als PDF speichern …");
+        return action->text() == QStringLiteral("Arbeitsblatt als PDF speichern …");
     });
     QVERIFY(pdf != actions.end());
     (*pdf)->trigger();

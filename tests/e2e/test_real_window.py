@@ -302,7 +302,7 @@ def check_taking_apart(app, window, view, angles):
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
     items = {item.name: item for item in (menu or [])
              if item is not None and item.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM)}
-    wanted = ("Auseinanderziehen", "Zusammenschieben", "Aufbau zeigen", "Einheitswürfel")
+    wanted = ("Auseinanderziehen", "Zusammenschieben", "Aufbau zeigen", "Einheitsquadrate")
     check(all(name in items for name in wanted),
           "the right button opens the view's menu with " + ", ".join(name for name in wanted if name in items))
     entries = {name: items.get(name) for name in wanted}

@@ -7,7 +7,7 @@ test_save_picture.py <tessaron> <render_view>
 Runs under a virtual X server (run.sh): Ctrl+S, 2x in the options, a file
 name typed into Qt's file dialog, Enter. The file must be the program's own
 picture at twice the view's size, pixel for pixel. Then, by keyboard only,
-the view's menu (the Menu key on the focused view), "Als PDF speichern …",
+the view's menu (the Menu key on the focused view), "Arbeitsblatt als PDF speichern …",
 a name without suffix: a one-page PDF with the table's values.
 """
 
@@ -52,10 +52,10 @@ def save_worksheet_by_keyboard(window, folder):
     xdotool("mousemove", str(int(geometry["X"]) + 940), str(int(geometry["Y"]) + 650), "click", "1")
     xdotool("key", "Menu")
     # The seventh command the keyboard reaches ("Zusammenschieben" is off
-    # while the cube is closed): Als PDF speichern …
+    # while the cube is closed): Arbeitsblatt als PDF speichern …
     xdotool("key", *(["Down"] * 7), "Return")
-    dialog = poll(lambda: visible_windows("^Als PDF speichern$"), 5)
-    if not check(bool(dialog), "the Menu key and 'Als PDF speichern …' open the file dialog"):
+    dialog = poll(lambda: visible_windows("^Arbeitsblatt als PDF speichern$"), 5)
+    if not check(bool(dialog), "the Menu key and 'Arbeitsblatt als PDF speichern …' open the file dialog"):
         return
     target = os.path.join(folder, "Arbeitsblatt 7b")
     type_file_name(dialog[0], target)
