@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <cmath>
 #include <limits>
@@ -34,6 +35,7 @@ private slots:
     void heldButtonStepsAtPressAndRepeats();
     void typingAndPastingAreRefused_data();
     void typingAndPastingAreRefused();
+    void arrowsGrowWithTheLayout();
 };
 
 void SpinEditTest::angleFieldShowsValueSet_data()
@@ -275,6 +277,37 @@ void SpinEditTest::typingAndPastingAreRefused()
     QTest::keyClick(field->textField(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(field->text(), QStringLiteral("70.0"));
     QCOMPARE(changes.count(), 0);
+}
+
+// Drawn larger (presentation), the buttons' arrows grow with the buttons;
+// at the layout's own size they are the style's arrows again.
+void SpinEditTest::arrowsGrowWithTheLayout()
+{
+    const auto field = makeAngleField(70);
+    auto *up = qobject_cast<QToolButton *>(field->upButton());
+    auto *down = qobject_cast<QToolButton *>(field->downButton());
+    QVERIFY(up && down);
+    QCOMPARE(up->arrowType(), Qt::UpArrow);
+    QVERIFY(up->icon().isNull());
+
+    field->setLayoutScale(3);
+    QCOMPARE(up->arrowType(), Qt::NoArrow);
+    QCOMPARE(up->iconSize(), QSize(21, 12));
+    QCOMPARE(down->iconSize(), QSize(21, 12));
+    // The up arrow points up: its top row is narrower than its bottom row.
+    const QImage arrow = up->icon().pixmap(up->iconSize()).toImage();
+    const auto inked = [&](int y) {
+        int count = 0;
+        for (int x = 0; x < arrow.width(); ++x)
+            count += qAlpha(arrow.pixel(x, y)) > 128;
+        return count;
+    };
+    QVERIFY2(inked(1) < inked(arrow.height() - 2), qPrintable(QStringLiteral("%1 / %2").arg(inked(1)).arg(inked(arrow.height() - 2))));
+
+    field->setLayoutScale(1);
+    QCOMPARE(up->arrowType(), Qt::UpArrow);
+    QCOMPARE(down->arrowType(), Qt::DownArrow);
+    QVERIFY(up->icon().isNull());
 }
 
 QTEST_MAIN(SpinEditTest)

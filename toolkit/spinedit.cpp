@@ -2,9 +2,11 @@
 #include "toolkit/spinedit.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOptionFrame>
 #include <QToolButton>
 
@@ -119,6 +121,35 @@ QToolButton *makeStepButton(Qt::ArrowType arrow, QWidget *parent)
     button->setAutoRepeatDelay(autoRepeatDelayMs);
     button->setAutoRepeatInterval(autoRepeatIntervalMs);
     return button;
+}
+
+// The style draws a button's arrow at one size whatever the button's: where
+// the layout is drawn larger, the arrow is a picture of that size instead.
+void scaleArrow(QToolButton *button, Qt::ArrowType arrow, qreal scale)
+{
+    if (scale == 1) {
+        button->setIcon(QIcon());
+        button->setArrowType(arrow);
+        return;
+    }
+    const QSize glyph(qRound(7 * scale), qRound(4 * scale));
+    const qreal ratio = button->devicePixelRatioF();
+    QPixmap picture(glyph * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(button->palette().color(QPalette::ButtonText));
+        const qreal w = glyph.width(), h = glyph.height();
+        const QPolygonF triangle = arrow == Qt::UpArrow ? QPolygonF{{0, h}, {w, h}, {w / 2, 0}}
+                                                       : QPolygonF{{0, 0}, {w, 0}, {w / 2, h}};
+        painter.drawPolygon(triangle);
+    }
+    button->setArrowType(Qt::NoArrow);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(glyph);
 }
 
 } // namespace
@@ -300,6 +331,8 @@ void SpinEdit::resizeEvent(QResizeEvent *)
 void SpinEdit::setLayoutScale(qreal scale)
 {
     m_buttonWidth = qRound(buttonWidth * scale);
+    scaleArrow(m_up, Qt::UpArrow, scale);
+    scaleArrow(m_down, Qt::DownArrow, scale);
     layoutChildren();
 }
 
