@@ -245,6 +245,7 @@ void RandomSessionTest::keyOnTheView(TFchem &w, int key)
 // no file. A teacher closes the error box before using the menu.
 void RandomSessionTest::save(TFchem &w)
 {
+    QCoreApplication::processEvents(); // a box about to open opens
     for (QMessageBox *box : visibleMessageBoxes())
         box->accept();
     m_failureSinceClosed = false;
@@ -370,7 +371,10 @@ void RandomSessionTest::checkState(TFchem &w, int action)
     }
     QVERIFY2(w.PaintEnabled, qPrintable(where));
     QVERIFY2(visibleMessageBoxes().size() <= 1, qPrintable(where));
-    QVERIFY2(m_failureSinceClosed || !w.errorReport()->isBoxOpen(), qPrintable(where));
+    QVERIFY2(m_failureSinceClosed || !w.errorReport()->isBoxOpen(),
+             qPrintable(where + QStringLiteral(" (a = '%1', b = '%2': %3)")
+                                    .arg(w.E35->text(), w.E36->text(),
+                                         w.errorReport()->box() ? w.errorReport()->box()->text() : QString())));
     QVERIFY2(w.takeApart()->step() >= 0 && w.takeApart()->step() <= TakeApart::steps, qPrintable(where));
 
     // The table shows what the formula gives for the texts now in a and b,
