@@ -24,7 +24,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
+#include "classroom/svgwriter.h"
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -87,9 +87,7 @@ void savePictureAsSvg(benchmark::State &state)
     for (auto _ : state) {
         QBuffer file;
         file.open(QIODevice::WriteOnly);
-        QSvgGenerator svg;
-        svg.setOutputDevice(&file);
-        svg.setViewBox(QRect(0, 0, 693, 660));
+        SvgWriter svg(&file, QSize(693, 660), 1, QStringLiteral("Würfel (a+b)³"), QStringLiteral("Gezeichnet mit Tessaron"));
         {
             QPainter painter(&svg);
             paintExportedVectors(CubeScene{}, QSize(693, 660), false, painter);

@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
+#include "classroom/svgwriter.h"
 
 namespace {
 
@@ -44,6 +44,19 @@ private:
     qint64 m_bytes = 0;
 };
 
+// The file takes its name where everything was written, else it is gone.
+std::optional<FileFailure> finish(QSaveFile &file, const QString &path, bool written)
+{
+    if (!written) {
+        const FileFailure failure = fileFailure(path, file);
+        file.cancelWriting();
+        return failure;
+    }
+    if (!file.commit())
+        return fileFailure(path, file);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<FileFailure> writePngFile(const QImage &picture, const QString &path,
@@ -55,14 +68,7 @@ std::optional<FileFailure> writePngFile(const QImage &picture, const QString &pa
     std::optional<WatchedDevice> watched;
     if (keepGoing)
         watched.emplace(file, keepGoing);
-    if (!picture.save(watched ? static_cast<QIODevice *>(&*watched) : &file, "PNG")) {
-        const FileFailure failure = fileFailure(path, file);
-        file.cancelWriting();
-        return failure;
-    }
-    if (!file.commit())
-        return fileFailure(path, file);
-    return std::nullopt;
+    return finish(file, path, picture.save(watched ? static_cast<QIODevice *>(&*watched) : &file, "PNG"));
 }
 
 std::optional<FileFailure> writeSvgFile(const QString &path, QSize viewSize, qreal scale, const QString &title,
@@ -71,27 +77,17 @@ std::optional<FileFailure> writeSvgFile(const QString &path, QSize viewSize, qre
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fileFailure(path, file);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setTitle(title);
-    svg.setDescription(QStringLiteral("Gezeichnet mit Tessaron"));
-    // At 96 pixels per inch a view pixel is a CSS pixel: the picture opens
-    // at the size chosen.
-    svg.setResolution(96);
-    svg.setSize((QSizeF(viewSize) * scale).toSize());
-    svg.setViewBox(QRect(QPoint(0, 0), viewSize));
+    // A view pixel is a CSS pixel: the picture opens at the size chosen.
+    SvgWriter svg(&file, viewSize, scale, title, QStringLiteral("Gezeichnet mit Tessaron"));
+    bool painted = false;
     {
         QPainter painter(&svg);
-        if (!painter.isActive()) {
-            const FileFailure failure = fileFailure(path, file);
-            file.cancelWriting();
-            return failure;
+        if (painter.isActive()) {
+            paint(painter);
+            painted = true;
         }
-        paint(painter);
-    } // the generator writes the file's end here
-    if (!file.commit())
-        return fileFailure(path, file);
-    return std::nullopt;
+    } // the writer writes the file's end here
+    return finish(file, path, painted);
 }
 
 std::optional<FileFailure> writePdfFile(const QString &path, const QString &title,
@@ -109,14 +105,7 @@ std::optional<FileFailure> writePdfFile(const QString &path, const QString &titl
         pdf.setPageMargins(QMarginsF(20, 15, 20, 15), QPageLayout::Millimeter);
         painted = paint(pdf);
     } // the writer writes the file's end here
-    if (!painted) {
-        const FileFailure failure = fileFailure(path, file);
-        file.cancelWriting();
-        return failure;
-    }
-    if (!file.commit())
-        return fileFailure(path, file);
-    return std::nullopt;
+    return finish(file, path, painted);
 }
 
 bool writeFileOrSayWhy(QWidget *parent, const QString &path, const QString &title, const QString &notWritten,

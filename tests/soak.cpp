@@ -20,6 +20,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 qsizetype openFiles()
@@ -42,6 +46,13 @@ int main(int argc, char **argv)
     constexpr long warmUp = 1000;
     constexpr long allowedGrowthKiB = 1024;
 
+#if defined(__GLIBC__)
+    // A picture of the view (1.8 MB) is given back to the system when it is
+    // freed. Left to itself, glibc raises this threshold after the first
+    // such free, and whether the freed picture then still counts as resident
+    // depends on when memory is measured: growth that is not a leak.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
