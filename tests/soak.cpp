@@ -26,6 +26,18 @@
 
 namespace {
 
+// What is resident once freed memory has gone back to the system. glibc
+// keeps a freed picture of the view (1.8 MB) for the next one once its
+// mmap threshold has grown; whether that picture counts depends on the
+// moment of measuring: growth that is not a leak.
+long residentAfterTrimKiB()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    return residentKiB();
+}
+
 qsizetype openFiles()
 {
     return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size();
@@ -46,13 +58,6 @@ int main(int argc, char **argv)
     constexpr long warmUp = 1000;
     constexpr long allowedGrowthKiB = 1024;
 
-#if defined(__GLIBC__)
-    // A picture of the view (1.8 MB) is given back to the system when it is
-    // freed. Left to itself, glibc raises this threshold after the first
-    // such free, and whether the freed picture then still counts as resident
-    // depends on when memory is measured: growth that is not a leak.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -85,14 +90,14 @@ int main(int argc, char **argv)
             QCoreApplication::processEvents();
 
         if (shown >= warmUp && baselineKiB == 0) {
-            baselineKiB = residentKiB();
+            baselineKiB = residentAfterTrimKiB();
             baselineFiles = openFiles();
         } else if (baselineKiB != 0 && i % 1000 == 0) {
-            peakGrowthKiB = std::max(peakGrowthKiB, residentKiB() - baselineKiB);
+            peakGrowthKiB = std::max(peakGrowthKiB, residentAfterTrimKiB() - baselineKiB);
         }
     }
     QCoreApplication::processEvents();
-    peakGrowthKiB = std::max(peakGrowthKiB, residentKiB() - baselineKiB);
+    peakGrowthKiB = std::max(peakGrowthKiB, residentAfterTrimKiB() - baselineKiB);
     const qsizetype files = openFiles();
 
     std::printf("%ld repaints: resident memory grew by %ld KiB after the first %ld (peak growth %ld KiB); "
