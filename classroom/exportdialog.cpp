@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classroom/exportdialog.h"
 
+#include "classroom/savefolder.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -24,11 +26,6 @@ constexpr int largestWidth = 8000;
 const QString sizeKey = QStringLiteral("export/size");
 const QString widthKey = QStringLiteral("export/width");
 const QString transparentKey = QStringLiteral("export/transparent");
-
-QSettings programSettings()
-{
-    return QSettings(QStringLiteral("Tessaron"), QStringLiteral("Tessaron"));
-}
 
 } // namespace
 

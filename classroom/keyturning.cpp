@@ -19,7 +19,6 @@ KeyTurning::KeyTurning(const CubeViewHost &host, const AngleFields &fields, bool
     , m_paintEnabled(paintEnabled)
     , m_views(new QMenu(QStringLiteral("Ansicht")))
 {
-    static_assert(StartAngles::x == startView.x && StartAngles::y == startView.y && StartAngles::z == startView.z);
     m_views->setToolTipsVisible(true);
     addView(QStringLiteral("Startansicht"), Qt::Key_Home, startView)
         ->setToolTip(QStringLiteral("Der Würfel wie beim Programmstart"));

@@ -3,6 +3,7 @@
 
 #include "classroom/cubeviewhost.h"
 #include "classroom/viewpart.h"
+#include "interaction/keyturns.h"
 
 class QMenu;
 class SpinEdit;
@@ -36,7 +37,7 @@ public:
         int y = 0;
         int z = 0;
     };
-    static constexpr View startView{0, 70, 40};
+    static constexpr View startView{StartAngles::x, StartAngles::y, StartAngles::z};
     // Face on: the face the start view shows most, the top face above it
     // and the face on its right.
     static constexpr View fromTheFront{0, 90, 0};

@@ -42,6 +42,19 @@ Presentation::~Presentation()
         letterOtherWindows(false);
 }
 
+namespace {
+
+QFont enlarged(QFont font, qreal factor)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, qRound(font.pixelSize() * factor)));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
+}
+
+} // namespace
+
 // Menus, tool tips, message boxes and dialogs are windows of their own,
 // which take no font from the window: while presenting, each is lettered
 // larger when it is first made ready to show, and those there already at once.
@@ -49,12 +62,7 @@ void Presentation::letterOtherWindows(bool larger)
 {
     if (larger) {
         m_normalToolTipFont = QToolTip::font();
-        QFont tipFont = m_normalToolTipFont;
-        if (tipFont.pixelSize() > 0)
-            tipFont.setPixelSize(std::max(1, qRound(tipFont.pixelSize() * m_scale)));
-        else
-            tipFont.setPointSizeF(tipFont.pointSizeF() * m_scale);
-        QToolTip::setFont(tipFont);
+        QToolTip::setFont(enlarged(m_normalToolTipFont, m_scale));
         for (QWidget *window : QApplication::topLevelWidgets())
             letterLarger(window);
         qApp->installEventFilter(this);
@@ -72,12 +80,7 @@ void Presentation::letterLarger(QWidget *window)
 {
     if (window == m_window || window->testAttribute(Qt::WA_SetFont))
         return;
-    QFont font = window->font();
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, qRound(font.pixelSize() * m_scale)));
-    else
-        font.setPointSizeF(font.pointSizeF() * m_scale);
-    window->setFont(font);
+    window->setFont(enlarged(window->font(), m_scale));
     m_lettered.emplace_back(window);
 }
 

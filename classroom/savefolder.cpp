@@ -9,12 +9,12 @@ namespace {
 
 const QString lastFolderKey = QStringLiteral("export/folder");
 
+} // namespace
+
 QSettings programSettings()
 {
     return QSettings(QStringLiteral("Tessaron"), QStringLiteral("Tessaron"));
 }
-
-} // namespace
 
 QDir saveStartFolder()
 {

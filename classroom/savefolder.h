@@ -2,7 +2,11 @@
 #pragma once
 
 #include <QDir>
+#include <QSettings>
 #include <QString>
+
+// Where the program keeps what it remembers between runs.
+QSettings programSettings();
 
 // The folder the save dialogs open in: the last one a file was saved in,
 // else the user's picture folder, else home.

@@ -195,11 +195,20 @@ public:
 
     void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
     {
+        writePolygon(m_transform.map(QPolygonF(QList<QPointF>(points, points + count))), mode);
+    }
+
+    void drawRects(const QRectF *rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            writePolygon(m_transform.map(QPolygonF(rects[i])), WindingMode);
+    }
+
+    void writePolygon(const QPolygonF &corners, PolygonDrawMode mode)
+    {
         QString list;
-        for (int i = 0; i < count; ++i) {
-            const QPointF p = m_transform.map(points[i]);
+        for (const QPointF &p : corners)
             list += number(p.x()) + QLatin1Char(',') + number(p.y()) + QLatin1Char(' ');
-        }
         prepareClip();
         m_xml.writeStartElement(mode == PolylineMode ? QStringLiteral("polyline") : QStringLiteral("polygon"));
         m_xml.writeAttribute(QStringLiteral("points"), list.trimmed());
@@ -207,14 +216,6 @@ public:
             m_xml.writeAttribute(QStringLiteral("fill-rule"), QStringLiteral("evenodd"));
         writePaint(mode == PolylineMode);
         m_xml.writeEndElement();
-    }
-
-    void drawRects(const QRectF *rects, int count) override
-    {
-        for (int i = 0; i < count; ++i) {
-            const QPolygonF corners = m_transform.map(QPolygonF(rects[i]));
-            drawMappedPolygon(corners);
-        }
     }
 
     void drawLines(const QLineF *lines, int count) override
@@ -268,18 +269,6 @@ public:
     }
 
 private:
-    void drawMappedPolygon(const QPolygonF &corners)
-    {
-        QString list;
-        for (const QPointF &p : corners)
-            list += number(p.x()) + QLatin1Char(',') + number(p.y()) + QLatin1Char(' ');
-        prepareClip();
-        m_xml.writeStartElement(QStringLiteral("polygon"));
-        m_xml.writeAttribute(QStringLiteral("points"), list.trimmed());
-        writePaint();
-        m_xml.writeEndElement();
-    }
-
     // Fill and stroke as the painter has them, and the clip.
     void writePaint(bool lineOnly = false, bool clipped = true)
     {

@@ -79,6 +79,14 @@ QString withoutSpace(QString text)
     return text;
 }
 
+QAction *viewMenuEntry(const TFchem &window, const QString &text)
+{
+    for (QAction *action : window.viewMenu()->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
 // The page as pdftotext reads it, one text.
 QString pdfText(const QString &path)
 {
@@ -271,12 +279,9 @@ void WorksheetTest::pdfCommandAsksWhereThenSaves()
         name->setText(QStringLiteral("Blatt 1")); // no suffix: the PDF's is added
         QMetaObject::invokeMethod(files, "accept");
     });
-    const QList<QAction *> actions = m_window->viewMenu()->actions();
-    const auto pdf = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
-        return action->text() == QStringLiteral("Arbeitsblatt als PDF speichern …");
-    });
-    QVERIFY(pdf != actions.end());
-    (*pdf)->trigger();
+    QAction *pdf = viewMenuEntry(*m_window, QStringLiteral("Arbeitsblatt als PDF speichern …"));
+    QVERIFY(pdf);
+    pdf->trigger();
     QVERIFY(fileDialog.answered());
     QCOMPARE(suggested, QStringLiteral("Arbeitsblatt.pdf"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Blatt 1.pdf")});
@@ -311,12 +316,9 @@ void WorksheetTest::pdfCommandSaysFirstWhenNoPageCanBeMade()
     QString message;
     const ModalDialogAnswer<QMessageBox> box([&](QMessageBox *shown) { message = shown->text(), shown->accept(); });
     const ModalDialogAnswer<QFileDialog> files([](QFileDialog *dialog) { QMetaObject::invokeMethod(dialog, "reject"); });
-    const QList<QAction *> actions = m_window->viewMenu()->actions();
-    const auto pdf = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
-        return action->text() == QStringLiteral("Arbeitsblatt als PDF speichern …");
-    });
-    QVERIFY(pdf != actions.end());
-    (*pdf)->trigger();
+    QAction *pdf = viewMenuEntry(*m_window, QStringLiteral("Arbeitsblatt als PDF speichern …"));
+    QVERIFY(pdf);
+    pdf->trigger();
     QVERIFY(box.answered());
     QVERIFY(!files.answered());
     QCOMPARE(message, QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.\n\nGleitkommaüberlauf."));
