@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 
+#include "app/worksheetcommand.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -16,6 +21,7 @@ struct Texts
     const char *description;
     const char *help;
     const char *version;
+    const WorksheetOptionTexts *worksheets;
 };
 
 constexpr Texts german{
@@ -25,6 +31,7 @@ constexpr Texts german{
     "Tasten, Maus und Kontextmenü beschreibt \"man tessaron\".",
     "Zeigt diese Hilfe an.",
     "Zeigt die Versionsnummer an.",
+    &germanWorksheetOptionTexts,
 };
 constexpr Texts english{
     "Tessaron shows the cube of a binomial, (a+b)³ = a³ + 3a²b + 3ab² + b³:\n"
@@ -33,6 +40,7 @@ constexpr Texts english{
     "Keys, mouse and context menu: see \"man tessaron\".",
     "Displays this help.",
     "Displays the version number.",
+    &englishWorksheetOptionTexts,
 };
 
 // The options Qt's own start-up reads ("-platform xcb", "-style fusion" ...):
@@ -53,11 +61,26 @@ void acceptQtOptions(QCommandLineParser &parser)
     }
 }
 
+// Worksheets are painted, which needs Qt's painting but no screen: they are
+// made on the offscreen platform, also where there is no display at all.
+bool asksForWorksheets(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i)
+        for (const char *option : {"--worksheets", "-worksheets"})
+            if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
+                return true;
+    return false;
+}
+
 } // namespace
 
 std::optional<int> answerCommandLine(int argc, char **argv)
 {
-    QCoreApplication terminal(argc, argv);
+    const bool worksheets = asksForWorksheets(argc, argv);
+    if (worksheets)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const std::unique_ptr<QCoreApplication> terminal =
+        worksheets ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessaron"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARON_VERSION));
 
@@ -76,6 +99,7 @@ std::optional<int> answerCommandLine(int argc, char **argv)
                                      QString::fromUtf8(texts.version));
     parser.addOption(help);
     parser.addOption(version);
+    const WorksheetOptions worksheetOptions(parser, *texts.worksheets);
     acceptQtOptions(parser);
 
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
@@ -95,5 +119,7 @@ std::optional<int> answerCommandLine(int argc, char **argv)
         std::printf("tessaron %s\n", TESSARON_VERSION);
         return 0;
     }
+    if (worksheetOptions.anySet(parser))
+        return writeWorksheets(parser, worksheetOptions, inGerman);
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "classroom/cubebuild.h"
 #include "classroom/keyturning.h"
 #include "classroom/pictureout.h"
+#include "classroom/practice.h"
 #include "classroom/presentation.h"
 #include "classroom/screenreaderaids.h"
 #include "classroom/takeapart.h"
@@ -12,6 +13,7 @@
 #include "classroom/viewcommands.h"
 #include "classroom/worksheet.h"
 #include "classroom/worksheetout.h"
+#include "classroom/worksheetsetout.h"
 #include "cube/boxcolours.h"
 #include "formula/termvalues.h"
 #include "toolkit/capitalsedit.h"
@@ -309,8 +311,10 @@ void TFchem::composeClassroomFunctions()
     m_takeApart = m_viewCommands->add(new TakeApart(host));
     m_build = m_viewCommands->add(new CubeBuild(host, buildTable, [this] { return Timer2->isEnabled(); }));
     m_unitSquares = m_viewCommands->add(new UnitSquares(host, typedNumbers));
+    m_practice = m_viewCommands->add(new Practice(host, {E35, E36, {L75, L76, L77, L78, L79, L80}}));
     m_pictureOut = m_viewCommands->add(new PictureOut(host, shownScene, viewSize));
     m_worksheetOut = m_viewCommands->add(new WorksheetOut(host, [this] { return worksheet(); }));
+    m_worksheetSetOut = m_viewCommands->add(new WorksheetSetOut(host));
     m_presentation = m_viewCommands->add(new Presentation(host, {P18, P16}, {P18}, clientSize));
     m_keyTurning = m_viewCommands->add(new KeyTurning(host, {Rx3, Rx2, Rx1}, PaintEnabled));
     m_aboutBox = m_viewCommands->add(new AboutBox(this));
@@ -327,9 +331,13 @@ void TFchem::composeClassroomFunctions()
     readable.rowHeights = {32, 32, 32, 32, 32, 68};
     readable.rowValues = {L75, L76, L77, L78, L79, L80};
     m_screenReader = new ScreenReaderAids(readable, [this] {
+        // A practice task that asks for the sum must not be told by the fields.
+        if (m_practice->hidesSum())
+            return QStringLiteral("Summe gesucht");
         const double sum = termValue(Term::CubeOfSum, readNumber(E35->text()), readNumber(E36->text()));
         return QStringLiteral("Summe ") + toQString(FormatDecimal(1, 4, sum));
     });
+    connect(m_practice, &Practice::numbersChanged, m_screenReader, &ScreenReaderAids::describeResult);
 }
 
 QMenu *TFchem::viewMenu() const

@@ -16,6 +16,7 @@ class Label;
 class PaintBox;
 class Panel;
 class PictureOut;
+class Practice;
 class Presentation;
 class QMenu;
 class QPushButton;
@@ -25,6 +26,7 @@ class TakeApart;
 class UnitSquares;
 class ViewCommands;
 class WorksheetOut;
+class WorksheetSetOut;
 struct CubeScene;
 struct Worksheet;
 
@@ -111,8 +113,10 @@ public:
     TakeApart *takeApart() const { return m_takeApart; }
     CubeBuild *build() const { return m_build; }
     UnitSquares *unitSquares() const { return m_unitSquares; }
+    Practice *practice() const { return m_practice; }
     PictureOut *pictureOut() const { return m_pictureOut; }
     WorksheetOut *worksheetOut() const { return m_worksheetOut; }
+    WorksheetSetOut *worksheetSetOut() const { return m_worksheetSetOut; }
     Presentation *presentation() const { return m_presentation; }
     KeyTurning *keyTurning() const { return m_keyTurning; }
     AboutBox *aboutBox() const { return m_aboutBox; }
@@ -149,8 +153,10 @@ private:
     TakeApart *m_takeApart = nullptr;
     CubeBuild *m_build = nullptr;
     UnitSquares *m_unitSquares = nullptr;
+    Practice *m_practice = nullptr;
     PictureOut *m_pictureOut = nullptr;
     WorksheetOut *m_worksheetOut = nullptr;
+    WorksheetSetOut *m_worksheetSetOut = nullptr;
     Presentation *m_presentation = nullptr;
     KeyTurning *m_keyTurning = nullptr;
     AboutBox *m_aboutBox = nullptr;

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -22,6 +23,12 @@ constexpr qreal swatchWidth = 60;
 constexpr qreal swatchHeight = 20;
 constexpr qreal rowGap = 6;
 constexpr qreal sectionGap = 18;
+// The line a blank value is written on, and the line for the pupil's name.
+constexpr qreal blankWidth = 150;
+constexpr qreal nameLineWidth = 220;
+// The lines over a hatched swatch, in points.
+constexpr qreal swatchHatchSpacing = 4;
+constexpr qreal swatchHatchWidth = 0.8;
 
 // At most this many lines for a value: a longer one is shortened with "…"
 // (the window keeps it whole), so that every part of the page has room.
@@ -62,9 +69,21 @@ qreal writeText(QPainter &painter, const QFont &font, const QRectF &room, const 
     return used.height();
 }
 
+// A line to write on, from `left` along the baseline of text set at `top`.
+void drawWritingLine(QPainter &painter, const QFont &font, qreal left, qreal top, qreal width)
+{
+    const QFontMetricsF metrics(font);
+    const qreal y = top + metrics.ascent() + metrics.descent();
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0.75));
+    painter.drawLine(QPointF(left, y), QPointF(left + width, y));
+    painter.restore();
+}
+
 // The term table: a column of terms, on their colours like the window's
-// swatches, and beside them the values, whole.
-qreal writeTable(QPainter &painter, const QRectF &room, const std::vector<WorksheetRow> &rows)
+// swatches, and beside them the values, whole, or lines to write them on.
+qreal writeTable(QPainter &painter, const QRectF &room, const std::vector<WorksheetRow> &rows,
+                 VectorLook look = VectorLook::Colour)
 {
     const QFont bold = verdana(textSize, true);
     const QFont regular = verdana(textSize);
@@ -78,21 +97,79 @@ qreal writeTable(QPainter &painter, const QRectF &room, const std::vector<Worksh
         const QRectF term(room.left(), y, row.hasSwatch ? swatchWidth : termWidth, swatchHeight);
         if (row.hasSwatch) {
             painter.fillRect(term, QColor(row.swatch));
-            painter.setPen(Qt::black);
+            const bool hatched = look == VectorLook::Hatched;
+            if (hatched)
+                paintHatching(painter, QPolygonF(term), row.swatch, swatchHatchSpacing, swatchHatchWidth);
             painter.setFont(bold);
+            if (hatched) {
+                // The term on a plain patch of its colour, so that it reads on a copy.
+                const QRectF behind = QFontMetricsF(bold).boundingRect(term, Qt::AlignCenter, row.term).adjusted(-2, 0, 2, 0);
+                painter.fillRect(behind, QColor(row.swatch));
+            }
+            painter.setPen(hatched && isDarkBoxColour(row.swatch) ? Qt::white : Qt::black);
             painter.drawText(term, Qt::AlignCenter, row.term);
+            painter.setPen(Qt::black);
         } else {
             painter.setPen(Qt::black);
             painter.setFont(bold);
             painter.drawText(term, Qt::AlignLeft | Qt::AlignVCenter, row.term);
         }
         const qreal valueTop = y + (swatchHeight - QFontMetricsF(regular).height()) / 2;
-        const qreal valueHeight =
-            writeText(painter, regular, QRectF(valueLeft, valueTop, room.right() - valueLeft, room.bottom() - valueTop),
-                      row.value, Qt::AlignLeft, linesPerValue);
+        qreal valueHeight = QFontMetricsF(regular).height();
+        if (row.blank)
+            drawWritingLine(painter, regular, valueLeft, valueTop, std::min(blankWidth, room.right() - valueLeft));
+        else
+            valueHeight = writeText(painter, regular,
+                                    QRectF(valueLeft, valueTop, room.right() - valueLeft, room.bottom() - valueTop),
+                                    row.value, Qt::AlignLeft, linesPerValue);
         y = std::max(y + swatchHeight, valueTop + valueHeight) + rowGap;
     }
     return y - room.top();
+}
+
+// "Erstellt mit Tessaron am 3. März 2026" at the page's foot, and the set's number.
+void writeFooter(QPainter &painter, const QRectF &page, const QDate &date, const QString &setLabel)
+{
+    const QFont footerFont = verdana(footerSize);
+    const qreal footerHeight = QFontMetricsF(footerFont).height();
+    const QRectF footer(page.left(), page.bottom() - footerHeight, page.width(), footerHeight);
+    writeText(painter, footerFont, footer,
+              QStringLiteral("Erstellt mit Tessaron am %1")
+                  .arg(QLocale(QLocale::German, QLocale::Germany).toString(date, QStringLiteral("d. MMMM yyyy"))));
+    if (!setLabel.isEmpty())
+        writeText(painter, footerFont, footer, setLabel, Qt::AlignRight);
+}
+
+// One sheet's solutions: its number, a and b, then its values in rows of three.
+qreal writeSolution(QPainter &painter, const QRectF &room, const WorksheetSolution &solution)
+{
+    const QFont bold = verdana(textSize, true);
+    const QFont regular = verdana(textSize);
+    qreal y = room.top();
+    y += writeText(painter, bold, QRectF(room.left(), y, room.width(), room.height()),
+                   QStringLiteral("%1:   a = %2,  b = %3").arg(solution.setLabel, solution.a, solution.b));
+    y += rowGap / 2;
+    constexpr int perLine = 3;
+    const qreal column = room.width() / perLine;
+    for (std::size_t first = 0; first < solution.rows.size(); first += perLine) {
+        qreal lineHeight = 0;
+        for (std::size_t i = first; i < std::min(first + perLine, solution.rows.size()); ++i) {
+            const WorksheetRow &row = solution.rows[i];
+            const QRectF cell(room.left() + column * qreal(i - first), y, column - 8, room.bottom() - y);
+            lineHeight = std::max(lineHeight, writeText(painter, regular, cell, row.term + QStringLiteral(" = ") + row.value,
+                                                        Qt::AlignLeft, linesPerValue));
+        }
+        y += lineHeight + rowGap / 2;
+    }
+    return y - room.top();
+}
+
+// The height one sheet's solutions take.
+qreal solutionHeight(const QRectF &page, const WorksheetSolution &solution)
+{
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter measuring(&scratch);
+    return writeSolution(measuring, QRectF(page.left(), 0, page.width(), 1e6), solution);
 }
 
 } // namespace
@@ -108,8 +185,18 @@ void paintWorksheet(QPainter &painter, const QRectF &page, const Worksheet &shee
     qreal y = page.top();
     const auto room = [&] { return QRectF(page.left(), y, page.width(), std::max(0.0, footerTop - sectionGap / 2 - y)); };
 
+    if (!sheet.setLabel.isEmpty())
+        writeText(painter, verdana(textSize), room(), sheet.setLabel, Qt::AlignRight);
     y += writeText(painter, verdana(titleSize, true), room(), sheet.title);
     y += sectionGap / 2;
+    if (sheet.nameLine) {
+        const QFont nameFont = verdana(textSize + 1);
+        const QString caption = QStringLiteral("Name:");
+        writeText(painter, nameFont, room(), caption);
+        const qreal left = page.left() + QFontMetricsF(nameFont).horizontalAdvance(caption) + 8;
+        drawWritingLine(painter, nameFont, left, y, std::min(nameLineWidth, page.right() - left));
+        y += QFontMetricsF(nameFont).height() + sectionGap / 2;
+    }
     y += writeText(painter, verdana(identitySize), room(), QStringLiteral("(a+b)³ = a³ + 3a²b + 3ab² + b³"));
     y += sectionGap;
     y += writeText(painter, verdana(textSize + 1), room(), QStringLiteral("a = ") + sheet.a, Qt::AlignLeft,
@@ -118,22 +205,20 @@ void paintWorksheet(QPainter &painter, const QRectF &page, const Worksheet &shee
     y += writeText(painter, verdana(textSize + 1), room(), QStringLiteral("b = ") + sheet.b, Qt::AlignLeft,
                    linesPerValue);
     y += sectionGap;
-    y += writeTable(painter, room(), sheet.rows);
+    y += writeTable(painter, room(), sheet.rows, sheet.look);
 
     // The cube in the room between the table and the footer.
-    const QString footer = QStringLiteral("Erstellt mit Tessaron am %1")
-                               .arg(QLocale(QLocale::German, QLocale::Germany).toString(sheet.date, QStringLiteral("d. MMMM yyyy")));
-    writeText(painter, footerFont, QRectF(page.left(), footerTop, page.width(), footerHeight), footer);
+    writeFooter(painter, page, sheet.date, sheet.setLabel);
 
     const QRectF cubeRoom(page.left(), y + sectionGap / 2, page.width(), page.bottom() - footerHeight - sectionGap - y);
-    if (cubeRoom.height() > 0 && !sheet.viewSize.isEmpty()) {
+    if (sheet.picture && cubeRoom.height() > 0 && !sheet.viewSize.isEmpty()) {
         const qreal scale =
             std::min(cubeRoom.width() / sheet.viewSize.width(), cubeRoom.height() / sheet.viewSize.height());
         const QSizeF drawn = QSizeF(sheet.viewSize) * scale;
         painter.save();
         painter.translate(cubeRoom.center().x() - drawn.width() / 2, cubeRoom.top());
         painter.scale(scale, scale);
-        paintCubeVectors(sheet.scene, sheet.viewSize, painter);
+        paintCubeVectors(sheet.scene, sheet.viewSize, painter, sheet.look);
         painter.restore();
     }
     painter.restore();
@@ -141,14 +226,48 @@ void paintWorksheet(QPainter &painter, const QRectF &page, const Worksheet &shee
 
 bool printWorksheet(QPagedPaintDevice &device, const Worksheet &sheet)
 {
+    return printWorksheets(device, {sheet}, {});
+}
+
+bool printWorksheets(QPagedPaintDevice &device, const std::vector<Worksheet> &sheets,
+                     const std::vector<WorksheetSolution> &solutions)
+{
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     // The painter starts at the printable area's top-left corner, in the
-    // device's dots; the page is laid out in points.
-    const qreal dotsPerPoint = device.logicalDpiX() / 72.0;
-    painter.scale(dotsPerPoint, device.logicalDpiY() / 72.0);
+    // device's dots; the pages are laid out in points.
+    painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
     const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
-    paintWorksheet(painter, page, sheet);
+    bool first = true;
+    const auto newPage = [&] {
+        if (!std::exchange(first, false))
+            device.newPage();
+    };
+    for (const Worksheet &sheet : sheets) {
+        newPage();
+        paintWorksheet(painter, page, sheet);
+    }
+    if (solutions.empty())
+        return painter.end();
+
+    const QDate date = sheets.empty() ? QDate::currentDate() : sheets.front().date;
+    const QFont footerFont = verdana(footerSize);
+    const qreal bottom = page.bottom() - QFontMetricsF(footerFont).height() - sectionGap / 2;
+    qreal y = bottom; // no room: the first solution starts a page
+    for (const WorksheetSolution &solution : solutions) {
+        const qreal height = solutionHeight(page, solution);
+        if (y + height > bottom) {
+            newPage();
+            painter.setPen(Qt::black);
+            y = page.top();
+            y += writeText(painter, verdana(titleSize, true), QRectF(page.left(), y, page.width(), bottom - y),
+                           QStringLiteral("Lösungen"));
+            y += sectionGap;
+            writeFooter(painter, page, date, QString());
+        }
+        painter.setPen(Qt::black);
+        y += writeSolution(painter, QRectF(page.left(), y, page.width(), bottom - y), solution) + sectionGap / 2;
+    }
     return painter.end();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cube/cubepicture.h"
+#include "cube/hatching.h"
 
 #include <QDate>
 #include <QRgb>
@@ -15,17 +16,22 @@ class QPainter;
 class QRectF;
 
 // One row of the term table on paper: the term, on its box colour where it
-// has one, and its value as the window shows it, never cut.
+// has one, and its value as the window shows it, never cut; or, blank, a
+// line for the pupil to write the value on.
 struct WorksheetRow
 {
     QString term;
     QString value;
     bool hasSwatch = false;
     QRgb swatch = 0;
+    bool blank = false;
 };
 
 // What a worksheet shows: the program's title, the identity, a and b as
-// typed, the term table, the cube as the view shows it and the day.
+// typed, the term table, the cube as the view shows it and the day. A sheet
+// of a set also has its set number ("Serie 4711-3") and a line for the
+// pupil's name; it may leave the cube out, and for black-and-white copies
+// carry each group's lines over its colour.
 struct Worksheet
 {
     QString title;
@@ -35,6 +41,19 @@ struct Worksheet
     CubeScene scene;
     QSize viewSize;
     QDate date;
+    QString setLabel;
+    bool nameLine = false;
+    bool picture = true;
+    VectorLook look = VectorLook::Colour;
+};
+
+// The values of one sheet of a set, for the teacher's solution pages.
+struct WorksheetSolution
+{
+    QString setLabel;
+    QString a;
+    QString b;
+    std::vector<WorksheetRow> rows;
 };
 
 // Lays the worksheet out on one page whose printable area is `page`, in
@@ -46,3 +65,8 @@ void paintWorksheet(QPainter &painter, const QRectF &page, const Worksheet &shee
 // The worksheet on the device's first page, A4 unless set otherwise.
 // Returns false where the device cannot be painted on.
 bool printWorksheet(QPagedPaintDevice &device, const Worksheet &sheet);
+
+// Each sheet on a page of its own, then the solutions of all of them, as
+// many to a page as fit. Returns false where the device cannot be painted on.
+bool printWorksheets(QPagedPaintDevice &device, const std::vector<Worksheet> &sheets,
+                     const std::vector<WorksheetSolution> &solutions);

@@ -63,10 +63,10 @@ CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRati
     return result;
 }
 
-QImage paintCubeVectors(const CubeScene &scene, QSize size, QPainter &painter)
+QImage paintCubeVectors(const CubeScene &scene, QSize size, QPainter &painter, VectorLook look)
 {
     QImage picture = whitePicture(size);
-    VectorSurface vectors(painter);
+    VectorSurface vectors(painter, look);
     paintScene(scene, picture, &vectors);
     return picture;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cube/hatching.h"
 #include "cube/painting.h"
 #include "formula/extended.h"
 
@@ -57,7 +58,9 @@ CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRati
 // (0, 0) its top-left corner), for an SVG file, a PDF or a printer. Nothing
 // is drawn where the picture is white: the painter's background shows.
 // Returns the picture of the view's own pixels that placed the labels.
+// Hatched, each group of boxes carries lines of its own (see hatching.h).
 //
 // Throws what paintCubePicture() throws; the painter may then hold part of
 // the cube.
-QImage paintCubeVectors(const CubeScene &scene, QSize size, QPainter &painter);
+QImage paintCubeVectors(const CubeScene &scene, QSize size, QPainter &painter,
+                        VectorLook look = VectorLook::Colour);

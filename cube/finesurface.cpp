@@ -55,6 +55,10 @@ void SharpPictureSurface::label(int x, int y, std::size_t box)
 
 namespace {
 
+// The lines of a hatched face, in view pixels.
+constexpr qreal hatchSpacing = 5;
+constexpr qreal hatchWidth = 0.8;
+
 QPolygonF polygonOf(const ConvexPolygon &convex)
 {
     return QPolygonF(QList<QPointF>(convex.points.begin(), convex.points.begin() + convex.count));
@@ -62,8 +66,9 @@ QPolygonF polygonOf(const ConvexPolygon &convex)
 
 } // namespace
 
-VectorSurface::VectorSurface(QPainter &painter)
+VectorSurface::VectorSurface(QPainter &painter, VectorLook look)
     : m_painter(painter)
+    , m_look(look)
 {
     m_painter.save();
     m_painter.setPen(Qt::NoPen);
@@ -95,6 +100,8 @@ void VectorSurface::face(const std::array<UnroundedScreenPoint, 4> &corners)
     if (band.inner.count >= 3) {
         m_painter.setBrush(QColor(m_boxColour));
         m_painter.drawPolygon(m_lastFill);
+        if (m_look == VectorLook::Hatched)
+            paintHatching(m_painter, m_lastFill, m_boxColour, hatchSpacing, hatchWidth);
     }
 }
 
@@ -116,7 +123,7 @@ void VectorSurface::label(int x, int y, std::size_t box)
 {
     const Canvas::Text &label = LabelFont::instance().labels()[box];
     m_painter.fillRect(QRectF(x, y, label.width, label.height), QColor(m_boxColour));
-    m_painter.setPen(Qt::black);
+    m_painter.setPen(m_look == VectorLook::Hatched && isDarkBoxColour(m_boxColour) ? Qt::white : Qt::black);
     m_painter.drawText(QPointF(x, y + QFontMetricsF(m_painter.font()).ascent()), label.layout.text());
     m_painter.setPen(Qt::NoPen);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cube/boxlabels.h"
+#include "cube/hatching.h"
 #include "cube/projection.h"
 
 #include <QPolygonF>
@@ -65,7 +66,7 @@ private:
 class VectorSurface final : public FineSurface
 {
 public:
-    explicit VectorSurface(QPainter &painter);
+    explicit VectorSurface(QPainter &painter, VectorLook look = VectorLook::Colour);
     ~VectorSurface() override;
 
     void setBoxColour(QRgb colour) override;
@@ -75,6 +76,7 @@ public:
 
 private:
     QPainter &m_painter;
+    const VectorLook m_look;
     QRgb m_boxColour = 0;
     QPolygonF m_lastFill; // where unit lines may go
 };

@@ -36,5 +36,7 @@ QString cubeViewDescription(const CubeViewState &state)
         description += QStringLiteral(" Die Flächen sind in Einheitsquadrate geteilt.");
     if (!state.arrivingTerm.isEmpty())
         description += QStringLiteral(" Aufbau: %1 kommt hinzu.").arg(state.arrivingTerm);
+    if (!state.drawnOutTerm.isEmpty())
+        description += QStringLiteral(" Herausgezogen: die Teile von %1.").arg(state.drawnOutTerm);
     return description;
 }

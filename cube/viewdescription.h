@@ -20,6 +20,7 @@ struct CubeViewState
     QStringList boxNames; // the eight box items of the check list
     bool apart = false;
     QString arrivingTerm; // while the cube is built term by term
+    QString drawnOutTerm; // the term a practice task asks for
     bool unitSquares = false; // shown, not only asked for
 };
 

@@ -159,8 +159,9 @@ void ViewCommandsTest::contextMenuOffersTheCommands()
         if (!action->isSeparator())
             entries << action->text() + QLatin1Char(' ') + action->shortcut().toString();
     QCOMPARE(entries, (QStringList{"Auseinanderziehen +", "Zusammenschieben -", "Aufbau zeigen ", "Einheitsquadrate ",
-                                   "Bild kopieren Ctrl+C", "Bild speichern … Ctrl+S",
-                                   "Arbeitsblatt drucken … Ctrl+P", "Arbeitsblatt als PDF speichern … ", "Präsentation F11",
+                                   "Üben … U", "Bild kopieren Ctrl+C", "Bild speichern … Ctrl+S",
+                                   "Arbeitsblatt drucken … Ctrl+P", "Arbeitsblatt als PDF speichern … ",
+                                   "Arbeitsblätter … ", "Präsentation F11",
                                    "Ansicht ", "Über Tessaron F1"}));
     w.viewMenu()->hide();
 

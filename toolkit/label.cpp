@@ -70,11 +70,18 @@ void Label::setEmphasis(Emphasis emphasis)
     if (emphasis == m_emphasis)
         return;
     const bool wasMarked = m_emphasis == Emphasis::Marked;
+    const bool wasHidden = m_emphasis == Emphasis::Hidden;
     m_emphasis = emphasis;
     if (wasMarked != (emphasis == Emphasis::Marked))
         setAccessibleDescription(emphasis == Emphasis::Marked ? QStringLiteral("hervorgehoben") : QString());
     placeMarkFrame();
     update();
+    if (wasHidden != (emphasis == Emphasis::Hidden)) {
+        nameForScreenReaders();
+        if (m_sizing == Sizing::ToCaption)
+            sizeToCaption();
+        emit captionChanged();
+    }
 }
 
 void Label::moveEvent(QMoveEvent *event)
@@ -115,13 +122,14 @@ void Label::placeMarkFrame()
 void Label::nameForScreenReaders()
 {
     if (!m_accessibleTerm.isEmpty())
-        setAccessibleName(m_accessibleTerm + QStringLiteral(": ") + text());
+        setAccessibleName(m_accessibleTerm + QStringLiteral(": ")
+                          + (m_emphasis == Emphasis::Hidden ? QStringLiteral("gesucht") : text()));
 }
 
 void Label::sizeToCaption()
 {
     adjustSize();
-    setToolTip(visibleWidth() < width() ? text() : QString());
+    setToolTip(visibleWidth() < width() && m_emphasis != Emphasis::Hidden ? text() : QString());
 }
 
 int Label::visibleWidth() const
@@ -139,6 +147,12 @@ void Label::changeEvent(QEvent *event)
 void Label::paintEvent(QPaintEvent *event)
 {
     const int room = visibleWidth();
+    if (m_emphasis == Emphasis::Hidden) {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRect(0, 0, std::min(room, width()), height()), int(alignment()), QStringLiteral("?"));
+        return;
+    }
     if (m_sizing == Sizing::Fixed || room >= width()) {
         QLabel::paintEvent(event);
     } else {

@@ -17,8 +17,10 @@ public:
     enum class Sizing { ToCaption, Fixed };
     // How the label stands out from its neighbours: a frame with room
     // around it marks it, a veil of the colour behind it dims it (no box
-    // shows). Neither changes its caption or its place.
-    enum class Emphasis { Normal, Marked, Dimmed };
+    // shows). A hidden label shows a question mark in place of its caption,
+    // and a screen reader hears "gesucht" in its place: the value asked
+    // for in a practice task. None changes its caption or its place.
+    enum class Emphasis { Normal, Marked, Dimmed, Hidden };
 
     Label(const QString &caption, Sizing sizing, QWidget *parent);
 
@@ -34,7 +36,8 @@ public:
     Emphasis emphasis() const { return m_emphasis; }
 
 signals:
-    // After a new caption is shown (and named for screen readers).
+    // After a new caption is shown (and named for screen readers), and
+    // after the caption is hidden or shown again.
     void captionChanged();
 
 protected:

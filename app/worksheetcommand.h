@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCommandLineOption>
+
+class QCommandLineParser;
+
+// The words of the worksheet options in --help.
+struct WorksheetOptionTexts
+{
+    const char *worksheets;
+    const char *file;
+    const char *variants;
+    const char *count;
+    const char *level;
+    const char *set;
+    const char *number;
+    const char *noPicture;
+    const char *noSolutions;
+    const char *blackAndWhite;
+};
+extern const WorksheetOptionTexts germanWorksheetOptionTexts;
+extern const WorksheetOptionTexts englishWorksheetOptionTexts;
+
+// tessaron --worksheets FILE.pdf [--variants N] [--level 1-4] [--set S]
+//          [--no-picture] [--no-solutions] [--black-and-white]
+class WorksheetOptions
+{
+public:
+    WorksheetOptions(QCommandLineParser &parser, const WorksheetOptionTexts &texts);
+
+    // Any of the options is given: the worksheets are wanted, or the
+    // command line is wrong.
+    bool anySet(const QCommandLineParser &parser) const;
+
+    const QCommandLineOption worksheets;
+    const QCommandLineOption variants;
+    const QCommandLineOption level;
+    const QCommandLineOption set;
+    const QCommandLineOption noPicture;
+    const QCommandLineOption noSolutions;
+    const QCommandLineOption blackAndWhite;
+};
+
+// Writes the worksheets the options ask for into the PDF file, without a
+// window, and says on the terminal which set it wrote. Returns the exit
+// code: 0 when written, 1 when the file could not be written (nothing is
+// left then), 2 for a wrong value, with the usage.
+int writeWorksheets(const QCommandLineParser &parser, const WorksheetOptions &options, bool inGerman);

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "classroom/practice.h"
+
+#include "classroom/practicedialog.h"
+#include "cube/cubepicture.h"
+#include "cube/viewdescription.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/label.h"
+#include "toolkit/paintbox.h"
+
+#include <QAction>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int sumRow = 4;
+constexpr int cubeOfSumRow = 5;
+
+// The boxes (0 .. 7) of each asked term; the sum and (a+b)³ are the whole cube.
+std::vector<std::size_t> boxesOf(AskedValue asked)
+{
+    switch (asked) {
+    case AskedValue::CubeOfA:
+        return {0};
+    case AskedValue::ThreeASquaredB:
+        return {1, 2, 3};
+    case AskedValue::ThreeABSquared:
+        return {4, 5, 6};
+    case AskedValue::CubeOfB:
+        return {7};
+    case AskedValue::Sum:
+    case AskedValue::CubeOfSum:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+Practice::Practice(const CubeViewHost &host, const Window &window)
+    : ViewPart(Section::Pieces)
+    , m_host(host)
+    , m_window(window)
+{
+    m_action = new QAction(QStringLiteral("Üben …"), this);
+    m_action->setToolTip(QStringLiteral("Aufgaben zum Selbstrechnen: das Programm prüft die Antwort"));
+    m_action->setShortcut(Qt::Key_U);
+    m_action->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_action, &QAction::triggered, this, [this] { m_host.errors->run([this] { open(); }); });
+    host.view->addAction(m_action);
+}
+
+Practice::~Practice()
+{
+    // The dialog goes with the window; it must not give back numbers then.
+    if (m_dialog)
+        m_dialog->disconnect(this);
+}
+
+void Practice::open()
+{
+    if (!m_dialog) {
+        m_dialog = new PracticeDialog(m_host.view->window());
+        m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_dialog, &PracticeDialog::taskChanged, this, [this] { m_host.errors->run([this] { showTask(); }); });
+        connect(m_dialog, &PracticeDialog::taskDone, this, [this] { m_host.errors->run([this] { showValue(); }); });
+        connect(m_dialog, &QDialog::finished, this, [this] { m_host.errors->run([this] { end(); }); });
+        m_dialog->show();
+        m_dialog->startNew();
+    }
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+}
+
+bool Practice::hidesSum() const
+{
+    return m_hidden && (m_asked == sumRow || m_asked == cubeOfSumRow);
+}
+
+void Practice::showTask()
+{
+    const PracticeSeries &series = m_dialog->series();
+    if (series.isOver()) {
+        // The last task stays in the window, its value shown.
+        return;
+    }
+    if (!m_running) {
+        m_running = true;
+        m_typedA = m_window.a->text();
+        m_typedB = m_window.b->text();
+    }
+    const PracticeTask &task = series.task();
+    m_asked = int(task.asked);
+    m_hidden = true;
+    for (std::size_t row = 0; row < m_window.values.size(); ++row) {
+        const bool hidden = int(row) == m_asked || (hidesSum() && (row == sumRow || row == cubeOfSumRow));
+        m_window.values[row]->setEmphasis(hidden ? Label::Emphasis::Hidden : Label::Emphasis::Normal);
+    }
+    setNumbers(QString::fromStdString(task.pair.a), QString::fromStdString(task.pair.b));
+}
+
+void Practice::showValue()
+{
+    m_hidden = false;
+    for (Label *value : m_window.values)
+        value->setEmphasis(Label::Emphasis::Normal);
+    m_host.repaint();
+    emit numbersChanged();
+}
+
+void Practice::end()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    m_asked = -1;
+    m_hidden = false;
+    for (Label *value : m_window.values)
+        value->setEmphasis(Label::Emphasis::Normal);
+    setNumbers(m_typedA, m_typedB);
+}
+
+// Both numbers, then one repaint.
+void Practice::setNumbers(const QString &a, const QString &b)
+{
+    {
+        const QSignalBlocker quietA(m_window.a);
+        const QSignalBlocker quietB(m_window.b);
+        m_window.a->setText(a);
+        m_window.b->setText(b);
+    }
+    m_host.repaint();
+    emit numbersChanged();
+}
+
+void Practice::addTo(CubeScene &scene) const
+{
+    if (m_asked < 0)
+        return;
+    for (std::size_t box : boxesOf(AskedValue(m_asked)))
+        scene.arriving[box] = std::max(scene.arriving[box], drawnOut);
+}
+
+void Practice::describe(CubeViewState &state) const
+{
+    if (m_asked >= 0 && !boxesOf(AskedValue(m_asked)).empty())
+        state.drawnOutTerm = PracticeSeries::shortNameOf(AskedValue(m_asked));
+}

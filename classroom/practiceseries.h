@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "formula/practicetasks.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// A series of practice tasks and how the pupil fares: an answer is right
+// when it is exactly the value the table shows for the task's a and b; a
+// first wrong answer gets a hint (the term with the numbers put in), a
+// second one the value and how it comes about. Typing that is no number
+// is not counted as an answer.
+class PracticeSeries
+{
+public:
+    enum class Outcome {
+        NoAnswer, // empty, or not a number: the message says how to write one
+        Right,
+        Hint,     // first wrong answer
+        Shown,    // second wrong answer: the value and why
+    };
+    struct Reply
+    {
+        Outcome outcome = Outcome::NoAnswer;
+        QString text;
+    };
+
+    explicit PracticeSeries(std::vector<PracticeTask> tasks = {});
+
+    int count() const { return int(m_tasks.size()); }
+    // 0 .. count(); count() once the series is over.
+    int index() const { return m_index; }
+    bool isOver() const { return m_index >= count(); }
+    const PracticeTask &task() const { return m_tasks[std::size_t(m_index)]; }
+    // Right, or shown after the second wrong answer: on to the next.
+    bool taskDone() const { return m_done; }
+
+    // "Aufgabe 3 von 10: a = 2 und b = 5. Wie groß ist 3a²b?"
+    QString question() const;
+    Reply answer(const QString &text);
+    void next();
+    // How many right at the first and at the second try, and which values
+    // went wrong.
+    QString summary() const;
+
+    int rightAtFirstTry() const;
+    int rightAtSecondTry() const;
+
+    // How a value is called: "a³", "3a²b", "die Summe a³ + 3a²b + 3ab² + b³", "(a+b)³".
+    static QString nameOf(AskedValue asked);
+    // The short name the table gives the value: "a³", …, "Summe", "(a+b)³".
+    static QString shortNameOf(AskedValue asked);
+    // The value as the table shows it. Throws FloatingPointError where it
+    // cannot be computed (never for the numbers of a level).
+    static QString valueText(const PracticeTask &task);
+    // The term with the numbers put in: "3 · 2² · 5".
+    static QString hintOf(const PracticeTask &task);
+    // From the numbers to the value: "3 · 2² · 5 = 3 · 4 · 5 = 60".
+    static QString workingOf(const PracticeTask &task);
+
+private:
+    std::vector<PracticeTask> m_tasks;
+    // Wrong answers given to each task (0, 1, 2), and whether it was solved.
+    std::vector<int> m_wrong;
+    std::vector<bool> m_solved;
+    int m_index = 0;
+    bool m_done = false;
+};
