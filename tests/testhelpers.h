@@ -10,12 +10,15 @@
 #include <QEvent>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTimer>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The message boxes on the screen right now.
 inline QList<QMessageBox *> visibleMessageBoxes()
@@ -120,4 +123,24 @@ inline QString pathBehindAFile(const QString &folder, const QString &fileName)
     const QString blocker = folder + QStringLiteral("/kein Ordner");
     QFile(blocker).open(QIODevice::WriteOnly);
     return blocker + QLatin1Char('/') + fileName;
+}
+
+// What a poppler tool prints, or nothing where it fails.
+inline std::optional<QByteArray> runPoppler(const QString &tool, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+// The pages as pdftotext reads them, one text, pages parted by a form feed.
+inline QString pdfText(const QString &path)
+{
+    return QString::fromUtf8(
+        runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}).value_or(QByteArray()));
 }

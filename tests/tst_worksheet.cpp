@@ -60,19 +60,6 @@ private:
 
 namespace {
 
-// What a poppler tool prints, or nothing where it fails.
-std::optional<QByteArray> runPoppler(const QString &tool, const QStringList &arguments)
-{
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    return process.readAllStandardOutput();
-}
-
 QString withoutSpace(QString text)
 {
     text.remove(QRegularExpression(QStringLiteral("\\s")));
@@ -85,13 +72,6 @@ QAction *viewMenuEntry(const TFchem &window, const QString &text)
         if (action->text() == text)
             return action;
     return nullptr;
-}
-
-// The page as pdftotext reads it, one text.
-QString pdfText(const QString &path)
-{
-    return QString::fromUtf8(
-        runPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}).value_or(QByteArray()));
 }
 
 } // namespace

@@ -1,0 +1,55 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# cli_worksheets.sh <tessaron>
+# Worksheets from the command line, without a display: written and exit 0;
+# a wrong option or value: the usage, exit 2, no file; a file that cannot be
+# written: a German message, exit 1, nothing left behind.
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+export DISPLAY= WAYLAND_DISPLAY= QT_QPA_PLATFORM=xcb LANG=de_DE.UTF-8 LC_ALL=
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+"$program" --worksheets "Klasse 7b.pdf" --variants 3 --set 2345 >out.txt 2>err.txt
+code=$?
+[ $code -eq 0 ] || fail "written: exit $code, $(cat err.txt)"
+grep -q "Serie 2345: 3 Arbeitsblätter und die Lösungen" out.txt || fail "written: says $(cat out.txt)"
+[ "$(pdfinfo "Klasse 7b.pdf" 2>/dev/null | sed -n 's/^Pages: *//p')" = 4 ] || fail "written: not 3 sheets and 1 page of solutions"
+pdftotext "Klasse 7b.pdf" - | grep -q "Serie 2345-3" || fail "written: no third sheet"
+
+"$program" --worksheets ohne.pdf --variants 2 --level 3 --no-solutions --no-picture --black-and-white >out.txt 2>err.txt
+[ $? -eq 0 ] || fail "a new set: $(cat err.txt)"
+grep -q "^Serie 3[0-9][0-9][0-9]: 2 Arbeitsblätter in" out.txt || fail "a new set of level 3: says $(cat out.txt)"
+[ "$(pdfinfo ohne.pdf 2>/dev/null | sed -n 's/^Pages: *//p')" = 2 ] || fail "no solutions: not 2 pages"
+
+wrong() {
+    expected=$1
+    shift
+    "$program" "$@" >out.txt 2>err.txt
+    code=$?
+    [ $code -eq 2 ] || fail "$*: exit $code instead of 2"
+    grep -q -- "$expected" err.txt || fail "$*: no \"$expected\" in $(cat err.txt)"
+    grep -q -- "--worksheets <Datei>" err.txt || fail "$*: no usage"
+    [ ! -s out.txt ] || fail "$*: wrote to the output"
+    [ ! -e x.pdf ] || fail "$*: left x.pdf"
+}
+wrong "--variants braucht eine Zahl von 1 bis 40" --worksheets x.pdf --variants 41
+wrong "--variants braucht eine Zahl von 1 bis 40" --worksheets x.pdf --variants drei
+wrong "--level braucht eine Stufe von 1 bis 4" --worksheets x.pdf --level 0
+wrong "--set braucht die Nummer einer Serie" --worksheets x.pdf --set 999
+wrong "Die Serie 4711 hat die Stufe 4, nicht 2" --worksheets x.pdf --set 4711 --level 2
+wrong "nur mit --worksheets" --variants 3
+wrong "braucht den Namen einer PDF-Datei" --worksheets ""
+
+"$program" --worksheets "kein Ordner/x.pdf" >out.txt 2>err.txt
+code=$?
+[ $code -eq 1 ] || fail "unwritable: exit $code instead of 1"
+grep -q "Die Arbeitsblätter wurden nicht gespeichert" err.txt || fail "unwritable: says $(cat err.txt)"
+grep -q "Den Ordner" err.txt || fail "unwritable: no reason in $(cat err.txt)"
+[ -z "$(ls -A | grep -v -e '^out.txt$' -e '^err.txt$' -e '^Klasse 7b.pdf$' -e '^ohne.pdf$')" ] || fail "unwritable: left $(ls -A)"
+
+"$program" --help >out.txt 2>&1
+grep -q -- "--worksheets <Datei>" out.txt || fail "--help does not list --worksheets"
+exit $failed

@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Practice: a series played through the dialog by keys, and the window
+// showing each task (its numbers, the term's boxes drawn out, its value
+// hidden) and given back as it was when the dialog closes.
+
+#include "app/application.h"
+#include "app/tfchem.h"
+#include "classroom/practice.h"
+#include "classroom/practicedialog.h"
+#include "classroom/screenreaderaids.h"
+#include "classroom/takeapart.h"
+#include "cube/cubepicture.h"
+#include "toolkit/announcer.h"
+#include "toolkit/capitalsedit.h"
+#include "toolkit/label.h"
+#include "toolkit/paintbox.h"
+#include "toolkit/readinglist.h"
+#include "toolkit/spinedit.h"
+#include "testhelpers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+class PracticeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void seriesPlayedByKeys();
+    void windowShowsTheTaskAndIsGivenBack();
+    void askedSumIsToldByNothing();
+
+private:
+    // Types the answer into the dialog's field and presses Enter.
+    void answer(const QString &text);
+    PracticeDialog *openByKey();
+
+    std::unique_ptr<TFchem> m_window;
+};
+
+void PracticeTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    setUpApplication();
+}
+
+void PracticeTest::init()
+{
+    m_window = std::make_unique<TFchem>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void PracticeTest::cleanup()
+{
+    m_window.reset();
+}
+
+void PracticeTest::answer(const QString &text)
+{
+    QLineEdit *field = m_window->practice()->dialog()->answerField();
+    field->clear();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+PracticeDialog *PracticeTest::openByKey()
+{
+    m_window->PB7->setFocus();
+    QTest::keyClick(m_window->PB7, Qt::Key_U);
+    PracticeDialog *dialog = m_window->practice()->dialog();
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+void PracticeTest::seriesPlayedByKeys()
+{
+    PracticeDialog *dialog = openByKey();
+    QVERIFY(dialog);
+    dialog->start(PracticeSeries({{{"2", "5"}, AskedValue::ThreeASquaredB},
+                                  {{"3", "4"}, AskedValue::CubeOfB},
+                                  {{"1.5", "2"}, AskedValue::Sum},
+                                  {{"2", "3"}, AskedValue::CubeOfSum}}));
+    const auto reply = [dialog] { return dialog->replyLabel()->text(); };
+    const auto heard = [dialog] { return dialog->announcer()->lastMessage(); };
+    QCOMPARE(dialog->questionLabel()->text(), QStringLiteral("Aufgabe 1 von 4: a = 2 und b = 5. Wie groß ist 3a²b?"));
+    QCOMPARE(heard(), dialog->questionLabel()->text());
+
+    // Wrong twice: a hint, then the value and how it comes about.
+    answer(QStringLiteral("50"));
+    QCOMPARE(reply(), QStringLiteral("Falsch. Tipp: 3a²b = 3 · 2² · 5"));
+    QVERIFY(heard().startsWith(reply()));
+    answer(QStringLiteral("70"));
+    QCOMPARE(reply(), QStringLiteral("Falsch. Richtig ist 60, denn 3a²b = 3 · 2² · 5 = 3 · 4 · 5 = 60."));
+    QVERIFY(dialog->series().taskDone());
+    // Enter again goes on.
+    QTest::keyClick(dialog->answerField(), Qt::Key_Return);
+    QCOMPARE(dialog->series().index(), 1);
+    QVERIFY(dialog->answerField()->text().isEmpty());
+
+    // Right at the first try.
+    answer(QStringLiteral("64"));
+    QCOMPARE(reply(), QStringLiteral("Richtig! b³ = 64"));
+    QTest::keyClick(dialog->answerField(), Qt::Key_Return);
+
+    // Not a number is no answer; wrong, then right with a decimal point.
+    QCOMPARE(dialog->questionLabel()->text(),
+             QStringLiteral("Aufgabe 3 von 4: a = 1,5 und b = 2. Wie groß ist die Summe a³ + 3a²b + 3ab² + b³?"));
+    answer(QStringLiteral("viel"));
+    QVERIFY2(reply().contains(QStringLiteral("keine Zahl")), qPrintable(reply()));
+    answer(QString());
+    QCOMPARE(reply(), QStringLiteral("Bitte eine Zahl eingeben."));
+    answer(QStringLiteral("42,87"));
+    QCOMPARE(reply(), QStringLiteral("Falsch. Tipp: Summe = 3,375 + 13,5 + 18 + 8"));
+    answer(QStringLiteral("42.875"));
+    QCOMPARE(reply(), QStringLiteral("Richtig! Summe = 42,875"));
+    QTest::keyClick(dialog->answerField(), Qt::Key_Return);
+
+    answer(QStringLiteral("125"));
+    QCOMPARE(reply(), QStringLiteral("Richtig! (a+b)³ = 125"));
+    QTest::keyClick(dialog->answerField(), Qt::Key_Return);
+
+    QVERIFY(dialog->series().isOver());
+    QCOMPARE(dialog->questionLabel()->text(), QStringLiteral("Die Serie ist beendet."));
+    QCOMPARE(reply(), QStringLiteral("Geschafft: 4 Aufgaben. Beim ersten Versuch richtig: 2. Beim zweiten Versuch "
+                                     "richtig: 1. Noch einmal üben: 3a²b, Summe."));
+    QVERIFY(heard().endsWith(reply()));
+    QVERIFY(!dialog->answerField()->isEnabled());
+}
+
+void PracticeTest::windowShowsTheTaskAndIsGivenBack()
+{
+    TFchem &w = *m_window;
+    w.E35->setText(QStringLiteral("7.5x"));
+    w.E36->setText(QStringLiteral("4"));
+    const QString typedA = w.E35->text(); // as the field keeps it
+    const QImage before = w.PB7->picture();
+    PracticeDialog *dialog = openByKey();
+    QVERIFY(dialog);
+    dialog->start(PracticeSeries({{{"2", "5"}, AskedValue::ThreeASquaredB}, {{"1.5", "2"}, AskedValue::CubeOfA}}));
+
+    // The task's numbers, its boxes drawn out of the cube, its value hidden.
+    QCOMPARE(w.E35->text(), QStringLiteral("2"));
+    QCOMPARE(w.E36->text(), QStringLiteral("5"));
+    QCOMPARE(w.L76->emphasis(), Label::Emphasis::Hidden);
+    QCOMPARE(w.L76->accessibleName(), QStringLiteral("3a²b: gesucht"));
+    QCOMPARE(w.L75->accessibleName(), QStringLiteral("a³: 8"));
+    QCOMPARE(w.screenReader()->termReader()->item(1)->text(), QStringLiteral("3a²b: gesucht"));
+    QVERIFY(w.L76->toolTip().isEmpty());
+    const CubeScene scene = w.sceneOf(2, 5);
+    QCOMPARE(scene.arriving[0], 0.0);
+    for (std::size_t box : {1, 2, 3})
+        QCOMPARE(scene.arriving[box], Practice::drawnOut);
+    QVERIFY(w.PB7->accessibleDescription().contains(QStringLiteral("Herausgezogen: die Teile von 3a²b")));
+    const QImage hidden = w.L76->grab().toImage();
+
+    // Turned and taken apart meanwhile: the task stays.
+    w.Rx2->setValue(100);
+    w.takeApart()->setStep(3);
+    w.PB7P();
+    QCOMPARE(dialog->series().index(), 0);
+    QCOMPARE(w.L76->emphasis(), Label::Emphasis::Hidden);
+
+    // Answered: the value shows.
+    answer(QStringLiteral("60"));
+    QCOMPARE(w.L76->emphasis(), Label::Emphasis::Normal);
+    QCOMPARE(w.L76->text(), QStringLiteral("60"));
+    QCOMPARE(w.L76->accessibleName(), QStringLiteral("3a²b: 60"));
+    QVERIFY(w.L76->grab().toImage() != hidden);
+
+    QTest::keyClick(dialog->answerField(), Qt::Key_Return);
+    QCOMPARE(w.E35->text(), QStringLiteral("1.5"));
+    QCOMPARE(w.L75->emphasis(), Label::Emphasis::Hidden);
+    QCOMPARE(w.L76->emphasis(), Label::Emphasis::Normal);
+
+    // Closing the dialog gives the window back its numbers, all values and the closed cube.
+    w.takeApart()->setStep(0);
+    dialog->close();
+    QTRY_VERIFY(!w.practice()->dialog());
+    QCOMPARE(w.E35->text(), typedA);
+    QCOMPARE(w.E36->text(), QStringLiteral("4"));
+    for (Label *value : {w.L75, w.L76, w.L77, w.L78, w.L79, w.L80})
+        QCOMPARE(value->emphasis(), Label::Emphasis::Normal);
+    QCOMPARE(w.L75->text(), QStringLiteral("421,875"));
+    const CubeScene after = w.sceneOf(7.5, 4);
+    QVERIFY(std::all_of(after.arriving.begin(), after.arriving.end(), [](double d) { return d == 0; }));
+    QVERIFY(!w.PB7->accessibleDescription().contains(QStringLiteral("Herausgezogen")));
+    w.Rx2->setValue(70);
+    QCOMPARE(w.PB7->picture(), before);
+}
+
+// A blind pupil hears the sum when typing pauses, in the fields'
+// description: while the sum is asked for, the fields and the table say
+// "gesucht" instead.
+void PracticeTest::askedSumIsToldByNothing()
+{
+    TFchem &w = *m_window;
+    PracticeDialog *dialog = openByKey();
+    QVERIFY(dialog);
+    dialog->start(PracticeSeries({{{"2", "3"}, AskedValue::CubeOfSum}, {{"2", "3"}, AskedValue::CubeOfA}}));
+    for (Label *value : {w.L79, w.L80})
+        QCOMPARE(value->emphasis(), Label::Emphasis::Hidden);
+    QCOMPARE(w.L80->accessibleName(), QStringLiteral("a³+3a²b+3ab²+b³: gesucht"));
+    QCOMPARE(w.E35->accessibleDescription(), QStringLiteral("Summe gesucht"));
+    answer(QStringLiteral("125"));
+    QCOMPARE(w.E35->accessibleDescription(), QStringLiteral("Summe 125"));
+    QCOMPARE(w.L79->emphasis(), Label::Emphasis::Normal);
+}
+
+QTEST_MAIN(PracticeTest)
+#include "tst_practice.moc"

@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Practice tasks and worksheet sets: the numbers of each level, sets that
+// come out the same from their number, and a pupil's answer read exactly.
+// Built on both extended types.
+
+#include "formula/exactanswer.h"
+#include "formula/formatdecimal.h"
+#include "formula/practicetasks.h"
+#include "formula/readnumber.h"
+
+#include <QTest>
+
+#include <set>
+
+Q_DECLARE_METATYPE(TaskLevel)
+
+class PracticeTasksTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pairsStayInTheirLevel_data();
+    void pairsStayInTheirLevel();
+    void mixedLevelDrawsFromAllThree();
+    void setNumberNamesItsLevel();
+    void setSheetsDifferAndComeBackTheSame_data();
+    void setSheetsDifferAndComeBackTheSame();
+    void setsOfEarlierVersionsComeBack();
+    void seriesAsksEveryValueNeverTwiceInARow();
+    void everyValueOfALevelIsShownExactly_data();
+    void everyValueOfALevelIsShownExactly();
+    void answersAreRead_data();
+    void answersAreRead();
+    void anAnswerCountsOnlyWhenExact_data();
+    void anAnswerCountsOnlyWhenExact();
+};
+
+namespace {
+
+// A number of a task in tenths, from its text ("7", "2.3").
+int tenthsOf(const std::string &typed)
+{
+    const std::size_t point = typed.find('.');
+    if (point == std::string::npos)
+        return std::stoi(typed) * 10;
+    return std::stoi(typed.substr(0, point)) * 10 + std::stoi(typed.substr(point + 1));
+}
+
+std::string text(const ShortText &shown)
+{
+    return std::string(shown.view());
+}
+
+// An exact value in thousandths as the table writes it: "74,589", "27".
+std::string thousandthsText(long long thousandths)
+{
+    std::string whole = std::to_string(thousandths / 1000);
+    std::string fraction = std::to_string(thousandths % 1000);
+    fraction.insert(0, 3 - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    return fraction.empty() ? whole : whole + ',' + fraction;
+}
+
+} // namespace
+
+void PracticeTasksTest::pairsStayInTheirLevel_data()
+{
+    QTest::addColumn<TaskLevel>("level");
+    QTest::addColumn<int>("smallestTenths");
+    QTest::addColumn<int>("largestTenths");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("whole numbers 1 to 10") << TaskLevel::WholeToTen << 10 << 100 << true;
+    QTest::newRow("whole numbers 1 to 20") << TaskLevel::WholeToTwenty << 10 << 200 << true;
+    QTest::newRow("one decimal place, never whole") << TaskLevel::OneDecimal << 1 << 99 << false;
+}
+
+void PracticeTasksTest::pairsStayInTheirLevel()
+{
+    QFETCH(TaskLevel, level);
+    QFETCH(int, smallestTenths);
+    QFETCH(int, largestTenths);
+    QFETCH(bool, whole);
+    TaskDice dice(20261216);
+    std::set<int> seen;
+    for (int i = 0; i < 5000; ++i) {
+        const NumberPair pair = randomPair(level, dice);
+        QVERIFY2(pair.a != pair.b, pair.a.c_str());
+        for (const std::string &number : {pair.a, pair.b}) {
+            const int tenths = tenthsOf(number);
+            QVERIFY2(tenths >= smallestTenths && tenths <= largestTenths, number.c_str());
+            QCOMPARE(tenths % 10 == 0, whole);
+            // Typed as the window reads it: "2.3", never "2.30" or "02".
+            QCOMPARE(text(FormatDecimal(1, 4, ReadNumber(number))), [&] {
+                std::string shown = number;
+                std::replace(shown.begin(), shown.end(), '.', ',');
+                return shown;
+            }());
+            seen.insert(tenths);
+        }
+    }
+    // Every number of the level comes up.
+    const int count = whole ? (largestTenths - smallestTenths) / 10 + 1 : 90;
+    QCOMPARE(int(seen.size()), count);
+}
+
+void PracticeTasksTest::mixedLevelDrawsFromAllThree()
+{
+    TaskDice dice(7);
+    bool decimal = false, aboveTen = false, tenAtMost = false;
+    for (int i = 0; i < 300; ++i) {
+        const NumberPair pair = randomPair(TaskLevel::Mixed, dice);
+        const int a = tenthsOf(pair.a), b = tenthsOf(pair.b);
+        // Both numbers of a pair come from one level.
+        QCOMPARE(a % 10 == 0, b % 10 == 0);
+        decimal |= a % 10 != 0;
+        aboveTen |= a > 100 || b > 100;
+        tenAtMost |= a % 10 == 0 && a <= 100 && b <= 100;
+    }
+    QVERIFY(decimal && aboveTen && tenAtMost);
+}
+
+void PracticeTasksTest::setNumberNamesItsLevel()
+{
+    for (int level = 1; level <= levelCount; ++level)
+        for (std::uint64_t random : {0ULL, 711ULL, 999ULL, 123456789ULL}) {
+            const WorksheetSet set = WorksheetSet::of(TaskLevel(level), random);
+            QVERIFY(WorksheetSet::isValid(set.number));
+            QCOMPARE(int(set.level()), level);
+        }
+    QVERIFY(!WorksheetSet::isValid(999));
+    QVERIFY(!WorksheetSet::isValid(5000));
+    QVERIFY(!WorksheetSet::isValid(0));
+    QCOMPARE(WorksheetSet{4711}.level(), TaskLevel::Mixed);
+    QVERIFY(!taskLevel(0) && !taskLevel(5));
+}
+
+void PracticeTasksTest::setSheetsDifferAndComeBackTheSame_data()
+{
+    QTest::addColumn<int>("set");
+    // Level 1 has only 45 pairs without order: 40 sheets must still differ.
+    QTest::newRow("whole numbers to 10, the most sheets") << 1000;
+    QTest::newRow("whole numbers to 20") << 2999;
+    QTest::newRow("one decimal place") << 3456;
+    QTest::newRow("mixed") << 4711;
+}
+
+void PracticeTasksTest::setSheetsDifferAndComeBackTheSame()
+{
+    QFETCH(int, set);
+    const std::vector<NumberPair> sheets = worksheetPairs({set}, WorksheetSet::maxVariants);
+    QCOMPARE(int(sheets.size()), WorksheetSet::maxVariants);
+    std::set<std::pair<std::string, std::string>> pairs;
+    for (const NumberPair &pair : sheets)
+        QVERIFY2(pairs.insert(std::minmax(pair.a, pair.b)).second, (pair.a + " " + pair.b).c_str());
+    // The number alone makes the set again, and fewer sheets are its first ones.
+    QCOMPARE(worksheetPairs({set}, WorksheetSet::maxVariants), sheets);
+    const std::vector<NumberPair> five = worksheetPairs({set}, 5);
+    QVERIFY(std::equal(five.begin(), five.end(), sheets.begin()));
+    // Another set of the level has other sheets.
+    QVERIFY(worksheetPairs({set + 1}, 5) != five);
+}
+
+// A teacher reprints a lost sheet with a later version of the program: the
+// numbers of a set must never change.
+void PracticeTasksTest::setsOfEarlierVersionsComeBack()
+{
+    const std::vector<NumberPair> set2345{{"4", "20"}, {"11", "15"}, {"5", "9"}, {"15", "20"}};
+    const std::vector<NumberPair> set4711{{"5.4", "3.3"}, {"9", "7"}, {"6", "10"}, {"10", "5"}};
+    QCOMPARE(worksheetPairs({2345}, 4), set2345);
+    QCOMPARE(worksheetPairs({4711}, 4), set4711);
+}
+
+void PracticeTasksTest::seriesAsksEveryValueNeverTwiceInARow()
+{
+    for (std::uint64_t seed = 1; seed <= 50; ++seed) {
+        const std::vector<PracticeTask> tasks = practiceTasks(TaskLevel::WholeToTwenty, 10, seed);
+        QCOMPARE(int(tasks.size()), 10);
+        std::set<AskedValue> asked;
+        for (std::size_t i = 0; i < tasks.size(); ++i) {
+            asked.insert(tasks[i].asked);
+            if (i > 0)
+                QVERIFY(tasks[i].asked != tasks[i - 1].asked);
+            for (std::size_t j = 0; j < i; ++j)
+                QVERIFY(!(tasks[i].pair == tasks[j].pair));
+        }
+        QCOMPARE(int(asked.size()), int(allAskedValues.size()));
+        // A seed gives the same series again.
+        const std::vector<PracticeTask> again = practiceTasks(TaskLevel::WholeToTwenty, 10, seed);
+        for (std::size_t i = 0; i < tasks.size(); ++i)
+            QVERIFY(again[i].pair == tasks[i].pair && again[i].asked == tasks[i].asked);
+    }
+    QCOMPARE(int(practiceTasks(TaskLevel::OneDecimal, 3, 1).size()), 3);
+    // More tasks than a level has pairs: still a full series.
+    QCOMPARE(int(practiceTasks(TaskLevel::WholeToTen, 60, 1).size()), 60);
+}
+
+void PracticeTasksTest::everyValueOfALevelIsShownExactly_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("largest");
+    QTest::newRow("whole numbers to 20") << 10 << 200;
+    QTest::newRow("tenths to 9.9") << 1 << 99;
+}
+
+// The table's text of every value of a level is the exact value worked out
+// in whole numbers: an answer can be checked against the text.
+void PracticeTasksTest::everyValueOfALevelIsShownExactly()
+{
+    QFETCH(int, step);
+    QFETCH(int, largest);
+    for (long long a = step; a <= largest; a += step) {
+        for (long long b = step; b <= largest; b += step) {
+            const std::string aText = std::to_string(a / 10) + '.' + std::to_string(a % 10);
+            const std::string bText = std::to_string(b / 10) + '.' + std::to_string(b % 10);
+            const double x = ReadNumber(aText), y = ReadNumber(bText);
+            // Tenths cubed are thousandths.
+            const long long exact[] = {a * a * a, 3 * a * a * b, 3 * a * b * b, b * b * b, (a + b) * (a + b) * (a + b)};
+            for (Term term : allTerms) {
+                const std::string shown = text(FormatDecimal(1, 4, termValue(term, x, y)));
+                if (shown != thousandthsText(exact[int(term)]))
+                    QFAIL(qPrintable(QStringLiteral("a = %1, b = %2, term %3: %4")
+                                         .arg(QString::fromStdString(aText), QString::fromStdString(bText))
+                                         .arg(int(term))
+                                         .arg(QString::fromStdString(shown))));
+            }
+        }
+    }
+}
+
+void PracticeTasksTest::answersAreRead_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("kind"); // AnswerReading::Kind
+    QTest::addColumn<QString>("digits");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<bool>("negative");
+    const int empty = int(AnswerReading::Kind::Empty), none = int(AnswerReading::Kind::NotANumber),
+              number = int(AnswerReading::Kind::Number);
+    QTest::newRow("whole number") << "343" << number << "343" << 0 << false;
+    QTest::newRow("decimal comma") << "74,589" << number << "74589" << 3 << false;
+    QTest::newRow("decimal point") << "74.589" << number << "74589" << 3 << false;
+    QTest::newRow("trailing zeros count for nothing") << "74,5890" << number << "74589" << 3 << false;
+    QTest::newRow("leading zero") << "0,5" << number << "5" << 1 << false;
+    QTest::newRow("no digit before the comma") << ",5" << number << "5" << 1 << false;
+    QTest::newRow("comma at the end") << "12," << number << "12" << 0 << false;
+    QTest::newRow("blanks around") << "  27 \t" << number << "27" << 0 << false;
+    QTest::newRow("groups of three") << "7 762,392" << number << "7762392" << 3 << false;
+    QTest::newRow("narrow no-break space between groups") << QString::fromUtf8("64\u202f000") << number << "64000" << 0 << false;
+    QTest::newRow("minus sign") << QString::fromUtf8("\u22128") << number << "8" << 0 << true;
+    QTest::newRow("zero has no sign") << "-0,0" << number << "0" << 0 << false;
+    QTest::newRow("empty") << "" << empty << "0" << 0 << false;
+    QTest::newRow("only blanks") << "   " << empty << "0" << 0 << false;
+    QTest::newRow("a word") << "weiß nicht" << none << "0" << 0 << false;
+    QTest::newRow("a unit after it") << "27 cm" << none << "0" << 0 << false;
+    QTest::newRow("two decimal signs") << "1,2,3" << none << "0" << 0 << false;
+    QTest::newRow("an exponent") << "1E3" << none << "0" << 0 << false;
+    QTest::newRow("a blank in a group of two") << "10 00" << none << "0" << 0 << false;
+    QTest::newRow("a first group of four") << "1000 000" << none << "0" << 0 << false;
+    QTest::newRow("a sign alone") << "-" << none << "0" << 0 << false;
+    QTest::newRow("a comma alone") << "," << none << "0" << 0 << false;
+}
+
+void PracticeTasksTest::answersAreRead()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, kind);
+    QFETCH(QString, digits);
+    QFETCH(int, places);
+    QFETCH(bool, negative);
+    const AnswerReading reading =
+        readAnswer(std::u16string_view(reinterpret_cast<const char16_t *>(answer.utf16()), std::size_t(answer.size())));
+    QCOMPARE(int(reading.kind), kind);
+    if (reading.kind != AnswerReading::Kind::Number)
+        return;
+    QCOMPARE(QString::fromStdString(reading.value.digits), digits);
+    QCOMPARE(reading.value.places, places);
+    QCOMPARE(reading.value.negative, negative);
+}
+
+void PracticeTasksTest::anAnswerCountsOnlyWhenExact_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("the value") << "74,589" << "74,589" << true;
+    QTest::newRow("with a point") << "74.589" << "74,589" << true;
+    QTest::newRow("with a zero more") << "74,5890" << "74,589" << true;
+    QTest::newRow("rounded to two places") << "74,59" << "74,589" << false;
+    QTest::newRow("rounded to a whole number") << "75" << "74,589" << false;
+    QTest::newRow("a digit short") << "74,58" << "74,589" << false;
+    QTest::newRow("ten times as much") << "745,89" << "74,589" << false;
+    QTest::newRow("a tenth of it") << "0,343" << "343" << false;
+    QTest::newRow("negative") << "-343" << "343" << false;
+    QTest::newRow("grouped") << "1 331" << "1331" << true;
+    QTest::newRow("not a number") << "x" << "343" << false;
+    QTest::newRow("a value the table writes in exponent form") << "1" << " 1,3E+0036" << false;
+}
+
+void PracticeTasksTest::anAnswerCountsOnlyWhenExact()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, shown);
+    QFETCH(bool, right);
+    const auto view = [](const QString &text) {
+        return std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size()));
+    };
+    QCOMPARE(answerIsExactly(readAnswer(view(answer)), view(shown)), right);
+}
+
+QTEST_GUILESS_MAIN(PracticeTasksTest)
+#include "tst_practicetasks.moc"

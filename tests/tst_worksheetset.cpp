@@ -1,0 +1,298 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Worksheets to hand out: one page a sheet, each with its own a and b and
+// lines where the values would be, then the solutions; a set's number makes
+// the same sheets again; black and white tells the groups apart. Read back
+// with poppler's pdftotext.
+
+#include "app/application.h"
+#include "app/tfchem.h"
+#include "classroom/worksheetset.h"
+#include "classroom/worksheetsetdialog.h"
+#include "classroom/worksheetsetout.h"
+#include "cube/boxcolours.h"
+#include "cube/hatching.h"
+#include "toolkit/capitalsedit.h"
+#include "toolkit/label.h"
+#include "toolkit/paintbox.h"
+#include "testhelpers.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class WorksheetSetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void sheetsThenSolutions_data();
+    void sheetsThenSolutions();
+    void blanksWhereTheValuesWouldBe_data();
+    void blanksWhereTheValuesWouldBe();
+    void solutionsAreWhatTheWindowShows();
+    void setNumberMakesTheSameSheets();
+    void unwritableFileSaysWhyAndLeavesNothing();
+    void setFieldNamesTheLevel();
+    void blackAndWhiteTellsTheGroupsApart();
+
+private:
+    // The PDF of the choice, as pdftotext reads it: one text a page.
+    QStringList pages(const WorksheetSetChoice &choice);
+
+    std::unique_ptr<TFchem> m_window;
+    QTemporaryDir m_folder;
+};
+
+void WorksheetSetTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    setUpApplication();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils (pdftotext) is not installed; `make test` installs it");
+}
+
+void WorksheetSetTest::init()
+{
+    m_window = std::make_unique<TFchem>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+QStringList WorksheetSetTest::pages(const WorksheetSetChoice &choice)
+{
+    const QString path = m_folder.filePath(QStringLiteral("Blätter.pdf"));
+    if (writeWorksheetSetPdf(path, choice, QDate(2026, 12, 16)))
+        return {};
+    QStringList text = pdfText(path).split(QLatin1Char('\f'));
+    if (!text.isEmpty() && text.last().trimmed().isEmpty())
+        text.removeLast();
+    return text;
+}
+
+namespace {
+
+WorksheetSetChoice choiceOf(int set, int variants)
+{
+    WorksheetSetChoice choice;
+    choice.set.number = set;
+    choice.variants = variants;
+    return choice;
+}
+
+// The values of a sheet of set 2345's first pair, a = 4 and b = 20.
+const QStringList valuesOf4And20{"64", "960", "4800", "8000", "13824"};
+
+QString withoutSpace(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+bool showsWord(const QString &page, const QString &word)
+{
+    return page.contains(QRegularExpression(QStringLiteral("(^|[^0-9,])%1($|[^0-9,])").arg(QRegularExpression::escape(word))));
+}
+
+} // namespace
+
+void WorksheetSetTest::sheetsThenSolutions_data()
+{
+    QTest::addColumn<int>("variants");
+    QTest::addColumn<bool>("solutions");
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("one sheet and its solution") << 1 << true << true;
+    QTest::newRow("three sheets without solutions") << 3 << false << true;
+    QTest::newRow("a class of 28, without the cube") << 28 << true << false;
+}
+
+void WorksheetSetTest::sheetsThenSolutions()
+{
+    QFETCH(int, variants);
+    QFETCH(bool, solutions);
+    QFETCH(bool, picture);
+    WorksheetSetChoice choice = choiceOf(2345, variants);
+    choice.solutions = solutions;
+    choice.picture = picture;
+    const QStringList text = pages(choice);
+    QVERIFY(text.size() > variants - 1);
+    for (int sheet = 1; sheet <= variants; ++sheet) {
+        const QString &page = text.at(sheet - 1);
+        QVERIFY2(page.contains(QStringLiteral("Serie 2345-%1").arg(sheet)), qPrintable(page));
+        QVERIFY(page.contains(QStringLiteral("Name:")));
+        // The cube's faces carry their terms; elsewhere "ab²" stands only as "3ab²".
+        QCOMPARE(page.contains(QRegularExpression(QStringLiteral("(^|[^3])ab²"))), picture);
+    }
+    const QStringList solutionPages = text.mid(variants);
+    if (!solutions) {
+        QVERIFY(solutionPages.isEmpty());
+        return;
+    }
+    QVERIFY(!solutionPages.isEmpty());
+    // Every sheet's solution once, in order, on pages headed "Lösungen".
+    const QString all = solutionPages.join(QString());
+    QCOMPARE(all.count(QStringLiteral("Lösungen")), int(solutionPages.size()));
+    qsizetype at = 0;
+    for (int sheet = 1; sheet <= variants; ++sheet) {
+        const qsizetype found = all.indexOf(QStringLiteral("Serie 2345-%1:").arg(sheet), at);
+        QVERIFY2(found >= at, qPrintable(QString::number(sheet)));
+        at = found;
+    }
+    QCOMPARE(all.count(QStringLiteral("(a+b)³ =")), variants);
+}
+
+void WorksheetSetTest::blanksWhereTheValuesWouldBe_data()
+{
+    QTest::addColumn<QList<bool>>("blanks");
+    QTest::newRow("all six") << QList<bool>{true, true, true, true, true, true};
+    QTest::newRow("only a³ and b³") << QList<bool>{true, false, false, true, false, false};
+    QTest::newRow("only the sum and (a+b)³") << QList<bool>{false, false, false, false, true, true};
+}
+
+void WorksheetSetTest::blanksWhereTheValuesWouldBe()
+{
+    QFETCH(QList<bool>, blanks);
+    WorksheetSetChoice choice = choiceOf(2345, 1);
+    for (std::size_t value = 0; value < 6; ++value)
+        choice.blanks[value] = blanks[qsizetype(value)];
+    choice.solutions = false;
+    const QString sheet = pages(choice).value(0);
+    QVERIFY2(withoutSpace(sheet).contains(QStringLiteral("a=4")), qPrintable(sheet));
+    // The sum and (a+b)³ are one number: it shows where either is not blank.
+    const bool sumShown = !blanks[4] || !blanks[5];
+    const bool shownValues[] = {!blanks[0], !blanks[1], !blanks[2], !blanks[3], sumShown};
+    for (int value = 0; value < valuesOf4And20.size(); ++value)
+        QVERIFY2(showsWord(sheet, valuesOf4And20[value]) == shownValues[value], qPrintable(valuesOf4And20[value]));
+}
+
+// The solutions come from the table's own code: the window, given a sheet's
+// a and b, shows exactly the values of its solution.
+void WorksheetSetTest::solutionsAreWhatTheWindowShows()
+{
+    const QStringList text = pages(choiceOf(3456, 6));
+    QCOMPARE(text.size(), 7);
+    const QString solutions = text.last();
+    const QRegularExpression sheetLine(QStringLiteral("Serie 3456-(\\d+):\\s+a\\s*=\\s*([0-9,]+),\\s+b\\s*=\\s*([0-9,]+)"));
+    TFchem &w = *m_window;
+    int checked = 0;
+    for (const QString &block : solutions.split(QStringLiteral("Serie "), Qt::SkipEmptyParts).mid(1)) {
+        const QRegularExpressionMatch sheet = sheetLine.match(QStringLiteral("Serie ") + block);
+        QVERIFY2(sheet.hasMatch(), qPrintable(block));
+        // The sheet itself names the same pair.
+        QVERIFY(withoutSpace(text.at(sheet.captured(1).toInt() - 1)).contains(QStringLiteral("a=") + sheet.captured(2)));
+        w.E35->setText(sheet.captured(2).replace(QLatin1Char(','), QLatin1Char('.')));
+        w.E36->setText(sheet.captured(3).replace(QLatin1Char(','), QLatin1Char('.')));
+        const std::pair<QString, Label *> rows[] = {
+            {QStringLiteral("a³"), w.L75},    {QStringLiteral("3a²b"), w.L76}, {QStringLiteral("3ab²"), w.L77},
+            {QStringLiteral("b³"), w.L78},    {QStringLiteral("Summe"), w.L79}, {QStringLiteral("(a+b)³"), w.L80},
+        };
+        for (const auto &[term, label] : rows) {
+            const QRegularExpression value(QRegularExpression::escape(term) + QStringLiteral("\\s*=\\s*([0-9,]+)"));
+            const QString written = value.match(block).captured(1);
+            QCOMPARE(written, label->text());
+        }
+        ++checked;
+    }
+    QCOMPARE(checked, 6);
+}
+
+void WorksheetSetTest::setNumberMakesTheSameSheets()
+{
+    WorksheetSetChoice choice = choiceOf(4711, 5);
+    const QStringList first = pages(choice);
+    QCOMPARE(first.size(), 6);
+    QCOMPARE(pages(choice), first);
+    // Another set, other sheets; the level's own numbers: 4711 is mixed.
+    QVERIFY(pages(choiceOf(4712, 5)) != first);
+    QVERIFY(withoutSpace(first.at(0)).contains(QStringLiteral("a=5,4")));
+}
+
+void WorksheetSetTest::unwritableFileSaysWhyAndLeavesNothing()
+{
+    const QTemporaryDir folder;
+    const QString path = pathBehindAFile(folder.path(), QStringLiteral("Blätter.pdf"));
+    QString message;
+    const ModalDialogAnswer<QMessageBox> box([&](QMessageBox *shown) { message = shown->text(), shown->accept(); });
+    QVERIFY(!m_window->worksheetSetOut()->saveTo(choiceOf(1234, 2), path));
+    QVERIFY(box.answered());
+    QVERIFY2(message.contains(QStringLiteral("Die Arbeitsblätter wurden nicht gespeichert.")), qPrintable(message));
+    QVERIFY(!QFileInfo::exists(path));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("kein Ordner")});
+}
+
+void WorksheetSetTest::setFieldNamesTheLevel()
+{
+    m_window->worksheetSetOut()->open();
+    WorksheetSetDialog *dialog = m_window->worksheetSetOut()->dialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QTest::keyClicks(dialog->setField(), QStringLiteral("3456"));
+    QCOMPARE(dialog->levelField()->currentIndex(), 2);
+    QVERIFY(!dialog->levelField()->isEnabled());
+    std::optional<WorksheetSetChoice> choice = dialog->choice();
+    QVERIFY(choice);
+    QCOMPARE(choice->set.number, 3456);
+
+    // A number that is no set: a message, nothing chosen.
+    dialog->setField()->clear();
+    QTest::keyClicks(dialog->setField(), QStringLiteral("999"));
+    QVERIFY(dialog->levelField()->isEnabled());
+    QString message;
+    {
+        const ModalDialogAnswer<QMessageBox> box([&](QMessageBox *shown) { message = shown->text(), shown->accept(); });
+        QVERIFY(!dialog->choice());
+        QVERIFY(box.answered());
+    }
+    QVERIFY2(message.contains(QStringLiteral("1000 bis 4999")), qPrintable(message));
+
+    // Empty: a new set of the level chosen, its number then in the field.
+    dialog->setField()->clear();
+    dialog->levelField()->setCurrentIndex(1);
+    choice = dialog->choice();
+    QVERIFY(choice);
+    QCOMPARE(choice->set.level(), TaskLevel::WholeToTwenty);
+    QCOMPARE(dialog->setField()->text(), QString::number(choice->set.number));
+}
+
+// On a black-and-white copy a³'s yellow and ab²'s pale yellow are one grey:
+// the lines over them must tell every two groups apart.
+void WorksheetSetTest::blackAndWhiteTellsTheGroupsApart()
+{
+    const QRgb colours[] = {BoxColours::cubeA, BoxColours::boxA2B, BoxColours::boxAB2, BoxColours::cubeB};
+    const auto greyPatch = [](QRgb colour, bool hatched) {
+        QImage patch(60, 60, QImage::Format_RGB32);
+        patch.fill(colour);
+        if (hatched) {
+            QPainter painter(&patch);
+            paintHatching(painter, QPolygonF(QRectF(0, 0, 60, 60)), colour, 5, 1);
+        }
+        return patch.convertToFormat(QImage::Format_Grayscale8);
+    };
+    const auto differingPixels = [](const QImage &first, const QImage &second) {
+        int differing = 0;
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x)
+                differing += std::abs(qGray(first.pixel(x, y)) - qGray(second.pixel(x, y))) > 60;
+        return differing;
+    };
+    // In plain colour a³ and ab² are the same grey to a copier.
+    QCOMPARE(differingPixels(greyPatch(BoxColours::cubeA, false), greyPatch(BoxColours::boxAB2, false)), 0);
+    for (std::size_t i = 0; i < std::size(colours); ++i)
+        for (std::size_t j = i + 1; j < std::size(colours); ++j)
+            // A line pattern of its own: one pixel in ten or more clearly differs.
+            QVERIFY2(differingPixels(greyPatch(colours[i], true), greyPatch(colours[j], true)) > 60 * 60 / 10,
+                     qPrintable(QStringLiteral("groups %1 and %2").arg(i).arg(j)));
+    // Labels on the dark colours are white.
+    QVERIFY(isDarkBoxColour(BoxColours::cubeB) && isDarkBoxColour(BoxColours::boxA2B));
+    QVERIFY(!isDarkBoxColour(BoxColours::cubeA) && !isDarkBoxColour(BoxColours::boxAB2));
+}
+
+QTEST_MAIN(WorksheetSetTest)
+#include "tst_worksheetset.moc"
