@@ -10,6 +10,9 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,31 @@ std::vector<std::size_t> boxesOf(AskedValue asked)
         break;
     }
     return {};
+}
+
+// The pupil needs the cube and the table while answering: the dialog goes
+// beside the window where the screen has room, else at the screen's edge
+// over the right of the view, never over the table.
+void placeBesideWindow(QWidget *dialog, const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QSize size = dialog->sizeHint().expandedTo(dialog->minimumSize());
+    const int gap = 8;
+    const QRect candidates[] = {
+        QRect(QPoint(frame.right() + gap, frame.top()), size),
+        QRect(QPoint(frame.left() - gap - size.width(), frame.top()), size),
+        QRect(QPoint(frame.left(), frame.bottom() + gap), size),
+    };
+    for (const QRect &place : candidates)
+        if (free.contains(place)) {
+            dialog->move(place.topLeft());
+            return;
+        }
+    dialog->move(std::max(free.left(), free.right() - size.width()), std::max(free.top(), frame.top()));
 }
 
 } // namespace
@@ -65,6 +93,8 @@ void Practice::open()
         connect(m_dialog, &PracticeDialog::taskChanged, this, [this] { m_host.errors->run([this] { showTask(); }); });
         connect(m_dialog, &PracticeDialog::taskDone, this, [this] { m_host.errors->run([this] { showValue(); }); });
         connect(m_dialog, &QDialog::finished, this, [this] { m_host.errors->run([this] { end(); }); });
+        m_dialog->adjustSize();
+        placeBesideWindow(m_dialog, m_host.view->window());
         m_dialog->show();
         m_dialog->startNew();
     }

@@ -48,7 +48,7 @@ public:
 
     // How far the boxes of the term asked for stand out of the cube, in
     // units of its 10-unit edge.
-    static constexpr double drawnOut = 0.35;
+    static constexpr double drawnOut = 0.8;
 
 signals:
     // The window's numbers, or what may be told of them, changed.

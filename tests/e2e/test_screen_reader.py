@@ -10,6 +10,7 @@ accessibility bus). Orca runs headless with a debug file; the lines with
 
 import os
 import re
+from decimal import Decimal
 import subprocess
 import sys
 import tempfile
@@ -115,7 +116,7 @@ def main():
             if not check(orca.hears(r"Screen reader on", 30), "Orca runs"):
                 return
             environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                               QT_ACCESSIBILITY="1", LANG="C.UTF-8")
+                               QT_ACCESSIBILITY="1", LANG="C.UTF-8", XDG_CONFIG_HOME=folder)
             program = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
             lesson(orca)
@@ -212,6 +213,35 @@ def lesson(orca):
     pump_events()
     told = [line for line in orca.heard() if "Würfel mit der Kantenlänge" in line]
     check(len(told) == 1, f"once ({len(told)})")
+
+    # 5. Practice: U on the view opens it; the task is heard, then "Falsch"
+    # with the hint, then "Richtig".
+    if not key_heard(orca, "u", r"Aufgabe 1 von \d+: a = [0-9,]+ und b = [0-9,]+\. Wie groß ist", "U: the task is heard",
+                     5):
+        return
+    question = poll(lambda: pyatspi.findDescendant(
+        app, lambda n: n is not None and n.getRole() == pyatspi.ROLE_LABEL and (n.name or "").startswith("Aufgabe 1 "),
+        breadth_first=True), 3)
+    if not check(question is not None, "the task is on the accessibility bus"):
+        return
+    orca.mark()
+    xdotool("type", "0")
+    xdotool("key", "Return")
+    check(orca.hears(r"Falsch\. Tipp: ", 4), f"a wrong answer: 'Falsch. Tipp: …' is heard ({orca.heard()[:4]})")
+    orca.mark()
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "15", right_answer(question.name))
+    xdotool("key", "Return")
+    check(orca.hears(r"Richtig! ", 4), f"the right answer: 'Richtig!' is heard ({orca.heard()[:4]})")
+
+
+def right_answer(question):
+    """The value a task asks for, worked out exactly from its text."""
+    found = re.search(r"a = ([0-9,]+) und b = ([0-9,]+)\. Wie groß ist (.+)\?$", question)
+    a, b = (Decimal(found.group(i).replace(",", ".")) for i in (1, 2))
+    values = {"a³": a ** 3, "3a²b": 3 * a * a * b, "3ab²": 3 * a * b * b, "b³": b ** 3,
+              "die Summe a³ + 3a²b + 3ab² + b³": (a + b) ** 3, "(a+b)³": (a + b) ** 3}
+    return format(values[found.group(3)].normalize(), "f").replace(".", ",")
 
 
 if __name__ == "__main__":
