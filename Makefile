@@ -74,6 +74,7 @@ screenshot: test-packages build
 	scripts/take-apart-shots.sh $(BUILD_DIR)/tessaron docs 1
 	scripts/take-apart-shots.sh $(BUILD_DIR)/tessaron docs 2
 	scripts/take-export-shots.sh $(BUILD_DIR)/tessaron docs
+	scripts/practice-shots.sh $(BUILD_DIR)/tessaron docs
 
 configure: packages
 	@test -f $(BUILD_DIR)/build.ninja || \

@@ -26,6 +26,8 @@ checks.before_each_poll = pump_accessibility_events
 
 PROGRAM = sys.argv[1]
 SHOT = sys.argv[2] if len(sys.argv) > 2 else None
+# Window pixels on the screen: QT_SCALE_FACTOR=2 doubles them.
+SCALE = float(os.environ.get("QT_SCALE_FACTOR", "1"))
 
 
 def application():
@@ -93,14 +95,14 @@ def run():
     geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
     left, top = int(geometry["X"]), int(geometry["Y"])
     # The view takes the focus with a click on its white margin; U opens the practice.
-    xdotool("mousemove", left + 940, top + 650, "click", "1")
+    xdotool("mousemove", left + round(940 * SCALE), top + round(650 * SCALE), "click", "1")
     xdotool("key", "u")
     dialog = poll(lambda: visible_windows("^Üben"), 5)
     if not check(bool(dialog), "U on the view opens 'Üben'"):
         return
     dialog_geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", dialog[0]).split())
     # Beside the window where the screen has room; never over the table.
-    check(int(dialog_geometry["X"]) >= left + 257 or int(dialog_geometry["X"]) + int(dialog_geometry["WIDTH"]) <= left,
+    check(int(dialog_geometry["X"]) >= left + round(257 * SCALE) or int(dialog_geometry["X"]) + int(dialog_geometry["WIDTH"]) <= left,
           f"the dialog leaves the table free (dialog at x = {dialog_geometry['X']}, window at {left})")
 
     question = poll(lambda: label_starting(app, "Aufgabe 1 von "), 5)
