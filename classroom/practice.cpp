@@ -125,7 +125,7 @@ void Practice::showTask()
     m_hidden = true;
     for (std::size_t row = 0; row < m_window.values.size(); ++row) {
         const bool hidden = int(row) == m_asked || (hidesSum() && (row == sumRow || row == cubeOfSumRow));
-        m_window.values[row]->setEmphasis(hidden ? Label::Emphasis::Hidden : Label::Emphasis::Normal);
+        m_window.values[row]->setConcealed(hidden);
     }
     setNumbers(QString::fromStdString(task.pair.a), QString::fromStdString(task.pair.b));
 }
@@ -134,7 +134,7 @@ void Practice::showValue()
 {
     m_hidden = false;
     for (Label *value : m_window.values)
-        value->setEmphasis(Label::Emphasis::Normal);
+        value->setConcealed(false);
     m_host.repaint();
     emit numbersChanged();
 }
@@ -147,7 +147,7 @@ void Practice::end()
     m_asked = -1;
     m_hidden = false;
     for (Label *value : m_window.values)
-        value->setEmphasis(Label::Emphasis::Normal);
+        value->setConcealed(false);
     setNumbers(m_typedA, m_typedB);
 }
 

@@ -8,6 +8,7 @@
 #include "classroom/practice.h"
 #include "classroom/practicedialog.h"
 #include "classroom/screenreaderaids.h"
+#include "classroom/cubebuild.h"
 #include "classroom/takeapart.h"
 #include "cube/cubepicture.h"
 #include "toolkit/announcer.h"
@@ -150,7 +151,7 @@ void PracticeTest::windowShowsTheTaskAndIsGivenBack()
     // The task's numbers, its boxes drawn out of the cube, its value hidden.
     QCOMPARE(w.E35->text(), QStringLiteral("2"));
     QCOMPARE(w.E36->text(), QStringLiteral("5"));
-    QCOMPARE(w.L76->emphasis(), Label::Emphasis::Hidden);
+    QVERIFY(w.L76->isConcealed());
     QCOMPARE(w.L76->accessibleName(), QStringLiteral("3a²b: gesucht"));
     QCOMPARE(w.L75->accessibleName(), QStringLiteral("a³: 8"));
     QCOMPARE(w.screenReader()->termReader()->item(1)->text(), QStringLiteral("3a²b: gesucht"));
@@ -162,24 +163,26 @@ void PracticeTest::windowShowsTheTaskAndIsGivenBack()
     QVERIFY(w.PB7->accessibleDescription().contains(QStringLiteral("Herausgezogen: die Teile von 3a²b")));
     const QImage hidden = w.L76->grab().toImage();
 
-    // Turned and taken apart meanwhile: the task stays.
+    // Turned, taken apart and built meanwhile: the task stays, its value hidden.
     w.Rx2->setValue(100);
     w.takeApart()->setStep(3);
     w.PB7P();
+    w.build()->start();
+    w.build()->end();
     QCOMPARE(dialog->series().index(), 0);
-    QCOMPARE(w.L76->emphasis(), Label::Emphasis::Hidden);
+    QVERIFY(w.L76->isConcealed());
 
     // Answered: the value shows.
     answer(QStringLiteral("60"));
-    QCOMPARE(w.L76->emphasis(), Label::Emphasis::Normal);
+    QVERIFY(!w.L76->isConcealed());
     QCOMPARE(w.L76->text(), QStringLiteral("60"));
     QCOMPARE(w.L76->accessibleName(), QStringLiteral("3a²b: 60"));
     QVERIFY(w.L76->grab().toImage() != hidden);
 
     QTest::keyClick(dialog->answerField(), Qt::Key_Return);
     QCOMPARE(w.E35->text(), QStringLiteral("1.5"));
-    QCOMPARE(w.L75->emphasis(), Label::Emphasis::Hidden);
-    QCOMPARE(w.L76->emphasis(), Label::Emphasis::Normal);
+    QVERIFY(w.L75->isConcealed());
+    QVERIFY(!w.L76->isConcealed());
 
     // Closing the dialog gives the window back its numbers, all values and the closed cube.
     w.takeApart()->setStep(0);
@@ -188,7 +191,7 @@ void PracticeTest::windowShowsTheTaskAndIsGivenBack()
     QCOMPARE(w.E35->text(), typedA);
     QCOMPARE(w.E36->text(), QStringLiteral("4"));
     for (Label *value : {w.L75, w.L76, w.L77, w.L78, w.L79, w.L80})
-        QCOMPARE(value->emphasis(), Label::Emphasis::Normal);
+        QVERIFY(!value->isConcealed());
     QCOMPARE(w.L75->text(), QStringLiteral("421,875"));
     const CubeScene after = w.sceneOf(7.5, 4);
     QVERIFY(std::all_of(after.arriving.begin(), after.arriving.end(), [](double d) { return d == 0; }));
@@ -207,12 +210,12 @@ void PracticeTest::askedSumIsToldByNothing()
     QVERIFY(dialog);
     dialog->start(PracticeSeries({{{"2", "3"}, AskedValue::CubeOfSum}, {{"2", "3"}, AskedValue::CubeOfA}}));
     for (Label *value : {w.L79, w.L80})
-        QCOMPARE(value->emphasis(), Label::Emphasis::Hidden);
+        QVERIFY(value->isConcealed());
     QCOMPARE(w.L80->accessibleName(), QStringLiteral("a³+3a²b+3ab²+b³: gesucht"));
     QCOMPARE(w.E35->accessibleDescription(), QStringLiteral("Summe gesucht"));
     answer(QStringLiteral("125"));
     QCOMPARE(w.E35->accessibleDescription(), QStringLiteral("Summe 125"));
-    QCOMPARE(w.L79->emphasis(), Label::Emphasis::Normal);
+    QVERIFY(!w.L79->isConcealed());
 }
 
 QTEST_MAIN(PracticeTest)

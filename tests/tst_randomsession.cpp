@@ -16,6 +16,7 @@
 #include "app/tfchem.h"
 #include "classroom/cubebuild.h"
 #include "classroom/pictureout.h"
+#include "classroom/practice.h"
 #include "classroom/presentation.h"
 #include "classroom/takeapart.h"
 #include "classroom/unitsquares.h"
@@ -65,6 +66,7 @@ private:
     void useTheClassroomFunctions(TFchem &w);
     void keyOnTheView(TFchem &w, int key);
     void save(TFchem &w);
+    void practise(TFchem &w);
     void checkState(TFchem &w, int action);
     void checkPicture(TFchem &w, const QString &where);
     void noteFailingInput(TFchem &w);
@@ -183,7 +185,7 @@ QAction *menuEntry(const TFchem &w, const QString &text)
 
 void RandomSessionTest::useTheClassroomFunctions(TFchem &w)
 {
-    switch (pick(10)) {
+    switch (pick(11)) {
     case 0: {
         const int notches = pick(9) - 4;
         m_lastAction = QStringLiteral("wheel %1").arg(notches);
@@ -226,10 +228,48 @@ void RandomSessionTest::useTheClassroomFunctions(TFchem &w)
         menuEntry(w, QStringLiteral("Bild kopieren"))->trigger();
         QCOMPARE(QGuiApplication::clipboard()->image(), w.PB7->shownPicture());
         break;
+    case 8:
+        practise(w);
+        break;
     default:
         save(w);
         break;
     }
+}
+
+// Practice opened by its key, a task answered right, wrong or with no
+// number, or the dialog closed, which gives the window its numbers back.
+void RandomSessionTest::practise(TFchem &w)
+{
+    PracticeDialog *dialog = w.practice()->dialog();
+    if (!dialog || pick(5) == 0) {
+        if (dialog) {
+            m_lastAction = QStringLiteral("close the practice");
+            dialog->close();
+            QTRY_VERIFY(!w.practice()->dialog());
+        } else {
+            keyOnTheView(w, Qt::Key_U);
+            QVERIFY2(w.practice()->dialog(), qPrintable(m_lastAction));
+        }
+        // The numbers changed at once, not typed: a box may come for them.
+        noteFailingInput(w);
+        return;
+    }
+    const PracticeSeries &series = dialog->series();
+    QString answer;
+    if (!series.isOver() && !series.taskDone()) {
+        const QString right = PracticeSeries::valueText(series.task());
+        const QString answers[] = {right, right + QStringLiteral("1"), QStringLiteral("x"), QString()};
+        answer = answers[pick(int(std::size(answers)))];
+    }
+    m_lastAction = QStringLiteral("answer '%1', Enter").arg(answer);
+    const bool wasDone = series.taskDone();
+    const int task = series.index();
+    dialog->answerField()->setText(answer);
+    QTest::keyClick(dialog->answerField(), Qt::Key_Return);
+    if (wasDone)
+        QCOMPARE(series.index(), task + 1);
+    noteFailingInput(w);
 }
 
 void RandomSessionTest::keyOnTheView(TFchem &w, int key)
@@ -376,6 +416,14 @@ void RandomSessionTest::checkState(TFchem &w, int action)
                                     .arg(w.E35->text(), w.E36->text(),
                                          w.errorReport()->box() ? w.errorReport()->box()->text() : QString())));
     QVERIFY2(w.takeApart()->step() >= 0 && w.takeApart()->step() <= TakeApart::steps, qPrintable(where));
+    // A value is hidden while, and only while, a practice task waits for it.
+    const PracticeDialog *practice = w.practice()->dialog();
+    const bool waiting = practice && !practice->series().isOver() && !practice->series().taskDone();
+    int hidden = 0;
+    for (const Label *value : {w.L75, w.L76, w.L77, w.L78, w.L79, w.L80})
+        hidden += value->isConcealed();
+    QVERIFY2(waiting ? hidden == 1 || hidden == 2 : hidden == 0,
+             qPrintable(where + QStringLiteral(" (%1 hidden, dialog %2)").arg(hidden).arg(practice ? 1 : 0)));
 
     // The table shows what the formula gives for the texts now in a and b,
     // unless the formula fails for them, when the error path was taken.

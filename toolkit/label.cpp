@@ -70,18 +70,23 @@ void Label::setEmphasis(Emphasis emphasis)
     if (emphasis == m_emphasis)
         return;
     const bool wasMarked = m_emphasis == Emphasis::Marked;
-    const bool wasHidden = m_emphasis == Emphasis::Hidden;
     m_emphasis = emphasis;
     if (wasMarked != (emphasis == Emphasis::Marked))
         setAccessibleDescription(emphasis == Emphasis::Marked ? QStringLiteral("hervorgehoben") : QString());
     placeMarkFrame();
     update();
-    if (wasHidden != (emphasis == Emphasis::Hidden)) {
-        nameForScreenReaders();
-        if (m_sizing == Sizing::ToCaption)
-            sizeToCaption();
-        emit captionChanged();
-    }
+}
+
+void Label::setConcealed(bool concealed)
+{
+    if (concealed == m_concealed)
+        return;
+    m_concealed = concealed;
+    nameForScreenReaders();
+    if (m_sizing == Sizing::ToCaption)
+        sizeToCaption();
+    update();
+    emit captionChanged();
 }
 
 void Label::moveEvent(QMoveEvent *event)
@@ -123,13 +128,13 @@ void Label::nameForScreenReaders()
 {
     if (!m_accessibleTerm.isEmpty())
         setAccessibleName(m_accessibleTerm + QStringLiteral(": ")
-                          + (m_emphasis == Emphasis::Hidden ? QStringLiteral("gesucht") : text()));
+                          + (m_concealed ? QStringLiteral("gesucht") : text()));
 }
 
 void Label::sizeToCaption()
 {
     adjustSize();
-    setToolTip(visibleWidth() < width() && m_emphasis != Emphasis::Hidden ? text() : QString());
+    setToolTip(visibleWidth() < width() && !m_concealed ? text() : QString());
 }
 
 int Label::visibleWidth() const
@@ -147,10 +152,12 @@ void Label::changeEvent(QEvent *event)
 void Label::paintEvent(QPaintEvent *event)
 {
     const int room = visibleWidth();
-    if (m_emphasis == Emphasis::Hidden) {
+    if (m_concealed) {
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
         painter.drawText(QRect(0, 0, std::min(room, width()), height()), int(alignment()), QStringLiteral("?"));
+        painter.end();
+        paintEmphasis();
         return;
     }
     if (m_sizing == Sizing::Fixed || room >= width()) {

@@ -17,10 +17,8 @@ public:
     enum class Sizing { ToCaption, Fixed };
     // How the label stands out from its neighbours: a frame with room
     // around it marks it, a veil of the colour behind it dims it (no box
-    // shows). A hidden label shows a question mark in place of its caption,
-    // and a screen reader hears "gesucht" in its place: the value asked
-    // for in a practice task. None changes its caption or its place.
-    enum class Emphasis { Normal, Marked, Dimmed, Hidden };
+    // shows). Neither changes its caption or its place.
+    enum class Emphasis { Normal, Marked, Dimmed };
 
     Label(const QString &caption, Sizing sizing, QWidget *parent);
 
@@ -34,6 +32,11 @@ public:
     // A marked label is also described to screen readers as marked.
     void setEmphasis(Emphasis emphasis);
     Emphasis emphasis() const { return m_emphasis; }
+    // A concealed label shows a question mark in place of its caption, and a
+    // screen reader hears "gesucht" in its place: the value a practice task
+    // asks for. The caption goes on changing underneath; the emphasis holds.
+    void setConcealed(bool concealed);
+    bool isConcealed() const { return m_concealed; }
 
 signals:
     // After a new caption is shown (and named for screen readers), and
@@ -56,6 +59,7 @@ private:
 
     const Sizing m_sizing;
     Emphasis m_emphasis = Emphasis::Normal;
+    bool m_concealed = false;
     QString m_accessibleTerm;
     // Drawn beside the label, in its parent, so that it has room around the
     // caption; there only while the label is marked.
