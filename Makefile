@@ -3,12 +3,18 @@
 BUILD_DIR    := build
 ASAN_DIR     := build-sanitize
 FUZZ_DIR     := build-fuzz
+WINDOWS_DIR  := build-windows
+VERSION      := $(shell sed -n 's/^project.Tessaron VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # What building the program needs, and what the tests need besides.
 PACKAGES      := qt6-base-dev qt6-svg-dev qt6-translations-l10n cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev
 TEST_PACKAGES := clang libclang-rt-14-dev \
                  xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi \
                  appstream desktop-file-utils dpkg-dev file openbox groff-base man-db x11-utils \
                  orca speech-dispatcher poppler-utils
+# Windows: the MinGW-w64 cross compiler, Wine to run the result, an MSI
+# builder, and the host Qt's tools (moc, rcc) and German texts.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine fonts-wine wixl zip dpkg-dev \
+                    qt6-base-dev qt6-translations-l10n cmake ninja-build xvfb xauth xdotool imagemagick
 SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 FUZZ_FLAGS   := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -19,7 +25,7 @@ SOAK_REPAINTS ?= 1000000
 
 .PHONY: run test build configure packages test-packages test-plain test-sanitize test-fuzz test-e2e test-screen-reader \
         test-package \
-        package screenshot bench soak fuzz
+        package screenshot bench soak fuzz windows windows-installer test-windows windows-packages
 
 # The program's own target only, so that the window comes up quickly on a
 # fresh clone; the tests and benchmarks are built by `make test`.
@@ -75,6 +81,23 @@ screenshot: test-packages build
 	scripts/take-apart-shots.sh $(BUILD_DIR)/tessaron docs 2
 	scripts/take-export-shots.sh $(BUILD_DIR)/tessaron docs
 	scripts/practice-shots.sh $(BUILD_DIR)/tessaron docs
+
+# Windows, cross-built here: Qt for Windows is built once into
+# ~/.cache/tessaron (about 50 minutes; TESSARON_WINDOWS_QT points elsewhere),
+# then the program and a folder that runs as it is, with a portable ZIP.
+windows: windows-packages
+	scripts/windows/build.sh $(WINDOWS_DIR)
+
+# The MSI for schools, of the same folder.
+windows-installer: windows
+	scripts/windows/installer.sh $(WINDOWS_DIR) $(VERSION)
+
+# The test suite under Wine.
+test-windows: windows-packages
+	scripts/windows/test.sh $(WINDOWS_DIR)
+
+windows-packages:
+	@scripts/ensure-packages.sh $(WINDOWS_PACKAGES)
 
 configure: packages
 	@test -f $(BUILD_DIR)/build.ninja || \

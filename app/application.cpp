@@ -33,7 +33,10 @@ void setUpApplication()
     // The task bar and the error boxes show this title.
     QApplication::setApplicationDisplayName(QStringLiteral("Tessaron"));
     // Window and launcher alike: desktops match them by the desktop file.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/tessaron.svg")));
+    QIcon icon(QStringLiteral(":/tessaron.svg"));
+    if (icon.isNull()) // no SVG icon engine (Qt Svg is not part of the Windows build)
+        icon = QIcon(QStringLiteral(":/tessaron-256.png"));
+    QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("de.tessaron.Tessaron"));
     installVerdanaFallback();
     installGermanQtTexts();

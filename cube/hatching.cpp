@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -51,7 +52,7 @@ void paintHatching(QPainter &painter, const QPolygonF &area, QRgb colour, qreal 
     const QPointF centre = bounds.center();
     const qreal reach = std::hypot(bounds.width(), bounds.height()) / 2 + spacing;
     for (qreal degrees : directionsOf(colour)) {
-        const qreal radians = degrees * M_PI / 180;
+        const qreal radians = degrees * std::numbers::pi / 180;
         const QPointF along(std::cos(radians), -std::sin(radians));
         const QPointF across(-along.y(), along.x());
         // Lines through points a whole number of spacings from the origin,

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# build.sh <build dir>
+# The program for 64-bit Windows: Qt for Windows from the cache (built once
+# by build-qt.sh), the program cross-built against it, and a folder that runs
+# on Windows as it is, <build dir>/Tessaron, with the same as a ZIP beside it.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+build=$1
+qt=$("$here/build-qt.sh" | tail -n 1)
+
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
+        -DTESSARON_BENCHMARKS=OFF -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh"
+fi
+cmake --build "$build" --target tessaron
+"$here/deploy.sh" "$build/tessaron.exe" "$qt" "$build/Tessaron"
+rm -f "$build/tessaron-portable.zip"
+(cd "$build" && zip -q -r -9 tessaron-portable.zip Tessaron)
+echo "Windows: $build/Tessaron ($(du -sh "$build/Tessaron" | cut -f1)), $build/tessaron-portable.zip ($(du -h "$build/tessaron-portable.zip" | cut -f1))"
