@@ -51,3 +51,17 @@ def pump_accessibility_events():
     context = GLib.MainContext.default()
     while context.pending():
         context.iteration(False)
+
+
+def practice_answer(question):
+    """The value a practice task asks for, worked out exactly from its text
+    ("Aufgabe 1 von 10: a = 2 und b = 5. Wie groß ist 3a²b?"), as the table
+    writes it ("60", "42,875"), and what is asked ("3a²b")."""
+    import re
+    from decimal import Decimal
+    found = re.search(r"a = ([0-9,]+) und b = ([0-9,]+)\. Wie groß ist (.+)\?$", question)
+    a, b = (Decimal(found.group(i).replace(",", ".")) for i in (1, 2))
+    asked = found.group(3)
+    values = {"a³": a ** 3, "3a²b": 3 * a * a * b, "3ab²": 3 * a * b * b, "b³": b ** 3,
+              "die Summe a³ + 3a²b + 3ab² + b³": (a + b) ** 3, "(a+b)³": (a + b) ** 3}
+    return format(values[asked].normalize(), "f").replace(".", ","), asked

@@ -15,12 +15,11 @@ import re
 import subprocess
 import sys
 import tempfile
-from decimal import Decimal
 
 import pyatspi
 
 import checks
-from checks import check, finish, poll, pump_accessibility_events, xdotool
+from checks import check, finish, poll, practice_answer, pump_accessibility_events, xdotool
 
 checks.before_each_poll = pump_accessibility_events
 
@@ -48,20 +47,6 @@ def label_starting(root, beginning):
 def visible_windows(title):
     return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
                           capture_output=True, text=True).stdout.split()
-
-
-def number(shown):
-    return Decimal(shown.replace(",", "."))
-
-
-def expected_answer(question):
-    """The value a task asks for, worked out exactly from its text."""
-    found = re.search(r"a = ([0-9,]+) und b = ([0-9,]+)\. Wie groß ist (.+)\?$", question)
-    a, b, asked = number(found.group(1)), number(found.group(2)), found.group(3)
-    values = {"a³": a ** 3, "3a²b": 3 * a * a * b, "3ab²": 3 * a * b * b, "b³": b ** 3,
-              "die Summe a³ + 3a²b + 3ab² + b³": (a + b) ** 3, "(a+b)³": (a + b) ** 3}
-    text = format(values[asked].normalize(), "f")
-    return text.replace(".", ","), asked
 
 
 def answer(text):
@@ -109,7 +94,7 @@ def run():
     if not check(question is not None, "the first task is read over AT-SPI"):
         return
     total = int(re.search(r"von (\d+)", question.name).group(1))
-    right, asked = expected_answer(question.name)
+    right, asked = practice_answer(question.name)
     table_name = {"die Summe a³ + 3a²b + 3ab² + b³": "Summe", "(a+b)³": "a³+3a²b+3ab²+b³"}.get(asked, asked)
     check(poll(lambda: find(app, lambda n: n.name == table_name + ": gesucht"), 5) is not None,
           f"the table reads '{table_name}: gesucht'")
@@ -131,7 +116,7 @@ def run():
         question = poll(lambda: label_starting(app, f"Aufgabe {task} von "), 5)
         if not check(question is not None, f"task {task} is read"):
             return
-        right, _ = expected_answer(question.name)
+        right, _ = practice_answer(question.name)
         answer(right)
         if not check(poll(lambda: label_starting(app, "Richtig!"), 5) is not None, f"task {task}: {right} is right"):
             return

@@ -10,7 +10,6 @@ accessibility bus). Orca runs headless with a debug file; the lines with
 
 import os
 import re
-from decimal import Decimal
 import subprocess
 import sys
 import tempfile
@@ -19,7 +18,7 @@ import time
 import pyatspi
 
 import checks
-from checks import check, finish, poll, pump_accessibility_events as pump_events, xdotool
+from checks import check, finish, poll, practice_answer, pump_accessibility_events as pump_events, xdotool
 
 checks.before_each_poll = pump_events
 
@@ -230,18 +229,10 @@ def lesson(orca):
     check(orca.hears(r"Falsch\. Tipp: ", 4), f"a wrong answer: 'Falsch. Tipp: …' is heard ({orca.heard()[:4]})")
     orca.mark()
     xdotool("key", "ctrl+a")
-    xdotool("type", "--delay", "15", right_answer(question.name))
+    xdotool("type", "--delay", "15", practice_answer(question.name)[0])
     xdotool("key", "Return")
     check(orca.hears(r"Richtig! ", 4), f"the right answer: 'Richtig!' is heard ({orca.heard()[:4]})")
 
-
-def right_answer(question):
-    """The value a task asks for, worked out exactly from its text."""
-    found = re.search(r"a = ([0-9,]+) und b = ([0-9,]+)\. Wie groß ist (.+)\?$", question)
-    a, b = (Decimal(found.group(i).replace(",", ".")) for i in (1, 2))
-    values = {"a³": a ** 3, "3a²b": 3 * a * a * b, "3ab²": 3 * a * b * b, "b³": b ** 3,
-              "die Summe a³ + 3a²b + 3ab² + b³": (a + b) ** 3, "(a+b)³": (a + b) ** 3}
-    return format(values[found.group(3)].normalize(), "f").replace(".", ",")
 
 
 if __name__ == "__main__":
