@@ -34,7 +34,9 @@ void setUpApplication()
     QApplication::setApplicationDisplayName(QStringLiteral("Tessaron"));
     // Window and launcher alike: desktops match them by the desktop file.
     QIcon icon(QStringLiteral(":/tessaron.svg"));
-    if (icon.isNull()) // no SVG icon engine (Qt Svg is not part of the Windows build)
+    // Without Qt's SVG icon engine (the Windows build has no Qt Svg) the icon
+    // is not null, but it draws nothing.
+    if (icon.pixmap(16).isNull())
         icon = QIcon(QStringLiteral(":/tessaron-256.png"));
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("de.tessaron.Tessaron"));

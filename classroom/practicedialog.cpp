@@ -73,7 +73,7 @@ PracticeDialog::PracticeDialog(QWidget *parent)
 
     m_answer = new QLineEdit(this);
     m_answer->setObjectName(QStringLiteral("answer"));
-    auto *answerCaption = new QLabel(QStringLiteral("A&ntwort:"), this);
+    auto *answerCaption = new QLabel(QStringLiteral("An&twort:"), this);
     answerCaption->setBuddy(m_answer);
     m_answer->setAccessibleName(QStringLiteral("Antwort"));
     connect(m_answer, &QLineEdit::returnPressed, this, &PracticeDialog::checkOrGoOn);

@@ -75,7 +75,7 @@ WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, std::function<void(const
     m_picture->setChecked(true);
     m_solutions = new QCheckBox(QStringLiteral("Mit &Lösungsblatt"), this);
     m_solutions->setChecked(true);
-    m_blackAndWhite = new QCheckBox(QStringLiteral("Sch&warzweiß"), this);
+    m_blackAndWhite = new QCheckBox(QStringLiteral("Schwar&zweiß"), this);
     m_blackAndWhite->setToolTip(QStringLiteral("Jeder Summand bekommt eigene Linien, damit eine Kopie in Schwarzweiß "
                                                "alle Teile unterscheidet"));
     m_blackAndWhite->setAccessibleDescription(m_blackAndWhite->toolTip());

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 class FileFailureTest : public QObject
 {
@@ -57,8 +59,12 @@ void FileFailureTest::namesTheCause()
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Würfel.png")));
         path = folder.filePath(QStringLiteral("Würfel.png"));
     } else {
+#ifdef Q_OS_WIN
+        QSKIP("a folder's read-only flag does not keep files out of it on Windows");
+#else
         if (geteuid() == 0)
             QSKIP("root may write into any folder");
+#endif
         const QString locked = folder.filePath(QStringLiteral("gesperrt"));
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("gesperrt")));
         QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
@@ -70,8 +76,11 @@ void FileFailureTest::namesTheCause()
     const bool written = file.open(QIODevice::WriteOnly) && file.write("PNG") == 3 && file.commit();
     QVERIFY(!written);
     const FileFailure failure = fileFailure(path, file);
-    if (reason.contains(QLatin1String("%1")))
-        reason = reason.arg(QDir::toNativeSeparators(folder.path()));
+    if (reason.contains(QLatin1String("%1"))) {
+        // The message names the path as the system writes it ("C:\…\fehlt").
+        reason = reason.arg(folder.path());
+        reason.replace(QLatin1Char('/'), QDir::separator());
+    }
     QCOMPARE(failure.reason, reason);
     QVERIFY(failure.reason.endsWith(QLatin1Char('.')));
     QVERIFY(!failure.systemText.isEmpty());

@@ -3,6 +3,7 @@
 // and clipping as SVG Tiny readers can show it.
 
 #include "classroom/svgwriter.h"
+#include "toolkit/verdana.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -52,6 +53,9 @@ class SvgWriterTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The program's font, DejaVu Sans where Verdana is missing, has every
+    // letter of "a²b": the text is one element on every system.
+    void initTestCase() { installVerdanaFallback(); }
     void documentOpensAtItsSize();
     void shapesAndTextAsElements();
     void linesClippedByAConvexOutlineAreCut();
@@ -78,9 +82,7 @@ void SvgWriterTest::shapesAndTextAsElements()
         painter.setBrush(QColor(0, 0, 255));
         painter.drawPolygon(QPolygonF{{50, 10}, {90, 10}, {70, 40}});
         painter.setPen(Qt::black);
-        QFont font(QStringLiteral("Verdana"));
-        font.setPixelSize(12);
-        painter.setFont(font);
+        painter.setFont(verdana(12));
         painter.drawText(QPointF(20, 80), QStringLiteral("a²b"));
     }));
     QStringList names;
