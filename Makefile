@@ -93,8 +93,8 @@ windows-installer: windows
 	scripts/windows/installer.sh $(WINDOWS_DIR) $(VERSION)
 
 # The test suite under Wine.
-test-windows: windows-packages
-	scripts/windows/test.sh $(WINDOWS_DIR)
+test-windows: windows-packages configure
+	scripts/windows/test.sh $(WINDOWS_DIR) $(VERSION)
 
 windows-packages:
 	@scripts/ensure-packages.sh $(WINDOWS_PACKAGES)

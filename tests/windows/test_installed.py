@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The MSI on a school computer, under Wine on a virtual X server.
 
-test_installed.py <tessaron-x.y.msi> <render_view> [screenshot.png]
+test_installed.py <tessaron-x.y.msi> <a newer MSI> <render_view> [screenshot.png]
 
 In a Wine prefix of its own: the MSI installs silently (msiexec /i … /qn)
 into Program Files with a Start-menu entry; the installed program starts and
 shows its window, 950 × 660, whose cube equals the Linux build's picture
-away from text; removal (msiexec /x … /qn) leaves no file behind.
+away from text; the newer MSI replaces it (one entry under the installed
+programs, with the newer version); removal (msiexec /x … /qn) leaves no file
+behind.
 """
 
 import os
@@ -18,8 +20,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from checks import check, finish, poll, xdotool  # noqa: E402
 
-MSI, RENDER_VIEW = os.path.abspath(sys.argv[1]), sys.argv[2]
-SHOT = sys.argv[3] if len(sys.argv) > 3 else None
+MSI, NEWER_MSI, RENDER_VIEW = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3]
+SHOT = sys.argv[4] if len(sys.argv) > 4 else None
 VIEW_LEFT, VIEW_WIDTH, VIEW_HEIGHT = 257, 693, 660
 
 
@@ -40,15 +42,35 @@ def linux_picture(folder):
     return read(labels), read(plain)
 
 
-def differing_away_from_text(screen, labels, plain):
-    """Pixels where the screen differs from the Linux picture, where neither
-    picture has text: plain is the picture without its labels."""
-    differing = 0
-    for i in range(0, len(screen), 3):
+def differing_away_from_text(screen, labels, plain, margin=2):
+    """Pixels where the screen differs from the Linux picture, not counting
+    the labels (where the picture without them differs) and a margin around
+    them: the fonts, and so where a label fits, may differ."""
+    text = set()
+    for i in range(0, len(labels), 3):
         if labels[i:i + 3] != plain[i:i + 3]:
-            continue  # a label's cell: fonts may differ
-        differing += screen[i:i + 3] != labels[i:i + 3]
+            x, y = (i // 3) % VIEW_WIDTH, (i // 3) // VIEW_WIDTH
+            text.update((x + dx, y + dy) for dx in range(-margin, margin + 1) for dy in range(-margin, margin + 1))
+    differing = []
+    for i in range(0, len(screen), 3):
+        point = ((i // 3) % VIEW_WIDTH, (i // 3) // VIEW_WIDTH)
+        if point not in text and screen[i:i + 3] != labels[i:i + 3]:
+            differing.append(point)
     return differing
+
+
+def installed_versions(env):
+    """The versions of Tessaron under the installed programs."""
+    listing = wine("reg", "query", r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall", "/s", env=env).stdout
+    versions, in_tessaron = [], False
+    for line in listing.splitlines():
+        if line.startswith("HKEY_"):
+            in_tessaron = False
+        elif "DisplayName" in line:
+            in_tessaron = line.split()[-1] == "Tessaron"
+        elif in_tessaron and "DisplayVersion" in line:
+            versions.append(line.split()[-1])
+    return versions
 
 
 def main():
@@ -58,14 +80,18 @@ def main():
         subprocess.run(["wineboot", "--init"], env=env, capture_output=True, timeout=300)
         drive = os.path.join(env["WINEPREFIX"], "drive_c")
         installed = os.path.join(drive, "Program Files", "Tessaron")
-        menu = os.path.join(drive, "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs", "Tessaron.lnk")
+        # ALLUSERS=1 puts the entry into the common Start menu on Windows;
+        # Wine 8 puts it into the installing user's.
+        menus = [os.path.join(drive, *folder, "Microsoft", "Windows", "Start Menu", "Programs", "Tessaron.lnk")
+                 for folder in (("ProgramData",), ("users", os.environ.get("USER", "root"), "AppData", "Roaming"))]
 
         result = wine("msiexec", "/i", MSI, "/qn", env=env)
         check(result.returncode == 0, f"msiexec /i … /qn installs silently (exit {result.returncode})")
         for name in ["tessaron.exe", "Qt6Core.dll", "qt.conf", os.path.join("platforms", "qwindows.dll"),
                      os.path.join("translations", "qtbase_de.qm")]:
             check(os.path.exists(os.path.join(installed, name)), f"Program Files\\Tessaron\\{name}")
-        check(os.path.exists(menu), "a Start-menu entry 'Tessaron'")
+        entries = [menu for menu in menus if os.path.exists(menu)]
+        check(bool(entries), f"a Start-menu entry 'Tessaron' ({entries[0][len(drive):] if entries else 'none'})")
 
         program = subprocess.Popen(["wine", os.path.join(installed, "tessaron.exe")], env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -81,17 +107,25 @@ def main():
                     subprocess.run(["import", "-window", "root", SHOT], check=True)
                 labels, plain = linux_picture(folder)
                 differing = differing_away_from_text(view_pixels(window), labels, plain)
-                check(differing == 0, f"the cube equals the Linux build's picture away from text ({differing} pixels differ)")
+                check(not differing, "the cube equals the Linux build's picture away from text "
+                      f"({len(differing)} pixels differ: {differing[:5]})")
         finally:
             program.terminate()
             program.wait(timeout=30)
             subprocess.run(["wineserver", "-k"], env=env, capture_output=True)
 
-        result = wine("msiexec", "/x", MSI, "/qn", env=env)
+        first = installed_versions(env)
+        result = wine("msiexec", "/i", NEWER_MSI, "/qn", env=env)
+        newer = installed_versions(env)
+        check(result.returncode == 0 and len(first) == 1 and len(newer) == 1 and newer != first,
+              f"the newer MSI replaces the older one (installed programs: {first} -> {newer})")
+
+        result = wine("msiexec", "/x", NEWER_MSI, "/qn", env=env)
         check(result.returncode == 0, f"msiexec /x … /qn removes it (exit {result.returncode})")
         left = [os.path.join(root, name) for root, _, names in os.walk(installed) for name in names] \
             if os.path.exists(installed) else []
-        check(not left and not os.path.exists(menu), f"no file left behind ({left[:3]})")
+        left += [menu for menu in menus if os.path.exists(menu)]
+        check(not left, f"no file left behind ({left[:3]})")
     finish()
 
 
