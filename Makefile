@@ -6,7 +6,8 @@ FUZZ_DIR     := build-fuzz
 WINDOWS_DIR  := build-windows
 VERSION      := $(shell sed -n 's/^project.Tessaron VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # What building the program needs, and what the tests need besides.
-PACKAGES      := qt6-base-dev qt6-svg-dev qt6-translations-l10n cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev
+PACKAGES      := qt6-base-dev qt6-svg-dev qt6-translations-l10n cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev \
+                 ccache
 TEST_PACKAGES := clang libclang-rt-14-dev \
                  xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi \
                  appstream desktop-file-utils dpkg-dev file openbox groff-base man-db x11-utils \
@@ -15,6 +16,14 @@ TEST_PACKAGES := clang libclang-rt-14-dev \
 # builder, and the host Qt's tools (moc, rcc) and German texts.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine fonts-wine wixl zip dpkg-dev \
                     qt6-base-dev qt6-translations-l10n cmake ninja-build xvfb xauth xdotool imagemagick
+# ccache where it is installed: a later build on this machine, also of another
+# clone (paths are taken relative to the clone), reuses what was compiled.
+CCACHE := $(shell command -v ccache 2>/dev/null)
+ifneq ($(CCACHE),)
+LAUNCHER := -DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE) -DCMAKE_C_COMPILER_LAUNCHER=$(CCACHE)
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := true
+endif
 SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 FUZZ_FLAGS   := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -44,14 +53,14 @@ test-plain: test-packages build
 
 test-sanitize: packages test-packages
 	@test -f $(ASAN_DIR)/build.ninja || \
-		cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
 			-DTESSARON_BENCHMARKS=OFF -DTESSARON_SOAK_REPAINTS=3000 -DCMAKE_CXX_FLAGS="$(SANITIZE)"
 	cmake --build $(ASAN_DIR)
 	cd $(ASAN_DIR) && env QT_QPA_PLATFORM=offscreen $(SANITIZE_ENV) ctest --output-on-failure
 
 test-fuzz: test-packages
 	@test -f $(FUZZ_DIR)/build.ninja || \
-		CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
 			-DTESSARON_FUZZ=ON -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)"
 	cmake --build $(FUZZ_DIR)
 	cd $(FUZZ_DIR) && ctest --output-on-failure
@@ -101,7 +110,7 @@ windows-packages:
 
 configure: packages
 	@test -f $(BUILD_DIR)/build.ninja || \
-		cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+		cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
 
 packages:
 	@scripts/ensure-packages.sh $(PACKAGES)

@@ -10,8 +10,13 @@ source_dir=$(cd "$here/../.." && pwd)
 build=$1
 qt=$("$here/build-qt.sh" | tail -n 1)
 
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR=$source_dir CCACHE_NOHASHDIR=true
+fi
 if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
         -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-w64.cmake" \
         -DTESSARON_BENCHMARKS=OFF -DCMAKE_CROSSCOMPILING_EMULATOR="$here/wine-run.sh"
