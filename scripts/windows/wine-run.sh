@@ -26,4 +26,7 @@ if [ ! -d "$WINEPREFIX" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
     wineboot --init >/dev/null 2>&1 || true
 fi
+# One Wine server for the whole test run, kept a minute after each program,
+# so that one test's program does not start while the last one's server ends.
+wineserver -p 60 >/dev/null 2>&1 || true
 exec wine "$@"
