@@ -118,19 +118,44 @@ void forEachCrossing(Point p, Point q, RowRange rows, int width, Crossed &&cross
             crossed(y, int(crossing));
         else
             crossed(y, int(std::clamp<std::int64_t>(crossing, -1, std::int64_t(width) + 1)));
-        whole += stepWhole;
+        // Without a branch: whether the remainder carries over is as good
+        // as random from row to row, and a mispredicted jump costs more.
         remainder += stepRemainder;
-        if (remainder >= d) {
-            remainder -= d;
-            ++whole;
-        }
+        const std::int64_t carry = remainder >= d ? 1 : 0;
+        whole += stepWhole + carry;
+        remainder -= d & -carry;
     }
 }
 
-// A convex polygon crosses each row it covers twice: once on the way down
-// its outline and once on the way up. No sorting, no counting: the two
-// crossings of row r go to crossings[2 r] and [2 r + 1], noCrossing where
-// the polygon misses the row.
+// How many times the outline turns from going down to going up or back,
+// horizontal edges left out: 2 for a convex polygon, and for any other whose
+// outline goes down once and up once.
+template <typename Point>
+int descentsAndAscents(const Point *points, int count)
+{
+    int turns = 0;
+    int last = 0; // the direction of the last edge that was not horizontal
+    int first = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto dy = points[(i + 1) % count].y - points[i].y;
+        const int direction = dy > 0 ? 1 : dy < 0 ? -1 : 0;
+        if (direction == 0)
+            continue;
+        if (first == 0)
+            first = direction;
+        else if (direction != last)
+            ++turns;
+        last = direction;
+    }
+    if (first != 0 && last != first)
+        ++turns;
+    return turns;
+}
+
+// A convex polygon, or any whose outline goes down once and up once, crosses
+// each row it covers twice: once on the way down and once on the way up. No
+// sorting, no counting: the two crossings of row r go to crossings[2 r] and
+// [2 r + 1], noCrossing where the polygon misses the row.
 template <std::int64_t unit, typename Point>
 void convexCrossings(const Point *points, int count, RowRange rows, int width, std::vector<int> &crossings)
 {
@@ -155,6 +180,18 @@ void Canvas::fillPolygon(const FixedPoint *points, int count, const QRgb *colour
     const RowRange rows = rowsOf<1>(points, count, m_height);
     if (rows.count() <= 0)
         return;
+
+    // Nearly every face: one way down the outline and one way up, so each
+    // row is crossed twice and needs no counting or sorting.
+    if (descentsAndAscents(points, count) <= 2) {
+        convexCrossings<1>(points, count, rows, m_width, m_crossings);
+        for (int row = 0; row < rows.count(); ++row) {
+            const int a = m_crossings[std::size_t(row) * 2], b = m_crossings[std::size_t(row) * 2 + 1];
+            if (a != noCrossing && b != noCrossing)
+                fillSpan<SpanCopy::Block>(rows.first + row, std::min(a, b), std::max(a, b), colourRow);
+        }
+        return;
+    }
 
     m_crossings.resize(std::size_t(rows.count()) * std::size_t(count));
     m_crossingCounts.assign(std::size_t(rows.count()), 0);
@@ -305,8 +342,68 @@ Canvas::Text::Text(const QString &text, const QFont &font, qreal pixelRatio)
     layout.prepare(QTransform::fromScale(pixelRatio, pixelRatio), font);
 }
 
+namespace {
+
+// Whether the text, written at (margin, margin) on white, leaves every pixel
+// outside its cell white.
+bool inkStaysInCell(const QStaticText &layout, int width, int height, const QFont &font, QImage::Format format)
+{
+    const int margin = std::max(height, 8);
+    QImage probe(width + 2 * margin, height + 2 * margin, format);
+    probe.fill(Qt::white);
+    {
+        QPainter painter(&probe);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawStaticText(margin, margin, layout);
+    }
+    const QRect cell(margin, margin, width, height);
+    const QRgb white = probe.pixel(0, 0);
+    for (int y = 0; y < probe.height(); ++y)
+        for (int x = 0; x < probe.width(); ++x)
+            if (!cell.contains(x, y) && probe.pixel(x, y) != white)
+                return false;
+    return true;
+}
+
+} // namespace
+
+const QImage *Canvas::Text::writtenCell(QRgb brush, const QFont &font, QImage::Format format) const
+{
+    if (m_inkInCell < 0 || font != m_cellFont || format != m_cellFormat) {
+        m_cells.clear();
+        m_cellFont = font;
+        m_cellFormat = format;
+        m_inkInCell = width > 0 && height > 0 && inkStaysInCell(layout, width, height, font, format) ? 1 : 0;
+    }
+    if (m_inkInCell == 0)
+        return nullptr;
+    for (const auto &[colour, cell] : m_cells)
+        if (colour == brush)
+            return &cell;
+    // The cube has four colours; keep a few more for other pictures.
+    if (m_cells.size() == 8)
+        m_cells.erase(m_cells.begin());
+    QImage cell(width, height, format);
+    cell.fill(brush);
+    {
+        QPainter painter(&cell);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawStaticText(0, 0, layout);
+    }
+    m_cells.emplace_back(brush, std::move(cell));
+    return &m_cells.back().second;
+}
+
 void Canvas::textOut(int x, int y, const Text &text)
 {
+    if (m_picture.devicePixelRatio() == 1) {
+        if (const QImage *cell = text.writtenCell(m_brush, m_font, m_picture.format())) {
+            copyCell(x, y, *cell);
+            return;
+        }
+    }
     if (!m_textPainter) {
         m_textPainter.emplace(&m_picture);
         m_textPainter->setPen(Qt::black);
@@ -315,7 +412,18 @@ void Canvas::textOut(int x, int y, const Text &text)
     painter.setFont(m_font);
     painter.fillRect(QRect(x, y, text.width, text.height), QColor(m_brush));
     painter.drawStaticText(x, y, text.layout);
+}
 
+void Canvas::copyCell(int x, int y, const QImage &cell)
+{
+    const int left = std::max(x, 0);
+    const int right = std::min(x + cell.width(), m_width);
+    if (left >= right)
+        return;
+    for (int row = std::max(y, 0); row < std::min(y + cell.height(), m_height); ++row) {
+        const QRgb *from = reinterpret_cast<const QRgb *>(cell.constScanLine(row - y)) + (left - x);
+        std::memcpy(m_rows + qsizetype(row) * m_stride + left, from, std::size_t(right - left) * sizeof(QRgb));
+    }
 }
 
 QRgb Canvas::pixel(int x, int y) const

@@ -13,7 +13,11 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // A drawing surface on a 32-bit picture, with a brush, a pen and a font.
 //
@@ -49,6 +53,19 @@ public:
         QStaticText layout;
         int width = 0;
         int height = 0;
+
+    private:
+        friend class Canvas;
+        // The cell as written on a picture without a device pixel ratio, one
+        // for each brush colour met: the same few labels are written at every
+        // repaint, and copying their pixels costs a fraction of drawing the
+        // glyphs. Only where the text's ink stays within its cell, so that
+        // the copy is all the drawing would change.
+        const QImage *writtenCell(QRgb brush, const QFont &font, QImage::Format format) const;
+        mutable QFont m_cellFont;
+        mutable QImage::Format m_cellFormat = QImage::Format_Invalid;
+        mutable int m_inkInCell = -1; // unknown
+        mutable std::vector<std::pair<QRgb, QImage>> m_cells;
     };
 
     // Fills the closed polygon through the points with the brush: every pixel
@@ -107,10 +124,26 @@ private:
             std::fill(start, start + (to - from), colourRow[0]);
             return;
         }
+        if (copy == SpanCopy::Block) { storeColour(start, to - from, colourRow[0]); return; }
         std::memcpy(start, colourRow, std::size_t(to - from) * sizeof(QRgb));
     }
 
+    static void storeColour(QRgb *start, int count, QRgb colour)
+    {
+#if defined(__SSE2__)
+        const __m128i four = _mm_set1_epi32(int(colour));
+        int i = 0;
+        for (; i + 4 <= count; i += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(start + i), four);
+        for (; i < count; ++i)
+            start[i] = colour;
+#else
+        std::fill(start, start + count, colour);
+#endif
+    }
     static constexpr int shortSpan = 16;
+    // The pixels of a written cell, with its top-left corner at (x, y).
+    void copyCell(int x, int y, const QImage &cell);
     void line(QPoint from, QPoint to);
     void plot(int x, int y)
     {
