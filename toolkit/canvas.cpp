@@ -304,12 +304,44 @@ void Canvas::line(QPoint from, QPoint to)
 {
     const bool inside = std::min(from.x(), to.x()) >= 0 && std::max(from.x(), to.x()) < m_width
                      && std::min(from.y(), to.y()) >= 0 && std::max(from.y(), to.y()) < m_height;
-    walkLine(from, to, [&](int x, int y) {
-        if (inside)
-            m_rows[qsizetype(y) * m_stride + x] = m_pen;
-        else
-            plot(x, y);
-    });
+    if (inside)
+        lineWithin(from, to);
+    else
+        walkLine(from, to, [&](int x, int y) { plot(x, y); });
+}
+
+// The pixels of walkLine() for a line that lies within the picture, stepped
+// through as offsets into the picture's memory, the minor axis's step taken
+// without a jump: the outlines are thousands of pixels a repaint.
+void Canvas::lineWithin(QPoint from, QPoint to)
+{
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = std::abs(to.y() - from.y());
+    const int stepX = from.x() < to.x() ? 1 : -1;
+    const int stepY = from.y() < to.y() ? 1 : -1;
+    const qsizetype rowStep = stepY * m_stride;
+    qsizetype offset = qsizetype(from.y()) * m_stride + from.x();
+    // walkLine() steps on the minor axis at an error of 0 only when going
+    // right (or down): the threshold is 0 then, otherwise 1.
+    if (dx >= dy) {
+        const int threshold = stepX > 0 ? 0 : 1;
+        int error = 2 * dy - dx;
+        for (int i = 0; i <= dx; ++i) {
+            m_rows[offset] = m_pen;
+            const bool minorStep = error >= threshold;
+            offset += stepX + (minorStep ? rowStep : 0);
+            error += 2 * dy - (minorStep ? 2 * dx : 0);
+        }
+    } else {
+        const int threshold = stepY > 0 ? 0 : 1;
+        int error = 2 * dx - dy;
+        for (int i = 0; i <= dy; ++i) {
+            m_rows[offset] = m_pen;
+            const bool minorStep = error >= threshold;
+            offset += rowStep + (minorStep ? stepX : 0);
+            error += 2 * dx - (minorStep ? 2 * dy : 0);
+        }
+    }
 }
 
 void Canvas::lineOver(QPointF from, QPointF to, int width, QRgb colour, QRgb over)

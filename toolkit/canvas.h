@@ -133,6 +133,12 @@ private:
 #if defined(__SSE2__)
         const __m128i four = _mm_set1_epi32(int(colour));
         int i = 0;
+        for (; i + 16 <= count; i += 16) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(start + i), four);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(start + i + 4), four);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(start + i + 8), four);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(start + i + 12), four);
+        }
         for (; i + 4 <= count; i += 4)
             _mm_storeu_si128(reinterpret_cast<__m128i *>(start + i), four);
         for (; i < count; ++i)
@@ -145,6 +151,7 @@ private:
     // The pixels of a written cell, with its top-left corner at (x, y).
     void copyCell(int x, int y, const QImage &cell);
     void line(QPoint from, QPoint to);
+    void lineWithin(QPoint from, QPoint to);
     void plot(int x, int y)
     {
         if (x >= 0 && y >= 0 && x < m_width && y < m_height)
