@@ -120,7 +120,8 @@ test-packages:
 
 # Speed against its floor, start-up against a bare window, processor share
 # of a running simulation against its floor; at scale 1 and at scale 2 (a
-# high-density screen), offscreen and on a real (virtual) X server.
+# high-density screen), offscreen and on a real (virtual) X server; and
+# presentation mode on a 4K projector (3840 x 2160 at scale 2).
 bench: test-packages build
 	./$(BUILD_DIR)/bench/bench_repaint
 	QT_SCALE_FACTOR=2 ./$(BUILD_DIR)/bench/bench_repaint
@@ -132,6 +133,8 @@ bench: test-packages build
 	QT_QPA_PLATFORM=xcb scripts/with-xvfb.sh ./$(BUILD_DIR)/bench/bench_simulation_cpu
 	QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 TESSARON_XVFB_SCREEN=2000x1400x24 \
 		scripts/with-xvfb.sh ./$(BUILD_DIR)/bench/bench_simulation_cpu
+	QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 TESSARON_XVFB_SCREEN=3840x2160x24 \
+		scripts/with-xvfb.sh scripts/with-openbox.sh ./$(BUILD_DIR)/bench/bench_simulation_cpu --presentation
 
 soak: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/soak $(SOAK_REPAINTS)

@@ -29,7 +29,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -219,6 +222,43 @@ void buildFrameRepaint(benchmark::State &state)
 }
 BENCHMARK(buildFrameRepaint)->Repetitions(repetitions)->ReportAggregatesOnly(true);
 
+// The repaint and its floor timed in turns, round after round, so that both
+// meet the same load of the machine (a shared machine's other work moves
+// the separate runs above by a third): the medians of each and their ratio.
+void printRepaintPairedWithFloor()
+{
+    ShownWindow shown;
+    PaintBox *view = shown.window.PB7;
+    const qreal ratio = view->devicePixelRatioF();
+    constexpr int rounds = 3000;
+    std::vector<double> floorTimes, repaintTimes;
+    floorTimes.reserve(rounds);
+    repaintTimes.reserve(rounds);
+    using Clock = std::chrono::steady_clock;
+    for (int round = 0; round < rounds; ++round) {
+        const Clock::time_point start = Clock::now();
+        {
+            QImage picture(view->size() * ratio, QImage::Format_RGB32);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::white);
+            view->showPicture(picture);
+        }
+        const Clock::time_point between = Clock::now();
+        shown.window.PB7P();
+        const Clock::time_point end = Clock::now();
+        floorTimes.push_back(std::chrono::duration<double, std::micro>(between - start).count());
+        repaintTimes.push_back(std::chrono::duration<double, std::micro>(end - between).count());
+    }
+    const auto median = [](std::vector<double> &times) {
+        std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+        return times[times.size() / 2];
+    };
+    const double floor = median(floorTimes);
+    const double repaint = median(repaintTimes);
+    std::printf("\nIn turns, %d rounds: fullRepaint %.1f us, floor %.1f us: %.2f x floor (goal at ratio 1: at most 2 x)\n",
+                rounds, repaint, floor, repaint / floor);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -245,6 +285,8 @@ int main(int argc, char **argv)
         }
         std::printf("Goals: fullRepaint at most 3 x floor; at a ratio above 1, dragMove at most 3 x floor.\n");
     }
+    if (reporter.medianNs("fullRepaint") > 0)
+        printRepaintPairedWithFloor();
     const double closed = reporter.medianNs("fullRepaint");
     if (closed > 0) {
         std::printf("\nAgainst the closed cube's repaint (%.1f us):\n", closed / 1000);

@@ -3,12 +3,14 @@
 // runs, against its floor in the same run: the real window (offscreen
 // unless told otherwise), first showing a new white picture of the view's
 // device size at every tick of the same timer, then with the Simulation
-// button pressed; each for the same number of seconds.
+// button pressed; each for the same number of seconds. With --presentation
+// the window is in presentation mode first, the view drawn larger.
 //
-//   bench_simulation_cpu [seconds]
+//   bench_simulation_cpu [--presentation] [seconds]
 
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "classroom/presentation.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/paintbox.h"
 
@@ -21,6 +23,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -64,7 +67,14 @@ Share measure(int seconds, const std::function<void()> &start, const std::functi
 
 int main(int argc, char **argv)
 {
-    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    bool presentation = false;
+    int seconds = 10;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--presentation") == 0)
+            presentation = true;
+        else
+            seconds = std::max(1, std::atoi(argv[i]));
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -72,6 +82,14 @@ int main(int argc, char **argv)
     TFchem Fchem;
     Fchem.show();
     QCoreApplication::processEvents();
+    if (presentation) {
+        Fchem.presentation()->setOn(true);
+        // Until the window has its new size and has been drawn at it.
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
 
     long shown = 0;
     QObject::connect(Fchem.PB7, &PaintBox::pictureShown, &application, [&] { ++shown; });
@@ -90,7 +108,10 @@ int main(int argc, char **argv)
                                 [&] { floorTimer.setEnabled(false); }, shown);
     const Share simulation = measure(seconds, [&] { Fchem.CB8C(); }, [&] { Fchem.CB8C(); }, shown);
 
-    std::printf("Device pixel ratio %.2f, %s:\n", ratio, qPrintable(QGuiApplication::platformName()));
+    const QSize devicePixels = Fchem.PB7->size() * ratio;
+    std::printf("Device pixel ratio %.2f, %s%s, view %d x %d device pixels (%.2f x its layout size):\n", ratio,
+                qPrintable(QGuiApplication::platformName()), presentation ? ", presentation mode" : "",
+                devicePixels.width(), devicePixels.height(), ratio * Fchem.presentation()->scale());
     std::printf("  floor       %5.1f s: %4ld pictures (%.1f a second), %5.1f %% of one core\n", floor.seconds,
                 floor.ticks, floor.ticksPerSecond(), 100 * floor.processor);
     std::printf("  simulation  %5.1f s: %4ld ticks    (%.1f a second), %5.1f %% of one core = %.2f x floor\n",
