@@ -25,10 +25,18 @@ export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := true
 endif
 SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+# The sanitizers' reports need file and line, not the variables: line tables
+# only, which compile a quarter faster than full debug information. The
+# sanitizer build also compiles each library's sources in a few batches (a
+# unity build), a fifth faster; the normal build keeps one file at a time.
+SANITIZE_OPT := -O2 -g1 -DNDEBUG
 FUZZ_FLAGS   := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# The tests run side by side, one on each core (none shares a display; the
+# few that share the program's settings file take turns).
+TEST_JOBS    := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 300
 SOAK_REPAINTS ?= 1000000
 
@@ -49,14 +57,15 @@ run: configure
 test: test-plain test-sanitize test-fuzz test-e2e test-screen-reader test-package
 
 test-plain: test-packages build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel $(TEST_JOBS)
 
 test-sanitize: packages test-packages
 	@test -f $(ASAN_DIR)/build.ninja || \
 		cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
-			-DTESSARON_BENCHMARKS=OFF -DTESSARON_SOAK_REPAINTS=3000 -DCMAKE_CXX_FLAGS="$(SANITIZE)"
+			-DTESSARON_BENCHMARKS=OFF -DTESSARON_SOAK_REPAINTS=3000 -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
+			-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(SANITIZE_OPT)" -DCMAKE_UNITY_BUILD=ON
 	cmake --build $(ASAN_DIR)
-	cd $(ASAN_DIR) && env QT_QPA_PLATFORM=offscreen $(SANITIZE_ENV) ctest --output-on-failure
+	cd $(ASAN_DIR) && env QT_QPA_PLATFORM=offscreen $(SANITIZE_ENV) ctest --output-on-failure --parallel $(TEST_JOBS)
 
 test-fuzz: test-packages
 	@test -f $(FUZZ_DIR)/build.ninja || \
