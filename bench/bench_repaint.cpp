@@ -283,7 +283,7 @@ int main(int argc, char **argv)
             if (median > 0)
                 std::printf("  %-15s %8.1f us  %5.2f x floor\n", name, median / 1000, median / floor);
         }
-        std::printf("Goals: fullRepaint at most 3 x floor; at a ratio above 1, dragMove at most 3 x floor.\n");
+        std::printf("Goals: fullRepaint at most 3 x floor (2 x at ratio 1); at a ratio above 1, dragMove at most 3 x floor.\n");
     }
     if (reporter.medianNs("fullRepaint") > 0)
         printRepaintPairedWithFloor();

@@ -117,6 +117,6 @@ int main(int argc, char **argv)
     std::printf("  simulation  %5.1f s: %4ld ticks    (%.1f a second), %5.1f %% of one core = %.2f x floor\n",
                 simulation.seconds, simulation.ticks, simulation.ticksPerSecond(), 100 * simulation.processor,
                 simulation.processor / floor.processor);
-    std::printf("Goals: at least 57 ticks a second; at most 2.5 x floor at a ratio above 1.\n");
+    std::printf("Goals: at least 57 ticks a second; at most 1.5 x floor at ratio 1, 2.5 x above (also in presentation mode).\n");
     return 0;
 }

@@ -104,6 +104,6 @@ int main(int argc, char **argv)
     std::printf("  program      %7.1f ms  %8.0f KiB peak\n", programMs, programKiB);
     std::printf("  bare window  %7.1f ms  %8.0f KiB peak\n", bareMs, bareKiB);
     std::printf("  ratio        %7.2f x   %8.2f x\n", programMs / bareMs, programKiB / bareKiB);
-    std::printf("Goal: at most 1.3 x the bare window on both.\n");
+    std::printf("Goal: at most 1.2 x the bare window on both.\n");
     return 0;
 }
