@@ -26,9 +26,9 @@ export CCACHE_NOHASHDIR := true
 endif
 SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 # The sanitizers' reports need file and line, not the variables: line tables
-# only, which compile a quarter faster than full debug information. The
-# sanitizer build also compiles each library's sources in a few batches (a
-# unity build), a fifth faster; the normal build keeps one file at a time.
+# only, which compile a quarter faster than full debug information. (Not a
+# unity build: its batch files name the sources by their absolute paths,
+# and the compiler cache would miss them in every other clone.)
 SANITIZE_OPT := -O2 -g1 -DNDEBUG
 FUZZ_FLAGS   := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
@@ -63,7 +63,7 @@ test-sanitize: packages test-packages
 	@test -f $(ASAN_DIR)/build.ninja || \
 		cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER) \
 			-DTESSARON_BENCHMARKS=OFF -DTESSARON_SOAK_REPAINTS=3000 -DCMAKE_CXX_FLAGS="$(SANITIZE)" \
-			-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(SANITIZE_OPT)" -DCMAKE_UNITY_BUILD=ON
+			-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(SANITIZE_OPT)"
 	cmake --build $(ASAN_DIR)
 	cd $(ASAN_DIR) && env QT_QPA_PLATFORM=offscreen $(SANITIZE_ENV) ctest --output-on-failure --parallel $(TEST_JOBS)
 
