@@ -321,26 +321,21 @@ void Canvas::lineWithin(QPoint from, QPoint to)
     const int stepY = from.y() < to.y() ? 1 : -1;
     const qsizetype rowStep = stepY * m_stride;
     qsizetype offset = qsizetype(from.y()) * m_stride + from.x();
-    // walkLine() steps on the minor axis at an error of 0 only when going
-    // right (or down): the threshold is 0 then, otherwise 1.
-    if (dx >= dy) {
-        const int threshold = stepX > 0 ? 0 : 1;
-        int error = 2 * dy - dx;
-        for (int i = 0; i <= dx; ++i) {
-            m_rows[offset] = m_pen;
-            const bool minorStep = error >= threshold;
-            offset += stepX + (minorStep ? rowStep : 0);
-            error += 2 * dy - (minorStep ? 2 * dx : 0);
-        }
-    } else {
-        const int threshold = stepY > 0 ? 0 : 1;
-        int error = 2 * dx - dy;
-        for (int i = 0; i <= dy; ++i) {
-            m_rows[offset] = m_pen;
-            const bool minorStep = error >= threshold;
-            offset += rowStep + (minorStep ? stepX : 0);
-            error += 2 * dx - (minorStep ? 2 * dy : 0);
-        }
+    // Along the longer axis one pixel a step; the shorter axis's step taken
+    // where walkLine() takes it, at an error of 0 only when going right (or
+    // down): the threshold is 0 then, otherwise 1.
+    const bool alongX = dx >= dy;
+    const int major = alongX ? dx : dy;
+    const int minor = alongX ? dy : dx;
+    const qsizetype majorStep = alongX ? stepX : rowStep;
+    const qsizetype minorStep = alongX ? rowStep : stepX;
+    const int threshold = (alongX ? stepX : stepY) > 0 ? 0 : 1;
+    int error = 2 * minor - major;
+    for (int i = 0; i <= major; ++i) {
+        m_rows[offset] = m_pen;
+        const bool stepsMinor = error >= threshold;
+        offset += majorStep + (stepsMinor ? minorStep : 0);
+        error += 2 * minor - (stepsMinor ? 2 * major : 0);
     }
 }
 
