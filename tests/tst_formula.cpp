@@ -6,6 +6,7 @@
 #include "formula/formatdecimal.h"
 #include "formula/readnumber.h"
 #include "formula/termvalues.h"
+#include "formula/trinomialterms.h"
 
 #include "toolkit/numbertext.h"
 
@@ -61,6 +62,12 @@ private slots:
     void termTable();
     void termErrors_data();
     void termErrors();
+
+    void trinomialTable_data();
+    void trinomialTable();
+    void trinomialErrors_data();
+    void trinomialErrors();
+    void trinomialSumIsTheCubeWhereExact();
 };
 
 void FormulaTest::extendedTypeRoundsTiesToEven()
@@ -318,6 +325,112 @@ void FormulaTest::termErrors()
     QCOMPARE(computed, valuesBeforeError);
     QCOMPARE(error->kind(), kind);
     QCOMPARE(QString::fromUtf8(error->what()), message);
+}
+
+void FormulaTest::trinomialTable_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    // a³, b³, c³, 3a²b, 3ab², 3a²c, 3ac², 3b²c, 3bc², 6abc, Summe, (a+b+c)³
+    QTest::addColumn<QStringList>("values");
+
+    QTest::newRow("defaults") << "3" << "4" << "2"
+                              << QStringList{"27", "64", "8", "108", "144", "54", "36", "96", "48", "144", "729", "729"};
+    QTest::newRow("halves") << "0.5" << "1.5" << "1"
+                            << QStringList{"0,125", "3,375", "1", "1,125", "3,375", "0,75", "1,5", "6,75", "4,5", "4,5",
+                                           "27", "27"};
+    QTest::newRow("inexact tenths") << "0.1" << "0.2" << "0.3"
+                                    << QStringList{"0,001", "0,008", "0,027", "0,006", "0,012", "0,009", "0,027",
+                                                   "0,036", "0,054", "0,036", "0,216", "0,216"};
+    QTest::newRow("zero c is the binomial") << "3" << "4" << "0"
+                                            << QStringList{"27", "64", "0", "108", "144", "0", "0", "0", "0", "0", "343",
+                                                           "343"};
+    QTest::newRow("negative c") << "2" << "1" << "-3"
+                                << QStringList{"8", "1", "-27", "12", "6", "-36", "54", "-9", "27", "-36", "0", "0"};
+    QTest::newRow("empty field reads 0") << "" << "" << "2"
+                                         << QStringList{"0", "0", "8", "0", "0", "0", "0", "0", "0", "0", "8", "8"};
+    QTest::newRow("infinity") << "1" << "1" << "1E5120"
+                              << QStringList{"1", "1", "+Inf", "3", "3", "+Inf", "+Inf", "+Inf", "+Inf", "+Inf", "+Inf",
+                                             "+Inf"};
+    QTest::newRow("large but within a double") << "1E100" << "1" << "1"
+                                               << QStringList{" 1,0E+0300", "1", "1", " 3,0E+0200", " 3,0E+0100",
+                                                              " 3,0E+0200", " 3,0E+0100", "3", "3", " 6,0E+0100",
+                                                              " 1,0E+0300", " 1,0E+0300"};
+}
+
+void FormulaTest::trinomialTable()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    QFETCH(QStringList, values);
+
+    QStringList shown;
+    for (TrinomialTerm term : allTrinomialTerms)
+        shown << formatted(trinomialTermValue(term, read(a), read(b), read(c)));
+    QCOMPARE(shown, values);
+}
+
+void FormulaTest::trinomialErrors_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("c");
+    QTest::addColumn<int>("valuesBeforeError");
+    QTest::addColumn<FloatingPointError::Kind>("kind");
+
+    QTest::newRow("c³ beyond a double") << "1" << "1" << "1E103" << 2 << FloatingPointError::Kind::Overflow;
+    QTest::newRow("6abc beyond a double") << "1E103" << "1E103" << "1E103" << 0 << FloatingPointError::Kind::Overflow;
+    QTest::newRow("3bc² beyond a double, not before")
+        << "1" << "1E200" << "1E60" << 1 << FloatingPointError::Kind::Overflow;
+    QTest::newRow("zero times infinity") << "0" << "1" << "1E5120" << 5 << FloatingPointError::Kind::InvalidOperation;
+    QTest::newRow("the sum: infinity minus infinity")
+        << "1E5120" << "1" << "-1E5120" << 10 << FloatingPointError::Kind::InvalidOperation;
+}
+
+void FormulaTest::trinomialErrors()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, c);
+    QFETCH(int, valuesBeforeError);
+    QFETCH(FloatingPointError::Kind, kind);
+
+    int computed = 0;
+    std::optional<FloatingPointError> error;
+    try {
+        for (TrinomialTerm term : allTrinomialTerms) {
+            trinomialTermValue(term, read(a), read(b), read(c));
+            ++computed;
+        }
+    } catch (const FloatingPointError &raised) {
+        error = raised;
+    }
+    QVERIFY(error.has_value());
+    QCOMPARE(computed, valuesBeforeError);
+    QCOMPARE(error->kind(), kind);
+}
+
+// Whole numbers whose cube a double holds exactly: the ten terms add up to
+// the cube of the sum to the last digit.
+void FormulaTest::trinomialSumIsTheCubeWhereExact()
+{
+    const double samples[] = {-70000, -1234, -7, -1, 0, 1, 2, 9, 55, 999, 40000, 65535};
+    for (double a : samples)
+        for (double b : samples)
+            for (double c : samples) {
+                const double sum = trinomialTermValue(TrinomialTerm::SumOfTerms, a, b, c);
+                const double cube = trinomialTermValue(TrinomialTerm::CubeOfSum, a, b, c);
+                if (sum != cube)
+                    QFAIL(qPrintable(QStringLiteral("a=%1 b=%2 c=%3: %4 != %5").arg(a).arg(b).arg(c).arg(sum).arg(cube)));
+            }
+    // Quarters: every value a short binary fraction.
+    for (int a = -8; a <= 8; ++a)
+        for (int b = -8; b <= 8; ++b)
+            for (int c = -8; c <= 8; ++c)
+                QCOMPARE(trinomialTermValue(TrinomialTerm::SumOfTerms, a / 4.0, b / 4.0, c / 4.0),
+                         trinomialTermValue(TrinomialTerm::CubeOfSum, a / 4.0, b / 4.0, c / 4.0));
 }
 
 QTEST_GUILESS_MAIN(FormulaTest)
