@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cube/projection.h"
 
+#include <initializer_list>
+#include <span>
+
 namespace {
 
 // Both new coordinates come from the old ones before either is stored.
 template <typename Turn>
-void turnAll(TCubeModel &model, Turn &&turn)
+void turnAll(std::initializer_list<std::span<TVec3>> pointSets, Turn &&turn)
 {
-    for (TVec3 &p : model.latticePoints)
-        turn(p);
-    for (TVec3 &c : model.boxCentres)
-        turn(c);
+    for (std::span<TVec3> points : pointSets)
+        for (TVec3 &p : points)
+            turn(p);
 }
 
 double radiansOf(const Extended &degrees)
@@ -23,10 +25,9 @@ int pixelOf(const Extended &coordinate)
     return int(nearestDouble(roundedHalfToEven(coordinate)));
 }
 
-} // namespace
-
-void RotateCubeModel(TCubeModel &model, const Extended &zDegrees, const Extended &yDegrees,
-                     const Extended &xDegrees)
+// Turns the points about z, then y, then x.
+void rotatePointSets(std::initializer_list<std::span<TVec3>> pointSets, const Extended &zDegrees,
+                     const Extended &yDegrees, const Extended &xDegrees)
 {
     const Extended alpha = radiansOf(zDegrees);
     const Extended beta = radiansOf(yDegrees);
@@ -36,21 +37,35 @@ void RotateCubeModel(TCubeModel &model, const Extended &zDegrees, const Extended
     const Extended cosBeta = nearestDouble(cosOf(beta)), sinBeta = sinOf(beta);
     const Extended cosGamma = cosOf(gamma), sinGamma = sinOf(gamma);
 
-    turnAll(model, [&](TVec3 &p) {
+    turnAll(pointSets, [&](TVec3 &p) {
         const Extended x = p.x, y = p.y;
         p.x = nearestDouble(cosAlpha * x + sinAlpha * y);
         p.y = nearestDouble(-sinAlpha * x + cosAlpha * y);
     });
-    turnAll(model, [&](TVec3 &p) {
+    turnAll(pointSets, [&](TVec3 &p) {
         const Extended x = p.x, z = p.z;
         p.x = nearestDouble(cosBeta * x + sinBeta * z);
         p.z = nearestDouble(-sinBeta * x + cosBeta * z);
     });
-    turnAll(model, [&](TVec3 &p) {
+    turnAll(pointSets, [&](TVec3 &p) {
         const Extended y = p.y, z = p.z;
         p.y = nearestDouble(cosGamma * y + sinGamma * z);
         p.z = nearestDouble(-sinGamma * y + cosGamma * z);
     });
+}
+
+} // namespace
+
+void RotateCubeModel(TCubeModel &model, const Extended &zDegrees, const Extended &yDegrees,
+                     const Extended &xDegrees)
+{
+    rotatePointSets({model.latticePoints, model.boxCentres}, zDegrees, yDegrees, xDegrees);
+}
+
+void rotateTrinomialModel(TrinomialModel &model, const Extended &zDegrees, const Extended &yDegrees,
+                          const Extended &xDegrees)
+{
+    rotatePointSets({model.latticePoints}, zDegrees, yDegrees, xDegrees);
 }
 
 ScreenPoint ProjectPoint(const TVec3 &point, ScreenPoint centre)

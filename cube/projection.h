@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cube/cubemodel.h"
+#include "cube/trinomialmodel.h"
 #include "cube/viewcentre.h"
 #include "formula/extended.h"
 
@@ -13,6 +14,10 @@ inline constexpr double viewScale = 36.0;
 // (angles in degrees). A growing z angle turns the picture counter-clockwise.
 void RotateCubeModel(TCubeModel &model, const Extended &zDegrees, const Extended &yDegrees,
                      const Extended &xDegrees);
+
+// The trinomial's lattice, turned by the same rule.
+void rotateTrinomialModel(TrinomialModel &model, const Extended &zDegrees, const Extended &yDegrees,
+                          const Extended &xDegrees);
 
 // The pixel a turned point is drawn at: a parallel projection along z around
 // the view centre, rounded to the nearest pixel with exact halves to even.
