@@ -5,6 +5,7 @@
 #include "toolkit/verdana.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -14,11 +15,21 @@ constexpr BoxLook boxLooks[8] = {
     {BoxColours::boxAB2, u"ab²"}, {BoxColours::cubeB, u"b³"},
 };
 
-BoxLabels boxLabels(const QFont &font, qreal pixelRatio)
+constexpr BoxLook trinomialLooks[10] = {
+    {BoxColours::cubeA, u"a³"},   {BoxColours::cubeB, u"b³"},   {BoxColours::cubeC, u"c³"},
+    {BoxColours::boxA2B, u"a²b"}, {BoxColours::boxAB2, u"ab²"}, {BoxColours::boxA2C, u"a²c"},
+    {BoxColours::boxAC2, u"ac²"}, {BoxColours::boxB2C, u"b²c"}, {BoxColours::boxBC2, u"bc²"},
+    {BoxColours::boxABC, u"abc"},
+};
+
+BoxLabels boxLabels(LabelSet set, const QFont &font, qreal pixelRatio)
 {
+    const std::span<const BoxLook> looks =
+        set == LabelSet::Binomial ? std::span<const BoxLook>(boxLooks) : std::span<const BoxLook>(trinomialLooks);
     BoxLabels labels;
-    for (std::size_t box = 0; box < labels.size(); ++box)
-        labels[box] = Canvas::Text(QString::fromUtf16(boxLooks[box].label), font, pixelRatio);
+    labels.reserve(looks.size());
+    for (const BoxLook &look : looks)
+        labels.emplace_back(QString::fromUtf16(look.label), font, pixelRatio);
     return labels;
 }
 
@@ -29,16 +40,28 @@ const BoxLook &boxLook(std::size_t box)
     return boxLooks[box];
 }
 
-LabelFont::LabelFont()
-    : m_font(verdana(12))
-    , m_labels(boxLabels(m_font, 1))
+const BoxLook &trinomialGroupLook(std::size_t group)
+{
+    return trinomialLooks[group];
+}
+
+LabelFont::LabelFont(LabelSet set)
+    : m_set(set)
+    , m_font(verdana(12))
+    , m_labels(boxLabels(set, m_font, 1))
 {
 }
 
-LabelFont &LabelFont::instance()
+// Each set is laid out when it is first painted: the binomial's window never
+// lays out the trinomial's labels.
+LabelFont &LabelFont::instance(LabelSet set)
 {
-    static LabelFont prepared;
-    return prepared;
+    if (set == LabelSet::Trinomial) {
+        static LabelFont trinomial(LabelSet::Trinomial);
+        return trinomial;
+    }
+    static LabelFont binomial(LabelSet::Binomial);
+    return binomial;
 }
 
 std::shared_ptr<const BoxLabels> LabelFont::labelsAt(qreal pixelRatio)
@@ -53,7 +76,7 @@ std::shared_ptr<const BoxLabels> LabelFont::labelsAt(qreal pixelRatio)
     } else {
         if (m_sharpLabels.size() == kept)
             m_sharpLabels.erase(m_sharpLabels.begin());
-        m_sharpLabels.emplace_back(pixelRatio, std::make_shared<const BoxLabels>(boxLabels(m_font, pixelRatio)));
+        m_sharpLabels.emplace_back(pixelRatio, std::make_shared<const BoxLabels>(boxLabels(m_set, m_font, pixelRatio)));
     }
     return m_sharpLabels.back().second;
 }

@@ -19,8 +19,14 @@ struct BoxLook
     const char16_t *label;
 };
 const BoxLook &boxLook(std::size_t box); // box 0 .. 7
+// The same for the ten groups of the trinomial's boxes, in the order of its
+// term table: a³, b³, c³, a²b, ab², a²c, ac², b²c, bc², abc.
+const BoxLook &trinomialGroupLook(std::size_t group); // group 0 .. 9
 
-using BoxLabels = std::array<Canvas::Text, 8>;
+// Whose labels: the eight boxes of (a+b)³, or the ten groups of (a+b+c)³.
+enum class LabelSet { Binomial, Trinomial };
+
+using BoxLabels = std::vector<Canvas::Text>;
 
 // The label font, "Verdana" at 9 points (12 pixels at 96 pixels per inch),
 // and each box's label with its extent, measured once for the program's run:
@@ -29,7 +35,7 @@ using BoxLabels = std::array<Canvas::Text, 8>;
 class LabelFont
 {
 public:
-    static LabelFont &instance();
+    static LabelFont &instance(LabelSet set = LabelSet::Binomial);
 
     const QFont &font() const { return m_font; }
     // Laid out for the view's own pixels: their extents are what the label
@@ -41,8 +47,9 @@ public:
     std::shared_ptr<const BoxLabels> labelsAt(qreal pixelRatio);
 
 private:
-    LabelFont();
+    explicit LabelFont(LabelSet set);
 
+    LabelSet m_set;
     QFont m_font;
     BoxLabels m_labels;
     // The last few ratios asked for, the newest last: the screen's, the

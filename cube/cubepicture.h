@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <optional>
+
 class QPainter;
 
 // Everything the picture of the cube depends on, as plain values: a and b as
@@ -25,9 +27,12 @@ struct CubeScene
     // edge (0: the closed cube), and, while the cube is being built, how
     // much farther each box still has to come in.
     double apart = 0;
-    std::array<double, 8> arriving{};
+    std::array<double, ShownBoxes::mostBoxes> arriving{};
     // Faces divided into unit squares, where a and b allow it.
     bool unitSquares = false;
+    // The third summand of (a+b+c)³: with it the scene is the trinomial's
+    // cube of 27 boxes, without it the binomial's of 8.
+    std::optional<double> c{};
 };
 
 // The picture of a scene. `picture` has the view's size: the label fit test
@@ -41,9 +46,9 @@ struct CubePicture
 };
 
 // Makes the picture of the view from nothing: a white picture of the view's
-// size, and on it, for a > 0 and b > 0 only, the cube built, turned by the
-// scene's angles and painted around the view's centre. For any other a or b
-// the picture stays white.
+// size, and on it, for a > 0 and b > 0 (and c > 0 where the scene has c)
+// only, the cube built, turned by the scene's angles and painted around the
+// view's centre. For any other a, b or c the picture stays white.
 //
 // Throws FloatingPointError when a and b are too extreme for the model
 // (see BuildCubeModel); nothing is left behind then.

@@ -10,14 +10,14 @@
 
 #include <algorithm>
 
-SharpPictureSurface::SharpPictureSurface(QImage &sharpPicture)
+SharpPictureSurface::SharpPictureSurface(QImage &sharpPicture, LabelSet labelSet)
     : m_canvas(sharpPicture)
     , m_pixelRatio(sharpPicture.devicePixelRatio())
     , m_outlineWidth(std::max(1, qRound(m_pixelRatio)))
     , m_unitLineWidth(std::max(1, qRound(m_pixelRatio / 2)))
-    , m_labels(LabelFont::instance().labelsAt(m_pixelRatio))
+    , m_labels(LabelFont::instance(labelSet).labelsAt(m_pixelRatio))
 {
-    m_canvas.setFont(LabelFont::instance().font());
+    m_canvas.setFont(LabelFont::instance(labelSet).font());
     m_canvas.setPenColour(qRgb(0, 0, 0));
 }
 
@@ -66,14 +66,15 @@ QPolygonF polygonOf(const ConvexPolygon &convex)
 
 } // namespace
 
-VectorSurface::VectorSurface(QPainter &painter, VectorLook look)
+VectorSurface::VectorSurface(QPainter &painter, VectorLook look, LabelSet labelSet)
     : m_painter(painter)
     , m_look(look)
+    , m_labelFont(LabelFont::instance(labelSet))
 {
     m_painter.save();
     m_painter.setPen(Qt::NoPen);
     m_painter.setRenderHint(QPainter::Antialiasing);
-    m_painter.setFont(LabelFont::instance().font());
+    m_painter.setFont(m_labelFont.font());
 }
 
 VectorSurface::~VectorSurface()
@@ -121,7 +122,7 @@ void VectorSurface::unitLine(UnroundedScreenPoint from, UnroundedScreenPoint to,
 
 void VectorSurface::label(int x, int y, std::size_t box)
 {
-    const Canvas::Text &label = LabelFont::instance().labels()[box];
+    const Canvas::Text &label = m_labelFont.labels()[box];
     m_painter.fillRect(QRectF(x, y, label.width, label.height), QColor(m_boxColour));
     m_painter.setPen(m_look == VectorLook::Hatched && isDarkBoxColour(m_boxColour) ? Qt::white : Qt::black);
     m_painter.drawText(QPointF(x, y + QFontMetricsF(m_painter.font()).ascent()), label.layout.text());

@@ -31,7 +31,7 @@ public:
     virtual void face(const std::array<UnroundedScreenPoint, 4> &corners) = 0;
     // A line between two unit squares of the face drawn last, over its colour only.
     virtual void unitLine(UnroundedScreenPoint from, UnroundedScreenPoint to, QRgb colour) = 0;
-    // The label of a box (0 .. 7) on a cell of the box colour whose top-left
+    // The label of a box (0 .. 7; of a group 0 .. 9 of the trinomial) on a cell of the box colour whose top-left
     // corner is the view's pixel (x, y).
     virtual void label(int x, int y, std::size_t box) = 0;
 };
@@ -40,7 +40,7 @@ public:
 class SharpPictureSurface final : public FineSurface
 {
 public:
-    explicit SharpPictureSurface(QImage &sharpPicture);
+    explicit SharpPictureSurface(QImage &sharpPicture, LabelSet labelSet = LabelSet::Binomial);
 
     void setBoxColour(QRgb colour) override;
     void face(const std::array<UnroundedScreenPoint, 4> &corners) override;
@@ -66,7 +66,8 @@ private:
 class VectorSurface final : public FineSurface
 {
 public:
-    explicit VectorSurface(QPainter &painter, VectorLook look = VectorLook::Colour);
+    explicit VectorSurface(QPainter &painter, VectorLook look = VectorLook::Colour,
+                           LabelSet labelSet = LabelSet::Binomial);
     ~VectorSurface() override;
 
     void setBoxColour(QRgb colour) override;
@@ -77,6 +78,7 @@ public:
 private:
     QPainter &m_painter;
     const VectorLook m_look;
+    const LabelFont &m_labelFont;
     QRgb m_boxColour = 0;
     QPolygonF m_lastFill; // where unit lines may go
 };

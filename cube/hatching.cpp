@@ -25,6 +25,18 @@ std::vector<qreal> directionsOf(QRgb colour)
         return {-45};
     case BoxColours::cubeB:
         return {45, -45};
+    case BoxColours::cubeC:
+        return {0, 90};
+    case BoxColours::boxA2C:
+        return {0};
+    case BoxColours::boxAC2:
+        return {60};
+    case BoxColours::boxB2C:
+        return {-60};
+    case BoxColours::boxBC2:
+        return {30};
+    case BoxColours::boxABC:
+        return {-30};
     default:
         return {0};
     }

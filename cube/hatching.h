@@ -8,7 +8,8 @@ class QPainter;
 
 // For copies in black and white, where the yellow of a³ and the pale yellow
 // of ab² come out the same grey: each box colour gets lines of its own over
-// it (a³ upright, a²b rising, ab² falling, b³ crossed), white on a dark
+// it (a³ upright, a²b rising, ab² falling, b³ crossed; the six more groups
+// of the trinomial level, on a grid or at 30° and 60°), white on a dark
 // colour and black on a light one.
 bool isDarkBoxColour(QRgb colour);
 

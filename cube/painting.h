@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cube/cubemodel.h"
+#include "cube/trinomialmodel.h"
 #include "cube/viewcentre.h"
 
 #include <QRgb>
@@ -13,13 +14,22 @@ class FineSurface;
 class QImage;
 
 // Which boxes the check list shows, and whether the faces carry their terms.
+// The cube of (a+b)³ has boxes 1..8, the cube of (a+b+c)³ boxes 1..27.
 struct ShownBoxes
 {
-    std::array<bool, 8> box{true, true, true, true, true, true, true, true};
+    static constexpr std::size_t mostBoxes = 27;
+    std::array<bool, mostBoxes> box = everyBox();
     bool labels = true;
     // The cube's edge a+b in whole units where the faces show their unit
     // squares; 0 where they do not.
     int unitEdge = 0;
+
+    static constexpr std::array<bool, mostBoxes> everyBox()
+    {
+        std::array<bool, mostBoxes> every{};
+        every.fill(true);
+        return every;
+    }
 };
 
 // The lines that divide a face into unit squares: darker than the face, so
@@ -43,3 +53,8 @@ QRgb unitLineColour(QRgb face);
 using PaintProgress = std::function<void(int painted, int boxes)>;
 void PaintCubeModel(TCubeModel &model, QImage &picture, ScreenPoint centre, const ShownBoxes &shown,
                     FineSurface *fine = nullptr, const PaintProgress &progress = {});
+
+// The same for the 27 boxes of the trinomial's cube, each in the colour of
+// its term group and with its group's term.
+void paintTrinomialModel(TrinomialModel &model, QImage &picture, ScreenPoint centre, const ShownBoxes &shown,
+                         FineSurface *fine = nullptr, const PaintProgress &progress = {});

@@ -22,14 +22,9 @@ int unitsAlong(const TVec3 &from, const TVec3 &to, int unitEdge)
     return int(std::lround(length * unitEdge / 10));
 }
 
-} // namespace
-
-bool unitSquaresPossible(double a, double b)
-{
-    return isWholeCount(a) && isWholeCount(b);
-}
-
-FaceGrid faceGrid(const TCubeModel &model, int box, const Face &face, int unitEdge)
+// Either model: both give boxPoint() and point() by the same numbers.
+template <typename Model>
+FaceGrid gridOf(const Model &model, int box, const Face &face, int unitEdge)
 {
     FaceGrid grid;
     std::array<TVec3, 4> corner;
@@ -49,4 +44,26 @@ FaceGrid faceGrid(const TCubeModel &model, int box, const Face &face, int unitEd
     addLines(alongFirst, corner[0], corner[1], corner[3], corner[2]);
     addLines(alongSecond, corner[0], corner[3], corner[1], corner[2]);
     return grid;
+}
+
+} // namespace
+
+bool unitSquaresPossible(double a, double b)
+{
+    return isWholeCount(a) && isWholeCount(b);
+}
+
+bool unitSquaresPossible(double a, double b, double c)
+{
+    return isWholeCount(a) && isWholeCount(b) && isWholeCount(c);
+}
+
+FaceGrid faceGrid(const TCubeModel &model, int box, const Face &face, int unitEdge)
+{
+    return gridOf(model, box, face, unitEdge);
+}
+
+FaceGrid faceGrid(const TrinomialModel &model, int box, const Face &face, int unitEdge)
+{
+    return gridOf(model, box, face, unitEdge);
 }

@@ -3,6 +3,7 @@
 
 #include "cube/cubemodel.h"
 #include "cube/paintorder.h"
+#include "cube/trinomialmodel.h"
 
 #include <array>
 
@@ -15,6 +16,8 @@ inline constexpr int largestUnitCount = 12;
 
 // Whether a and b are whole numbers from 1 to largestUnitCount.
 bool unitSquaresPossible(double a, double b);
+// The same for the three summands of (a+b+c)³.
+bool unitSquaresPossible(double a, double b, double c);
 
 struct GridLine
 {
@@ -33,3 +36,5 @@ struct FaceGrid
 // into unit squares, where the box now is, for a cube of edge `unitEdge`
 // units (a + b). Each line runs from one edge of the face to the opposite one.
 FaceGrid faceGrid(const TCubeModel &model, int box, const Face &face, int unitEdge);
+// The same for a box of the trinomial's cube, unitEdge being a + b + c.
+FaceGrid faceGrid(const TrinomialModel &model, int box, const Face &face, int unitEdge);

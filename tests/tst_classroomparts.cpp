@@ -325,8 +325,10 @@ void ClassroomPartsTest::buildHidesTheGroupsStillToCome()
     fixture.build->start();
     fixture.build->skipGroup(); // the three a²b come in
     fixture.build->addTo(scene);
-    // Boxes 1..8: a³, three a²b, three ab², b³.
-    const std::array<bool, 8> shown{true, false, true, true, false, false, false, false};
+    // Boxes 1..8: a³, three a²b, three ab², b³; the binomial has no more.
+    std::array<bool, ShownBoxes::mostBoxes> shown = ShownBoxes::everyBox();
+    for (std::size_t hidden : {1, 4, 5, 6, 7})
+        shown[hidden] = false;
     QCOMPARE(scene.shown.box, shown);
     QVERIFY(scene.arriving[2] > 0 && scene.arriving[3] > 0);
     QCOMPARE(scene.arriving[0], 0.0);
