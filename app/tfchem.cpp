@@ -27,6 +27,7 @@
 #include "toolkit/spinedit.h"
 #include "toolkit/verdana.h"
 
+#include "app/windowcontrols.h"
 #include "classroom/layoutscaler.h"
 
 #include <QHBoxLayout>
@@ -39,74 +40,14 @@
 
 namespace {
 
-const QColor panelColour(240, 240, 240);
-const QColor captionNavy(0, 0, 128);
+using namespace WindowControls;
 
 constexpr QSize clientSize(950, 660);
 constexpr int inputPanelWidth = 257;
 
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-void setBaseColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colour);
-    widget->setPalette(palette);
-}
-
-template <typename Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-Label *addCaption(QWidget *parent, const char *name, const QString &caption, QPoint position,
-                  const QFont &font, const QColor &colour = Qt::black)
-{
-    auto *label = named(new Label(caption, Label::Sizing::ToCaption, parent), name);
-    label->setFont(font);
-    setTextColour(label, colour);
-    label->move(position);
-    return label;
-}
-
 Label *addSwatch(QWidget *parent, const char *name, const QString &caption, int top, QRgb colour)
 {
-    auto *label = named(new Label(caption, Label::Sizing::Fixed, parent), name);
-    label->setFont(verdana(16, true));
-    setTextColour(label, Qt::black);
-    fillBackground(label, QColor(colour));
-    label->setGeometry(8, top, 64, 23);
-    return label;
-}
-
-SpinEdit *addAngleField(QWidget *parent, const char *name, int top, int degrees)
-{
-    auto *field = named(new SpinEdit(SpinEdit::ValueType::Float, parent), name);
-    field->setDecimal(1);
-    field->setIncrement(Hundredths::fromRatio(1, 10));
-    field->setLimits(Hundredths::fromWhole(0), Hundredths::fromWhole(360));
-    field->setFramed(false);
-    setBaseColour(field->textField(), panelColour);
-    field->setGeometry(184, top, 60, 19);
-    field->setValue(degrees);
-    return field;
-}
-
-SpinEdit *addStepField(QWidget *parent, const char *name, int top, int step)
-{
-    auto *field = named(new SpinEdit(SpinEdit::ValueType::Integer, parent), name);
-    field->setIncrement(Hundredths::fromWhole(1));
-    field->setLimits(Hundredths::fromWhole(-15), Hundredths::fromWhole(15));
-    field->setGeometry(32, top, 65, 22);
-    field->setValue(step);
-    return field;
+    return WindowControls::addSwatch(parent, name, caption, QRect(8, top, 64, 23), verdana(16, true), colour);
 }
 
 } // namespace
@@ -302,7 +243,7 @@ void TFchem::wireEvents()
 void TFchem::composeClassroomFunctions()
 {
     const CubeViewHost host{PB7, m_errorReport, [this] { PB7P(); }};
-    const auto typedNumbers = [this] { return std::pair(readNumber(E35->text()), readNumber(E36->text())); };
+    const auto typedNumbers = [this] { return std::vector{readNumber(E35->text()), readNumber(E36->text())}; };
     const auto shownScene = [this] { return sceneOf(readNumber(E35->text()), readNumber(E36->text())); };
     const auto viewSize = [this] { return viewLayoutSize(); };
     const CubeBuild::Table buildTable{{{{L69, L75}, {L70, L76}, {L71, L77}, {L72, L78}}}, {L73, L74, L79, L80}};

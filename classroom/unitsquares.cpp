@@ -8,10 +8,11 @@
 
 #include <QAction>
 
-UnitSquares::UnitSquares(const CubeViewHost &host, std::function<std::pair<double, double>()> numbers)
+UnitSquares::UnitSquares(const CubeViewHost &host, std::function<std::vector<double>()> numbers, QString names)
     : ViewPart(Section::Pieces)
     , m_host(host)
     , m_numbers(std::move(numbers))
+    , m_names(std::move(names))
 {
     m_action = new QAction(QStringLiteral("Einheitsquadrate"), this);
     m_action->setCheckable(true);
@@ -22,15 +23,18 @@ void UnitSquares::prepareMenu()
 {
     bool possible = false;
     try {
-        const auto [a, b] = m_numbers();
-        possible = unitSquaresPossible(a, b);
+        const std::vector<double> numbers = m_numbers();
+        possible = numbers.size() == 2   ? unitSquaresPossible(numbers[0], numbers[1])
+                   : numbers.size() == 3 ? unitSquaresPossible(numbers[0], numbers[1], numbers[2])
+                                         : false;
     } catch (const FloatingPointError &) {
         // A number too large to read is no whole number from 1 to 12; the
         // repaint reports it.
     }
     m_action->setEnabled(possible);
     m_action->setToolTip(possible ? QStringLiteral("Teilt die Flächen in Einheitsquadrate zum Zählen")
-                                  : QStringLiteral("Nur möglich, wenn a und b ganze Zahlen von 1 bis %1 sind")
+                                  : QStringLiteral("Nur möglich, wenn %1 ganze Zahlen von 1 bis %2 sind")
+                                        .arg(m_names)
                                         .arg(largestUnitCount));
 }
 

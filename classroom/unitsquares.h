@@ -4,20 +4,23 @@
 #include "classroom/cubeviewhost.h"
 #include "classroom/viewpart.h"
 
+#include <QString>
+
 #include <functional>
-#include <utility>
+#include <vector>
 
 // The faces divided into unit squares to count, switched in the view's
-// menu. Possible for whole a and b only: the menu item says so where they
-// are not.
+// menu. Possible for whole summands only (a and b, or a, b and c): the menu
+// item says so where they are not.
 class UnitSquares : public ViewPart
 {
     Q_OBJECT
 
 public:
-    // `numbers` reads a and b as the window does; it may throw for a number
-    // too large to read.
-    UnitSquares(const CubeViewHost &host, std::function<std::pair<double, double>()> numbers);
+    // `numbers` reads the summands as the window does; it may throw for a
+    // number too large to read. `names` names them for the hint ("a und b").
+    UnitSquares(const CubeViewHost &host, std::function<std::vector<double>()> numbers,
+                QString names = QStringLiteral("a und b"));
 
     QAction *action() const { return m_action; }
 
@@ -27,6 +30,7 @@ public:
 
 private:
     CubeViewHost m_host;
-    std::function<std::pair<double, double>()> m_numbers;
+    std::function<std::vector<double>()> m_numbers;
+    QString m_names;
     QAction *m_action = nullptr;
 };
