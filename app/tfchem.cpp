@@ -9,6 +9,7 @@
 #include "classroom/presentation.h"
 #include "classroom/screenreaderaids.h"
 #include "classroom/takeapart.h"
+#include "classroom/trinomialentry.h"
 #include "classroom/unitsquares.h"
 #include "classroom/viewcommands.h"
 #include "classroom/worksheet.h"
@@ -27,6 +28,7 @@
 #include "toolkit/spinedit.h"
 #include "toolkit/verdana.h"
 
+#include "app/trinomialwindow.h"
 #include "app/windowcontrols.h"
 #include "classroom/layoutscaler.h"
 
@@ -258,6 +260,7 @@ void TFchem::composeClassroomFunctions()
     m_worksheetSetOut = m_viewCommands->add(new WorksheetSetOut(host));
     m_presentation = m_viewCommands->add(new Presentation(host, {P18, P16}, {P18}, clientSize));
     m_keyTurning = m_viewCommands->add(new KeyTurning(host, {Rx3, Rx2, Rx1}, PaintEnabled));
+    m_trinomialEntry = m_viewCommands->add(new TrinomialEntry([this] { openTrinomialWindow(); }));
     m_aboutBox = m_viewCommands->add(new AboutBox(this));
 
     // Over the table, one row a value; the last row is the sum written out.
@@ -279,6 +282,17 @@ void TFchem::composeClassroomFunctions()
         return QStringLiteral("Summe ") + toQString(FormatDecimal(1, 4, sum));
     });
     connect(m_practice, &Practice::numbersChanged, m_screenReader, &ScreenReaderAids::describeResult);
+}
+
+// A second window of its own, over this one; opened again, the same window
+// with what was typed in it comes to the front.
+void TFchem::openTrinomialWindow()
+{
+    if (!m_trinomialWindow)
+        m_trinomialWindow = new TrinomialWindow(this);
+    m_trinomialWindow->show();
+    m_trinomialWindow->raise();
+    m_trinomialWindow->activateWindow();
 }
 
 QMenu *TFchem::viewMenu() const

@@ -23,6 +23,8 @@ class QPushButton;
 class ScreenReaderAids;
 class SpinEdit;
 class TakeApart;
+class TrinomialEntry;
+class TrinomialWindow;
 class UnitSquares;
 class ViewCommands;
 class WorksheetOut;
@@ -121,7 +123,12 @@ public:
     KeyTurning *keyTurning() const { return m_keyTurning; }
     AboutBox *aboutBox() const { return m_aboutBox; }
     ScreenReaderAids *screenReader() const { return m_screenReader; }
+    TrinomialEntry *trinomialEntry() const { return m_trinomialEntry; }
     QMenu *viewMenu() const;
+
+    // The window of (a+b+c)³, made when first opened; null before.
+    TrinomialWindow *trinomialWindow() const { return m_trinomialWindow; }
+    void openTrinomialWindow();
 
     // The scene the view shows for these a and b, with what the classroom
     // functions add to it.
@@ -161,4 +168,6 @@ private:
     KeyTurning *m_keyTurning = nullptr;
     AboutBox *m_aboutBox = nullptr;
     ScreenReaderAids *m_screenReader = nullptr;
+    TrinomialEntry *m_trinomialEntry = nullptr;
+    TrinomialWindow *m_trinomialWindow = nullptr;
 };
