@@ -1,0 +1,384 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window of (a+b+c)³: opened from the first window's menu, its start,
+// one repaint a change, the drag, the ticks, the check list, errors, and the
+// classroom functions reached through the same keys and menu.
+
+#include "app/application.h"
+#include "app/tfchem.h"
+#include "app/trinomialwindow.h"
+#include "classroom/keyturning.h"
+#include "classroom/pictureout.h"
+#include "classroom/presentation.h"
+#include "classroom/takeapart.h"
+#include "classroom/trinomialentry.h"
+#include "classroom/unitsquares.h"
+#include "cube/boxcolours.h"
+#include "cube/pictureexport.h"
+#include "toolkit/capitalsedit.h"
+#include "toolkit/checklistbox.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/intervaltimer.h"
+#include "toolkit/label.h"
+#include "toolkit/paintbox.h"
+#include "toolkit/spinedit.h"
+#include "testhelpers.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+QString accessibleName(QObject *object)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
+    return interface ? interface->text(QAccessible::Name) : QString();
+}
+
+QStringList tableTexts(const TrinomialWindow &w)
+{
+    QStringList texts;
+    for (const Label *value : w.termValues)
+        texts << value->text();
+    return texts;
+}
+
+bool pictureHas(const QImage &picture, QRgb colour)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if ((picture.pixel(x, y) | 0xff000000u) == (colour | 0xff000000u))
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TrinomialWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(); }
+    void init();
+    void cleanup();
+
+    void openedFromTheFirstWindowsMenu();
+    void startState();
+    void tableIsReadAsTheFirstWindowsIs();
+    void oneRepaintPerInputChange_data();
+    void oneRepaintPerInputChange();
+    void checkListHidesAGroup();
+    void noCubeWithoutPositiveSummands_data();
+    void noCubeWithoutPositiveSummands();
+    void oneBoxPerErrorAndTheTableKeepsWhatWasShown();
+    void dragTurnsAsInTheFirstWindow();
+    void simulationTicksAsInTheFirstWindow();
+    void viewKeysAndMenu();
+    void unitSquaresForWholeSummandsOnly();
+    void pictureSavedAsTheViewShowsIt();
+    void presentationKeepsTheLayoutSize();
+
+private:
+    TrinomialWindow &window();
+
+    std::unique_ptr<TFchem> m_first;
+};
+
+void TrinomialWindowTest::init()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    m_first = std::make_unique<TFchem>();
+}
+
+void TrinomialWindowTest::cleanup()
+{
+    m_first.reset();
+}
+
+// Opened as a user opens it, from the first window's menu, and on the screen.
+TrinomialWindow &TrinomialWindowTest::window()
+{
+    if (!m_first->trinomialWindow())
+        m_first->trinomialEntry()->action()->trigger();
+    TrinomialWindow *w = m_first->trinomialWindow();
+    if (!w->isVisible())
+        w->show();
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(w);
+    return *w;
+}
+
+void TrinomialWindowTest::openedFromTheFirstWindowsMenu()
+{
+    m_first->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_first.get()));
+    QVERIFY(!m_first->trinomialWindow());
+    QVERIFY(m_first->viewMenu()->actions().contains(m_first->trinomialEntry()->action()));
+    QCOMPARE(m_first->trinomialEntry()->action()->text(), QStringLiteral("Würfel (a+b+c)³ …"));
+
+    m_first->trinomialEntry()->action()->trigger();
+    TrinomialWindow *w = m_first->trinomialWindow();
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Tessaron – (a+b+c)³"));
+    QVERIFY(w->isWindow());
+
+    // Opened again: the same window, with what was typed in it.
+    w->cField->setText(QStringLiteral("5"));
+    w->close();
+    QVERIFY(!w->isVisible());
+    QVERIFY(m_first->isVisible()); // closing it leaves the first window
+    m_first->trinomialEntry()->action()->trigger();
+    QCOMPARE(m_first->trinomialWindow(), w);
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->cField->text(), QStringLiteral("5"));
+}
+
+void TrinomialWindowTest::startState()
+{
+    TrinomialWindow &w = window();
+    QCOMPARE(w.size(), QSize(950, 660));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QCOMPARE(w.view->size(), QSize(693, 660));
+    QCOMPARE(w.aField->text(), QStringLiteral("3"));
+    QCOMPARE(w.bField->text(), QStringLiteral("4"));
+    QCOMPARE(w.cField->text(), QStringLiteral("2"));
+    QCOMPARE(tableTexts(w), (QStringList{"27", "64", "8", "108", "144", "54", "36", "96", "48", "144", "729", "729"}));
+    QCOMPARE(w.xAngle->text(), QStringLiteral("0,0"));
+    QCOMPARE(w.yAngle->text(), QStringLiteral("70,0"));
+    QCOMPARE(w.zAngle->text(), QStringLiteral("40,0"));
+    QCOMPARE(w.groupList->count(), 11);
+    for (int item = 0; item < w.groupList->count(); ++item)
+        QVERIFY(w.groupList->isChecked(item));
+    QCOMPARE(w.groupList->item(2)->text(), QStringLiteral("Würfel c³"));
+    QCOMPARE(w.groupList->item(9)->text(), QStringLiteral("Quader abc"));
+    QCOMPARE(w.groupList->item(10)->text(), QStringLiteral("Beschriftung"));
+    QCOMPARE(w.simulationButton->text(), QStringLiteral("Simulation"));
+    QVERIFY(!w.timer->isEnabled());
+    QCOMPARE(w.xStep->text(), QStringLiteral("1"));
+    QCOMPARE(w.yStep->text(), QStringLiteral("2"));
+    QCOMPARE(w.zStep->text(), QStringLiteral("1"));
+    // The swatches in the colours of their boxes; every group in the picture
+    // but b³, which the others hide at the start angles.
+    QCOMPARE(w.termCaptions[2]->text(), QStringLiteral("c³"));
+    QCOMPARE(w.termCaptions[2]->palette().color(w.termCaptions[2]->backgroundRole()), QColor(BoxColours::cubeC));
+    QCOMPARE(w.termCaptions[9]->text(), QStringLiteral("6abc"));
+    const QImage picture = w.view->picture();
+    QVERIFY(pictureHas(picture, BoxColours::cubeC));
+    QVERIFY(pictureHas(picture, BoxColours::boxABC));
+    QVERIFY(!pictureHas(picture, BoxColours::cubeB));
+    QVERIFY(w.aField->hasFocus() || QApplication::focusWidget() == nullptr || w.focusWidget() == w.aField);
+}
+
+void TrinomialWindowTest::tableIsReadAsTheFirstWindowsIs()
+{
+    TrinomialWindow &w = window();
+    QCOMPARE(accessibleName(w.termValues[0]), QStringLiteral("a³: 27"));
+    QCOMPARE(accessibleName(w.termValues[9]), QStringLiteral("6abc: 144"));
+    QCOMPARE(accessibleName(w.termValues[10]), QStringLiteral("Summe: 729"));
+    QCOMPARE(accessibleName(w.termValues[11]), QStringLiteral("(a+b+c)³: 729"));
+    QCOMPARE(accessibleName(w.cField), QStringLiteral("c ="));
+    QCOMPARE(accessibleName(w.xAngle->textField()), QStringLiteral("Drehung um x-Achse in °"));
+    QCOMPARE(accessibleName(w.groupList), QStringLiteral("Darstellung von ..."));
+    QCOMPARE(accessibleName(w.view), QStringLiteral("Würfel (a+b+c)³"));
+    QVERIFY(w.view->accessibleDescription().startsWith(
+        QStringLiteral("Würfel mit der Kantenlänge a+b+c = 9 (a = 3, b = 4, c = 2)")));
+}
+
+void TrinomialWindowTest::oneRepaintPerInputChange_data()
+{
+    QTest::addColumn<QString>("input");
+    for (const char *input : {"a", "b", "c", "x angle", "y angle", "z angle", "check list"})
+        QTest::newRow(input) << QString::fromLatin1(input);
+}
+
+void TrinomialWindowTest::oneRepaintPerInputChange()
+{
+    QFETCH(QString, input);
+    TrinomialWindow &w = window();
+    QSignalSpy shown(w.view, &PaintBox::pictureShown);
+    if (input == "a")
+        QTest::keyClick(w.aField, Qt::Key_1);
+    else if (input == "b")
+        QTest::keyClick(w.bField, Qt::Key_Backspace);
+    else if (input == "c")
+        QTest::keyClick(w.cField, Qt::Key_5);
+    else if (input == "x angle")
+        QTest::mouseClick(w.xAngle->upButton(), Qt::LeftButton);
+    else if (input == "y angle")
+        QTest::keyClick(w.yAngle->textField(), Qt::Key_Down);
+    else if (input == "z angle")
+        QTest::mouseClick(w.zAngle->upButton(), Qt::LeftButton);
+    else
+        QTest::mouseClick(w.groupList->viewport(), Qt::LeftButton, {}, checkBoxCentre(w.groupList, 0));
+    QCOMPARE(shown.count(), 1);
+}
+
+void TrinomialWindowTest::checkListHidesAGroup()
+{
+    TrinomialWindow &w = window();
+    QVERIFY(pictureHas(w.view->picture(), BoxColours::cubeC));
+    QTest::mouseClick(w.groupList->viewport(), Qt::LeftButton, {}, checkBoxCentre(w.groupList, 2));
+    QVERIFY(!w.groupList->isChecked(2));
+    QVERIFY(!pictureHas(w.view->picture(), BoxColours::cubeC));
+    QVERIFY(pictureHas(w.view->picture(), BoxColours::boxABC));
+    QVERIFY(w.view->accessibleDescription().contains(QStringLiteral("Quader abc")));
+    QVERIFY(!w.view->accessibleDescription().contains(QStringLiteral("Würfel c³")));
+}
+
+void TrinomialWindowTest::noCubeWithoutPositiveSummands_data()
+{
+    QTest::addColumn<QString>("c");
+    QTest::newRow("zero") << "0";
+    QTest::newRow("negative") << "-2";
+    QTest::newRow("empty") << "";
+}
+
+void TrinomialWindowTest::noCubeWithoutPositiveSummands()
+{
+    QFETCH(QString, c);
+    TrinomialWindow &w = window();
+    w.cField->setText(c);
+    const QImage picture = w.view->picture();
+    QVERIFY(!pictureHas(picture, BoxColours::cubeA));
+    QVERIFY(!pictureHas(picture, qRgb(0, 0, 0)));
+    QVERIFY(w.view->accessibleDescription().startsWith(QStringLiteral("Kein Würfel: a, b und c")));
+    // The table still shows the values.
+    QCOMPARE(w.termValues[0]->text(), QStringLiteral("27"));
+    QCOMPARE(w.termValues[1]->text(), QStringLiteral("64"));
+}
+
+// c³ overflows: the box says so once, a³ and b³ are new, the rest is what
+// the table showed before; a corrected c shows everything again.
+void TrinomialWindowTest::oneBoxPerErrorAndTheTableKeepsWhatWasShown()
+{
+    TrinomialWindow &w = window();
+    BoxCounter boxes;
+    w.aField->setText(QStringLiteral("2"));
+    w.cField->setText(QStringLiteral("1E103"));
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
+    QCOMPARE(visibleMessageBoxes().first()->text(), QStringLiteral("Gleitkommaüberlauf."));
+    QCOMPARE(w.termValues[0]->text(), QStringLiteral("8"));
+    QCOMPARE(w.termValues[2]->text(), QStringLiteral("8"));
+    QCOMPARE(w.termValues[10]->text(), QStringLiteral("512")); // the sum for a, b, c = 2, 4, 2, shown before
+    // More repaints of the same cause add no box.
+    w.errorReport()->run([&] { w.refresh(); });
+    w.xAngle->setValue(5);
+    QCOMPARE(boxes.shown, 1);
+    visibleMessageBoxes().first()->accept();
+    QTRY_VERIFY(visibleMessageBoxes().isEmpty());
+
+    w.cField->setText(QStringLiteral("1"));
+    QCOMPARE(w.termValues[2]->text(), QStringLiteral("1"));
+    QCOMPARE(w.termValues[11]->text(), QStringLiteral("343"));
+}
+
+void TrinomialWindowTest::dragTurnsAsInTheFirstWindow()
+{
+    TrinomialWindow &w = window();
+    QSignalSpy shown(w.view, &PaintBox::pictureShown);
+    QTest::mousePress(w.view, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(w.view, QPoint(108, 104));
+    QTRY_COMPARE(shown.count(), 1);
+    QTest::mouseRelease(w.view, Qt::LeftButton, {}, QPoint(108, 104));
+    // Against the motion, a degree for every four pixels.
+    QCOMPARE(w.yAngle->text(), QStringLiteral("68,0"));
+    QCOMPARE(w.zAngle->text(), QStringLiteral("39,0"));
+    QCOMPARE(w.xAngle->text(), QStringLiteral("0,0"));
+}
+
+void TrinomialWindowTest::simulationTicksAsInTheFirstWindow()
+{
+    TrinomialWindow &w = window();
+    QTest::mouseClick(w.simulationButton, Qt::LeftButton);
+    QVERIFY(w.timer->isEnabled());
+    QCOMPARE(w.simulationButton->text(), QStringLiteral("Stopp"));
+    QTest::mouseClick(w.simulationButton, Qt::LeftButton);
+    QVERIFY(!w.timer->isEnabled());
+
+    QSignalSpy shown(w.view, &PaintBox::pictureShown);
+    w.simulationTick();
+    QCOMPARE(shown.count(), 1);
+    // A fifth of each step a tick.
+    QCOMPARE(w.xAngle->text(), QStringLiteral("0,2"));
+    QCOMPARE(w.yAngle->text(), QStringLiteral("70,4"));
+    QCOMPARE(w.zAngle->text(), QStringLiteral("40,2"));
+}
+
+void TrinomialWindowTest::viewKeysAndMenu()
+{
+    TrinomialWindow &w = window();
+    w.view->setFocus();
+    QSignalSpy shown(w.view, &PaintBox::pictureShown);
+    const QImage closed = w.view->picture();
+    QTest::keyClick(w.view, Qt::Key_Plus);
+    QCOMPARE(w.takeApart()->step(), 1);
+    QCOMPARE(shown.count(), 1);
+    QVERIFY(w.view->picture() != closed);
+    QTest::keyClick(w.view, Qt::Key_Minus);
+    QCOMPARE(w.takeApart()->step(), 0);
+    QCOMPARE(w.view->picture(), closed);
+
+    QTest::keyClick(w.view, Qt::Key_Left);
+    QVERIFY(w.yAngle->text() != QStringLiteral("70,0") || w.zAngle->text() != QStringLiteral("40,0"));
+    QTest::keyClick(w.view, Qt::Key_Home);
+    QCOMPARE(w.yAngle->text(), QStringLiteral("70,0"));
+    QCOMPARE(w.zAngle->text(), QStringLiteral("40,0"));
+
+    QStringList entries;
+    for (const QAction *action : w.viewMenu()->actions())
+        if (!action->isSeparator())
+            entries << action->text();
+    QCOMPARE(entries, (QStringList{"Auseinanderziehen", "Zusammenschieben", "Einheitsquadrate", "Bild kopieren",
+                                   "Bild speichern …", "Präsentation", "Ansicht", "Über Tessaron"}));
+}
+
+void TrinomialWindowTest::unitSquaresForWholeSummandsOnly()
+{
+    TrinomialWindow &w = window();
+    QAction *action = w.unitSquares()->action();
+    w.unitSquares()->prepareMenu();
+    QVERIFY(action->isEnabled());
+    const QImage plain = w.view->picture();
+    action->setChecked(true);
+    QVERIFY(w.view->picture() != plain);
+    QVERIFY(w.view->accessibleDescription().contains(QStringLiteral("Einheitsquadrate")));
+
+    w.cField->setText(QStringLiteral("2.5"));
+    w.unitSquares()->prepareMenu();
+    QVERIFY(!action->isEnabled());
+    QVERIFY(action->toolTip().contains(QStringLiteral("a, b und c")));
+    QVERIFY(!w.view->accessibleDescription().contains(QStringLiteral("Einheitsquadrate")));
+}
+
+void TrinomialWindowTest::pictureSavedAsTheViewShowsIt()
+{
+    TrinomialWindow &w = window();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("trinom.png"));
+    QVERIFY(w.pictureOut()->saveTo(path, PictureExport{}));
+    const QImage saved(path);
+    QCOMPARE(saved.size(), QSize(693, 660));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), w.view->picture().convertToFormat(QImage::Format_RGB32));
+}
+
+void TrinomialWindowTest::presentationKeepsTheLayoutSize()
+{
+    TrinomialWindow &w = window();
+    w.presentation()->setOn(true);
+    QVERIFY(w.presentation()->isOn());
+    QCOMPARE(w.viewLayoutSize(), QSize(693, 660));
+    QCOMPARE(w.view->picture().size(), QSize(693, 660));
+    w.presentation()->setOn(false);
+    QCOMPARE(w.size(), QSize(950, 660));
+}
+
+QTEST_MAIN(TrinomialWindowTest)
+#include "tst_trinomialwindow.moc"
