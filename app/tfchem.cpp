@@ -248,7 +248,7 @@ void TFchem::composeClassroomFunctions()
     const auto typedNumbers = [this] { return std::vector{readNumber(E35->text()), readNumber(E36->text())}; };
     const auto shownScene = [this] { return sceneOf(readNumber(E35->text()), readNumber(E36->text())); };
     const auto viewSize = [this] { return viewLayoutSize(); };
-    const CubeBuild::Table buildTable{{{{L69, L75}, {L70, L76}, {L71, L77}, {L72, L78}}}, {L73, L74, L79, L80}};
+    const CubeBuild::Table buildTable{{{L69, L75}, {L70, L76}, {L71, L77}, {L72, L78}}, {L73, L74, L79, L80}};
 
     m_viewCommands = new ViewCommands(host, this);
     m_takeApart = m_viewCommands->add(new TakeApart(host));

@@ -3,6 +3,7 @@
 
 #include "app/windowcontrols.h"
 #include "classroom/aboutbox.h"
+#include "classroom/cubebuild.h"
 #include "classroom/keyturning.h"
 #include "classroom/pictureout.h"
 #include "classroom/presentation.h"
@@ -12,6 +13,7 @@
 #include "classroom/viewcommands.h"
 #include "cube/boxlabels.h"
 #include "cube/cubepicture.h"
+#include "cube/trinomialmodel.h"
 #include "formula/formatdecimal.h"
 #include "formula/trinomialterms.h"
 #include "toolkit/capitalsedit.h"
@@ -244,6 +246,12 @@ void TrinomialWindow::composeClassroomFunctions()
 
     m_viewCommands = new ViewCommands(host, this);
     m_takeApart = m_viewCommands->add(new TakeApart(host));
+    CubeBuild::Table buildTable;
+    for (int row = 0; row < trinomialGroupCount; ++row)
+        buildTable.terms.push_back({termCaptions[std::size_t(row)], termValues[std::size_t(row)]});
+    buildTable.sumRows = {termCaptions[10], termCaptions[11], termValues[10], termValues[11]};
+    m_build = m_viewCommands->add(new CubeBuild(host, buildTable, [this] { return timer->isEnabled(); },
+                                                {TrinomialModel::boxCount, &trinomialGroupOf}));
     m_unitSquares = m_viewCommands->add(new UnitSquares(host, typedNumbers, QStringLiteral("a, b und c")));
     m_pictureOut = m_viewCommands->add(new PictureOut(host, shownScene, [this] { return viewLayoutSize(); }));
     m_presentation = m_viewCommands->add(new Presentation(host, {inputPanel, termTable}, {inputPanel}, clientSize));

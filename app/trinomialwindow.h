@@ -10,6 +10,7 @@
 class AboutBox;
 class CapitalsEdit;
 class CheckListBox;
+class CubeBuild;
 class ErrorReport;
 class IntervalTimer;
 class KeyTurning;
@@ -78,6 +79,7 @@ public:
     void simulationTick();
 
     TakeApart *takeApart() const { return m_takeApart; }
+    CubeBuild *build() const { return m_build; }
     UnitSquares *unitSquares() const { return m_unitSquares; }
     PictureOut *pictureOut() const { return m_pictureOut; }
     Presentation *presentation() const { return m_presentation; }
@@ -111,6 +113,7 @@ private:
 
     ViewCommands *m_viewCommands = nullptr;
     TakeApart *m_takeApart = nullptr;
+    CubeBuild *m_build = nullptr;
     UnitSquares *m_unitSquares = nullptr;
     PictureOut *m_pictureOut = nullptr;
     Presentation *m_presentation = nullptr;

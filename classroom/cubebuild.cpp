@@ -11,11 +11,15 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 
-CubeBuild::CubeBuild(const CubeViewHost &host, const Table &table, std::function<bool()> simulationRuns)
+CubeBuild::CubeBuild(const CubeViewHost &host, const Table &table, std::function<bool()> simulationRuns,
+                     Boxes boxes)
     : ViewPart(Section::Pieces)
     , m_host(host)
     , m_table(table)
     , m_simulationRuns(std::move(simulationRuns))
+    , m_boxes(boxes)
+    , m_build(int(table.terms.size()))
+    , m_frame(m_build.frameAt(0))
 {
     m_action = new QAction(QStringLiteral("Aufbau zeigen"), this);
     m_action->setToolTip(QStringLiteral("Baut den Würfel Summand für Summand auf; Leertaste: nächster Summand, Esc: fertig"));
@@ -25,6 +29,11 @@ CubeBuild::CubeBuild(const CubeViewHost &host, const Table &table, std::function
     m_timer->setObjectName(QStringLiteral("buildTimer"));
     connect(m_timer, &IntervalTimer::tick, this, [this] { m_host.errors->run([this] { tick(); }); });
     m_clock.start();
+}
+
+CubeBuild::CubeBuild(const CubeViewHost &host, const Table &table, std::function<bool()> simulationRuns)
+    : CubeBuild(host, table, std::move(simulationRuns), Boxes{})
+{
 }
 
 void CubeBuild::start()
@@ -82,7 +91,7 @@ void CubeBuild::tick()
 // build the table shows as always.
 void CubeBuild::markRow()
 {
-    for (int group = 0; group < TermBuild::groupCount; ++group) {
+    for (int group = 0; group < m_build.groups(); ++group) {
         const Label::Emphasis emphasis = !m_build.isRunning()     ? Label::Emphasis::Normal
                                        : group == m_frame.group ? Label::Emphasis::Marked
                                                                  : Label::Emphasis::Dimmed;
@@ -123,10 +132,11 @@ void CubeBuild::addTo(CubeScene &scene) const
     if (!m_build.isRunning())
         return;
     // The check list still decides which boxes exist at all.
-    for (int box = 1; box <= 8; ++box) {
+    for (int box = 1; box <= m_boxes.count; ++box) {
+        const int group = m_boxes.groupOf(box);
         bool &shown = scene.shown.box[std::size_t(box - 1)];
-        shown = shown && m_frame.showsBox(box);
-        scene.arriving[std::size_t(box - 1)] = m_frame.distanceOf(box);
+        shown = shown && m_frame.showsGroup(group);
+        scene.arriving[std::size_t(box - 1)] = m_frame.distanceOfGroup(group);
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include <QElapsedTimer>
 
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -33,12 +32,21 @@ public:
     // labels of the sum rows, dimmed while the cube is built.
     struct Table
     {
-        std::array<TermRow, TermBuild::groupCount> terms;
+        std::vector<TermRow> terms;
         std::vector<Label *> sumRows;
+    };
+    // The boxes of the cube and the group (the row of the table) of each.
+    struct Boxes
+    {
+        int count = 8;
+        int (*groupOf)(int box) = &TermBuild::groupOf;
     };
 
     // `simulationRuns` tells whether the simulation's ticks repaint the view
-    // anyway: the build then paints its frames with them.
+    // anyway: the build then paints its frames with them. The groups come in
+    // in the order of the table's rows.
+    CubeBuild(const CubeViewHost &host, const Table &table, std::function<bool()> simulationRuns, Boxes boxes);
+    // The eight boxes of (a+b)³.
     CubeBuild(const CubeViewHost &host, const Table &table, std::function<bool()> simulationRuns);
 
     void start();
@@ -63,9 +71,10 @@ private:
     CubeViewHost m_host;
     Table m_table;
     std::function<bool()> m_simulationRuns;
+    Boxes m_boxes;
     QAction *m_action = nullptr;
     TermBuild m_build;
-    TermBuild::Frame m_frame{TermBuild::groupCount - 1, 0, true};
+    TermBuild::Frame m_frame;
     IntervalTimer *m_timer = nullptr;
     QElapsedTimer m_clock;
 };

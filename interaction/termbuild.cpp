@@ -30,7 +30,7 @@ void TermBuild::skip(std::int64_t now)
     if (!m_running)
         return;
     const Frame frame = frameAt(now);
-    if (frame.finished || frame.group + 1 >= groupCount) {
+    if (frame.finished || frame.group + 1 >= m_groups) {
         m_running = false;
         return;
     }
@@ -42,15 +42,15 @@ TermBuild::Frame TermBuild::frameAt(std::int64_t now) const
 {
     Frame frame;
     if (!m_running) {
-        frame.group = groupCount - 1;
+        frame.group = m_groups - 1;
         frame.finished = true;
         return frame;
     }
     const std::int64_t elapsed = std::max<std::int64_t>(0, now - m_start);
     const std::int64_t group = elapsed / period;
     const std::int64_t within = elapsed % period;
-    if (group >= groupCount || (group == groupCount - 1 && within >= slideMs)) {
-        frame.group = groupCount - 1;
+    if (group >= m_groups || (group == m_groups - 1 && within >= slideMs)) {
+        frame.group = m_groups - 1;
         frame.finished = true;
         return frame;
     }

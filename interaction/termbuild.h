@@ -5,15 +5,16 @@
 #include <cstdint>
 
 // The cube built term by term: the view empties, then the terms come in one
-// group after another, a³, the three a²b, the three ab², b³, each sliding in
-// from outside its place, with a short rest between groups.
+// group after another, a³, the three a²b, the three ab², b³ (or the ten
+// groups of the trinomial's cube), each sliding in from outside its place,
+// with a short rest between groups.
 //
 // Plain rules of time: the owner asks where the build stands at a moment
 // (milliseconds on any steady clock) and paints that.
 class TermBuild
 {
 public:
-    static constexpr int groupCount = 4;
+    static constexpr int groupCount = 4; // of (a+b)³
     static constexpr std::int64_t slideMs = 1000;
     static constexpr std::int64_t restMs = 400;
     // How far beyond its place a group starts, in model units (the cube's
@@ -31,12 +32,22 @@ public:
         double distance = 0;
         bool finished = false;
 
-        // Whether box 1..8 is in the view yet.
-        bool showsBox(int box) const { return finished || groupOf(box) <= group; }
-        // How much farther box 1..8 has to come in.
-        double distanceOf(int box) const { return !finished && groupOf(box) == group ? distance : 0; }
+        // Whether the boxes of a group are in the view yet.
+        bool showsGroup(int boxGroup) const { return finished || boxGroup <= group; }
+        // How much farther the boxes of a group have to come in.
+        double distanceOfGroup(int boxGroup) const { return !finished && boxGroup == group ? distance : 0; }
+        // The same for box 1..8 of (a+b)³.
+        bool showsBox(int box) const { return showsGroup(groupOf(box)); }
+        double distanceOf(int box) const { return distanceOfGroup(groupOf(box)); }
         friend bool operator==(const Frame &, const Frame &) = default;
     };
+
+    explicit TermBuild(int groups = groupCount)
+        : m_groups(groups)
+    {
+    }
+
+    int groups() const { return m_groups; }
 
     void start(std::int64_t now);
     // The group coming in is there at once and the next one starts coming;
@@ -50,6 +61,7 @@ public:
 
 private:
     static constexpr std::int64_t period = slideMs + restMs;
+    int m_groups = groupCount;
     std::int64_t m_start = 0;
     bool m_running = false;
 };

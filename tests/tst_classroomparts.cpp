@@ -210,8 +210,8 @@ struct BuildTableFixture
     {
         const char *const terms[] = {"a³", "3a²b", "3ab²", "b³"};
         for (int group = 0; group < TermBuild::groupCount; ++group)
-            table.terms[std::size_t(group)] = {new Label(QString::fromUtf8(terms[group]), Label::Sizing::Fixed, &hosting.window),
-                                               new Label(QStringLiteral("27"), Label::Sizing::ToCaption, &hosting.window)};
+            table.terms.push_back({new Label(QString::fromUtf8(terms[group]), Label::Sizing::Fixed, &hosting.window),
+                                   new Label(QStringLiteral("27"), Label::Sizing::ToCaption, &hosting.window)});
         table.sumRows = {new Label(QStringLiteral("Summe"), Label::Sizing::ToCaption, &hosting.window),
                          new Label(QStringLiteral("343"), Label::Sizing::ToCaption, &hosting.window)};
         build = std::make_unique<CubeBuild>(hosting.host(), table, [this] { return simulationRuns; });

@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/tfchem.h"
 #include "app/trinomialwindow.h"
+#include "classroom/cubebuild.h"
 #include "classroom/keyturning.h"
 #include "classroom/pictureout.h"
 #include "classroom/presentation.h"
@@ -82,6 +83,7 @@ private slots:
     void dragTurnsAsInTheFirstWindow();
     void simulationTicksAsInTheFirstWindow();
     void viewKeysAndMenu();
+    void buildGroupByGroupWithItsRowMarked();
     void unitSquaresForWholeSummandsOnly();
     void pictureSavedAsTheViewShowsIt();
     void presentationKeepsTheLayoutSize();
@@ -336,8 +338,38 @@ void TrinomialWindowTest::viewKeysAndMenu()
     for (const QAction *action : w.viewMenu()->actions())
         if (!action->isSeparator())
             entries << action->text();
-    QCOMPARE(entries, (QStringList{"Auseinanderziehen", "Zusammenschieben", "Einheitsquadrate", "Bild kopieren",
+    QCOMPARE(entries, (QStringList{"Auseinanderziehen", "Zusammenschieben", "Aufbau zeigen", "Einheitsquadrate",
+                                   "Bild kopieren",
                                    "Bild speichern …", "Präsentation", "Ansicht", "Über Tessaron"}));
+}
+
+// The ten groups come in in the order of the table, each row marked in turn;
+// Space brings the next at once, and after the last the cube is whole.
+void TrinomialWindowTest::buildGroupByGroupWithItsRowMarked()
+{
+    TrinomialWindow &w = window();
+    const QImage whole = w.view->picture();
+    w.view->setFocus();
+    w.build()->start();
+    QVERIFY(w.build()->isRunning());
+    for (int group = 0; group < 10; ++group) {
+        QCOMPARE(w.build()->frame().group, group);
+        for (int row = 0; row < 10; ++row)
+            QCOMPARE(w.termCaptions[std::size_t(row)]->emphasis(),
+                     row == group ? Label::Emphasis::Marked : Label::Emphasis::Dimmed);
+        QCOMPARE(w.termValues[10]->emphasis(), Label::Emphasis::Dimmed);
+        QVERIFY(w.view->accessibleDescription().contains(
+            QStringLiteral("Aufbau: %1 kommt hinzu.").arg(w.termCaptions[std::size_t(group)]->text())));
+        if (group == 0) {
+            // Only a³ so far: none of the other colours.
+            QVERIFY(!pictureHas(w.view->picture(), BoxColours::cubeC));
+            QVERIFY(!pictureHas(w.view->picture(), BoxColours::boxABC));
+        }
+        QTest::keyClick(w.view, Qt::Key_Space);
+    }
+    QVERIFY(!w.build()->isRunning());
+    QCOMPARE(w.termCaptions[0]->emphasis(), Label::Emphasis::Normal);
+    QCOMPARE(w.view->picture(), whole);
 }
 
 void TrinomialWindowTest::unitSquaresForWholeSummandsOnly()
