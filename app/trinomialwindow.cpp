@@ -11,6 +11,8 @@
 #include "classroom/takeapart.h"
 #include "classroom/unitsquares.h"
 #include "classroom/viewcommands.h"
+#include "classroom/worksheet.h"
+#include "classroom/worksheetout.h"
 #include "cube/boxlabels.h"
 #include "cube/cubepicture.h"
 #include "cube/trinomialmodel.h"
@@ -254,6 +256,7 @@ void TrinomialWindow::composeClassroomFunctions()
                                                 {TrinomialModel::boxCount, &trinomialGroupOf}));
     m_unitSquares = m_viewCommands->add(new UnitSquares(host, typedNumbers, QStringLiteral("a, b und c")));
     m_pictureOut = m_viewCommands->add(new PictureOut(host, shownScene, [this] { return viewLayoutSize(); }));
+    m_worksheetOut = m_viewCommands->add(new WorksheetOut(host, [this] { return worksheet(); }));
     m_presentation = m_viewCommands->add(new Presentation(host, {inputPanel, termTable}, {inputPanel}, clientSize));
     m_keyTurning = m_viewCommands->add(new KeyTurning(host, {xAngle, yAngle, zAngle}, m_paintEnabled));
     m_aboutBox = m_viewCommands->add(new AboutBox(this));
@@ -275,6 +278,37 @@ void TrinomialWindow::composeClassroomFunctions()
                                               readNumber(bField->text()), readNumber(cField->text()));
         return QStringLiteral("Summe ") + toQString(FormatDecimal(1, 4, sum));
     });
+}
+
+Worksheet TrinomialWindow::worksheet() const
+{
+    const double a = readNumber(aField->text());
+    const double b = readNumber(bField->text());
+    const double c = readNumber(cField->text());
+    Worksheet sheet;
+    sheet.title = windowTitle();
+    // Two lines, broken before a plus: the page would break it anywhere,
+    // also between the parts of a term.
+    sheet.identity =
+        QStringLiteral("(a+b+c)³ = a³ + b³ + c³ + 3a²b + 3ab²\n+ 3a²c + 3ac² + 3b²c + 3bc² + 6abc");
+    // As read, never the raw text; the values computed anew, as the table
+    // shows them: where one cannot be computed this throws, and nothing
+    // older goes on paper beside these numbers.
+    sheet.a = tableValueText(a);
+    sheet.b = tableValueText(b);
+    sheet.c = tableValueText(c);
+    for (std::size_t row = 0; row < allTrinomialTerms.size(); ++row) {
+        WorksheetRow line{termCaptions[row]->text(), tableValueText(trinomialTermValue(allTrinomialTerms[row], a, b, c))};
+        if (row < std::size_t(trinomialGroupCount)) {
+            line.hasSwatch = true;
+            line.swatch = trinomialGroupLook(row).colour;
+        }
+        sheet.rows.push_back(line);
+    }
+    sheet.scene = sceneOf(a, b, c);
+    sheet.viewSize = viewLayoutSize();
+    sheet.date = QDate::currentDate();
+    return sheet;
 }
 
 QMenu *TrinomialWindow::viewMenu() const

@@ -26,7 +26,9 @@ class SpinEdit;
 class TakeApart;
 class UnitSquares;
 class ViewCommands;
+class WorksheetOut;
 struct CubeScene;
+struct Worksheet;
 
 // The second window: the cube of a trinomial, (a+b+c)³ = a³ + b³ + c³ + 3a²b
 // + 3ab² + 3a²c + 3ac² + 3b²c + 3bc² + 6abc, cut into its 27 boxes. It looks
@@ -82,6 +84,7 @@ public:
     CubeBuild *build() const { return m_build; }
     UnitSquares *unitSquares() const { return m_unitSquares; }
     PictureOut *pictureOut() const { return m_pictureOut; }
+    WorksheetOut *worksheetOut() const { return m_worksheetOut; }
     Presentation *presentation() const { return m_presentation; }
     KeyTurning *keyTurning() const { return m_keyTurning; }
     ScreenReaderAids *screenReader() const { return m_screenReader; }
@@ -91,6 +94,9 @@ public:
     // functions add to it.
     CubeScene sceneOf(double a, double b, double c) const;
     QSize viewLayoutSize() const;
+    // The worksheet of what the window shows; throws where a value cannot
+    // be computed.
+    Worksheet worksheet() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -116,6 +122,7 @@ private:
     CubeBuild *m_build = nullptr;
     UnitSquares *m_unitSquares = nullptr;
     PictureOut *m_pictureOut = nullptr;
+    WorksheetOut *m_worksheetOut = nullptr;
     Presentation *m_presentation = nullptr;
     KeyTurning *m_keyTurning = nullptr;
     AboutBox *m_aboutBox = nullptr;

@@ -197,13 +197,18 @@ void paintWorksheet(QPainter &painter, const QRectF &page, const Worksheet &shee
         drawWritingLine(painter, nameFont, left, y, std::min(nameLineWidth, page.right() - left));
         y += QFontMetricsF(nameFont).height() + sectionGap / 2;
     }
-    y += writeText(painter, verdana(identitySize), room(), QStringLiteral("(a+b)³ = a³ + 3a²b + 3ab² + b³"));
+    y += writeText(painter, verdana(identitySize), room(), sheet.identity);
     y += sectionGap;
     y += writeText(painter, verdana(textSize + 1), room(), QStringLiteral("a = ") + sheet.a, Qt::AlignLeft,
                    linesPerValue);
     y += rowGap;
     y += writeText(painter, verdana(textSize + 1), room(), QStringLiteral("b = ") + sheet.b, Qt::AlignLeft,
                    linesPerValue);
+    if (!sheet.c.isEmpty()) {
+        y += rowGap;
+        y += writeText(painter, verdana(textSize + 1), room(), QStringLiteral("c = ") + sheet.c, Qt::AlignLeft,
+                       linesPerValue);
+    }
     y += sectionGap;
     y += writeTable(painter, room(), sheet.rows, sheet.look);
 

@@ -27,16 +27,19 @@ struct WorksheetRow
     bool blank = false;
 };
 
-// What a worksheet shows: the program's title, the identity, a and b as
-// typed, the term table, the cube as the view shows it and the day. A sheet
+// What a worksheet shows: the program's title, the identity, a and b (and
+// c) as typed, the term table, the cube as the view shows it and the day. A sheet
 // of a set also has its set number ("Serie 4711-3") and a line for the
 // pupil's name; it may leave the cube out, and for black-and-white copies
 // carry each group's lines over its colour.
 struct Worksheet
 {
     QString title;
+    // The identity the sheet is about; c only for the cube of a trinomial.
+    QString identity = QStringLiteral("(a+b)³ = a³ + 3a²b + 3ab² + b³");
     QString a;
     QString b;
+    QString c;
     std::vector<WorksheetRow> rows;
     CubeScene scene;
     QSize viewSize;

@@ -13,6 +13,7 @@
 #include "classroom/takeapart.h"
 #include "classroom/trinomialentry.h"
 #include "classroom/unitsquares.h"
+#include "classroom/worksheetout.h"
 #include "cube/boxcolours.h"
 #include "cube/pictureexport.h"
 #include "toolkit/capitalsedit.h"
@@ -27,7 +28,10 @@
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -67,7 +71,11 @@ class TrinomialWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        setUpApplication();
+    }
     void init();
     void cleanup();
 
@@ -86,6 +94,7 @@ private slots:
     void buildGroupByGroupWithItsRowMarked();
     void unitSquaresForWholeSummandsOnly();
     void pictureSavedAsTheViewShowsIt();
+    void worksheetShowsTheTrinomial();
     void presentationKeepsTheLayoutSize();
 
 private:
@@ -339,8 +348,8 @@ void TrinomialWindowTest::viewKeysAndMenu()
         if (!action->isSeparator())
             entries << action->text();
     QCOMPARE(entries, (QStringList{"Auseinanderziehen", "Zusammenschieben", "Aufbau zeigen", "Einheitsquadrate",
-                                   "Bild kopieren",
-                                   "Bild speichern …", "Präsentation", "Ansicht", "Über Tessaron"}));
+                                   "Bild kopieren", "Bild speichern …", "Arbeitsblatt drucken …",
+                                   "Arbeitsblatt als PDF speichern …", "Präsentation", "Ansicht", "Über Tessaron"}));
 }
 
 // The ten groups come in in the order of the table, each row marked in turn;
@@ -399,6 +408,30 @@ void TrinomialWindowTest::pictureSavedAsTheViewShowsIt()
     const QImage saved(path);
     QCOMPARE(saved.size(), QSize(693, 660));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), w.view->picture().convertToFormat(QImage::Format_RGB32));
+}
+
+void TrinomialWindowTest::worksheetShowsTheTrinomial()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils (pdftotext) is not installed; `make test` installs it");
+    TrinomialWindow &w = window();
+    w.cField->setText(QStringLiteral("1,5"));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Arbeitsblatt.pdf"));
+    QVERIFY(w.worksheetOut()->savePdfTo(path));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                                                  QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QString compact = text;
+    compact.remove(QRegularExpression(QStringLiteral("\\s")));
+    QVERIFY2(compact.contains(QStringLiteral("(a+b+c)³=a³+b³+c³+3a²b+3ab²+3a²c+3ac²+3b²c+3bc²+6abc")), qPrintable(text));
+    // a, b, c as read, the ten terms, the sum and the cube: (3 + 4 + 1,5)³ = 614,125.
+    for (const QString &expected : {QStringLiteral("a=3"), QStringLiteral("b=4"), QStringLiteral("c=1,5"),
+                                    QStringLiteral("6abc"), QStringLiteral("108"), QStringLiteral("614,125")})
+        QVERIFY2(compact.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
+    QCOMPARE(compact.count(QStringLiteral("614,125")), 2); // "Summe" and "(a+b+c)³ ="
 }
 
 void TrinomialWindowTest::presentationKeepsTheLayoutSize()
