@@ -99,6 +99,8 @@ screenshot: test-packages build
 	scripts/take-apart-shots.sh $(BUILD_DIR)/tessaron docs 2
 	scripts/take-export-shots.sh $(BUILD_DIR)/tessaron docs
 	scripts/practice-shots.sh $(BUILD_DIR)/tessaron docs
+	scripts/trinomial-shots.sh $(BUILD_DIR)/tessaron docs 1
+	scripts/trinomial-shots.sh $(BUILD_DIR)/tessaron docs 2
 
 # Windows, cross-built here: Qt for Windows is built once into
 # ~/.cache/tessaron (about 50 minutes; TESSARON_WINDOWS_QT points elsewhere),

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <cmath>
+#include <numbers>
 #include <set>
 
 namespace {
@@ -44,6 +46,67 @@ std::set<QRgb> coloursOf(const QImage &picture)
     return colours;
 }
 
+// CIE L*a*b* (D65) of an sRGB colour.
+struct Lab
+{
+    double l, a, b;
+};
+
+Lab labOf(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double r = linear(qRed(colour)), g = linear(qGreen(colour)), b = linear(qBlue(colour));
+    const double x = (0.4124564 * r + 0.3575761 * g + 0.1804375 * b) / 0.95047;
+    const double y = 0.2126729 * r + 0.7151522 * g + 0.0721750 * b;
+    const double z = (0.0193339 * r + 0.1191920 * g + 0.9503041 * b) / 1.08883;
+    const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// The CIEDE2000 colour difference (Sharma, Wu and Dalal, 2005).
+double ciede2000(const Lab &first, const Lab &second)
+{
+    const double radians = std::numbers::pi / 180;
+    const double c1 = std::hypot(first.a, first.b), c2 = std::hypot(second.a, second.b);
+    const double cMean7 = std::pow((c1 + c2) / 2, 7);
+    const double g = 0.5 * (1 - std::sqrt(cMean7 / (cMean7 + std::pow(25.0, 7))));
+    const double a1 = (1 + g) * first.a, a2 = (1 + g) * second.a;
+    const double cp1 = std::hypot(a1, first.b), cp2 = std::hypot(a2, second.b);
+    const auto hue = [&](double a, double b) {
+        if (a == 0 && b == 0)
+            return 0.0;
+        const double h = std::atan2(b, a) / radians;
+        return h < 0 ? h + 360 : h;
+    };
+    const double h1 = hue(a1, first.b), h2 = hue(a2, second.b);
+    double dh = 0;
+    if (cp1 * cp2 != 0) {
+        dh = h2 - h1;
+        if (dh > 180)
+            dh -= 360;
+        else if (dh < -180)
+            dh += 360;
+    }
+    const double dL = second.l - first.l, dC = cp2 - cp1;
+    const double dH = 2 * std::sqrt(cp1 * cp2) * std::sin(dh / 2 * radians);
+    const double lMean = (first.l + second.l) / 2, cpMean = (cp1 + cp2) / 2;
+    double hMean = h1 + h2;
+    if (cp1 * cp2 != 0)
+        hMean = std::fabs(h1 - h2) <= 180 ? (h1 + h2) / 2 : h1 + h2 < 360 ? (h1 + h2 + 360) / 2 : (h1 + h2 - 360) / 2;
+    const double t = 1 - 0.17 * std::cos((hMean - 30) * radians) + 0.24 * std::cos(2 * hMean * radians)
+                   + 0.32 * std::cos((3 * hMean + 6) * radians) - 0.20 * std::cos((4 * hMean - 63) * radians);
+    const double dTheta = 30 * std::exp(-std::pow((hMean - 275) / 25, 2));
+    const double cpMean7 = std::pow(cpMean, 7);
+    const double rC = 2 * std::sqrt(cpMean7 / (cpMean7 + std::pow(25.0, 7)));
+    const double sL = 1 + 0.015 * std::pow(lMean - 50, 2) / std::sqrt(20 + std::pow(lMean - 50, 2));
+    const double sC = 1 + 0.045 * cpMean, sH = 1 + 0.015 * cpMean * t;
+    const double rT = -std::sin(2 * dTheta * radians) * rC;
+    return std::sqrt(std::pow(dL / sL, 2) + std::pow(dC / sC, 2) + std::pow(dH / sH, 2) + rT * (dC / sC) * (dH / sH));
+}
+
 std::set<QRgb> opaque(std::initializer_list<QRgb> colours)
 {
     std::set<QRgb> result;
@@ -61,6 +124,7 @@ class TrinomialPaintingTest : public QObject
 private slots:
     void initTestCase() { installVerdanaFallback(); }
 
+    void groupColoursAreClearlyDistinct();
     void faceOnShowsTheNineNearBoxes();
     void everyGroupInItsColourWhenApart();
     void hiddenBoxesAreNotPainted();
@@ -68,6 +132,38 @@ private slots:
     void noCubeWithoutPositiveSummands();
     void sharpPictureCarriesTheGroupLabels();
 };
+
+// Every pair of the ten group colours that has one of the six new colours is
+// at least 15 apart in CIEDE2000 (the first window's a³ and ab², kept as
+// they are, are only 6 apart), and black labels stay readable on every new
+// colour: its relative luminance gives a contrast of at least 4.5 : 1.
+void TrinomialPaintingTest::groupColoursAreClearlyDistinct()
+{
+    // The formula against two pairs of Sharma's published test data.
+    QVERIFY(std::fabs(ciede2000({50, 2.6772, -79.7751}, {50, 0, -82.7485}) - 2.0425) < 1e-4);
+    QVERIFY(std::fabs(ciede2000({50, 2.5, 0}, {73, 25, -18}) - 27.1492) < 1e-4);
+
+    const std::set<QRgb> firstWindows{BoxColours::cubeA, BoxColours::boxA2B, BoxColours::boxAB2, BoxColours::cubeB};
+    for (int first = 0; first < trinomialGroupCount; ++first)
+        for (int second = first + 1; second < trinomialGroupCount; ++second) {
+            if (firstWindows.count(groupColours[first]) && firstWindows.count(groupColours[second]))
+                continue;
+            const double difference = ciede2000(labOf(groupColours[first]), labOf(groupColours[second]));
+            QVERIFY2(difference >= 15, qPrintable(QStringLiteral("groups %1 and %2: %3").arg(first).arg(second)
+                                                      .arg(difference)));
+        }
+    for (QRgb colour : groupColours) {
+        if (firstWindows.count(colour))
+            continue;
+        const auto linear = [](int channel) {
+            const double c = channel / 255.0;
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        const double luminance = 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour))
+                               + 0.0722 * linear(qBlue(colour));
+        QVERIFY((luminance + 0.05) / 0.05 >= 4.5);
+    }
+}
 
 // Unturned, the viewer looks at the face z = 0 of the lattice: the nine boxes
 // of piece a along z, each a rectangle of its pieces along x and y, 40 pixels
