@@ -49,6 +49,8 @@ constexpr int firstRowTop = 6;
 constexpr int valueLeft = 84;
 constexpr int cubeValueLeft = 104; // beside the wider caption "(a+b+c)³ ="
 
+const QString fullTitle = QStringLiteral("Tessaron – (a+b+c)³");
+
 const char16_t *const termNames[TrinomialWindow::termRows] = {
     u"a³", u"b³", u"c³", u"3a²b", u"3ab²", u"3a²c", u"3ac²", u"3b²c", u"3bc²", u"6abc", u"Summe", u"(a+b+c)³ =",
 };
@@ -66,7 +68,11 @@ TrinomialWindow::TrinomialWindow(QWidget *parent)
     , m_errorReport(new ErrorReport(this))
 {
     setObjectName(QStringLiteral("trinomialWindow"));
-    setWindowTitle(QStringLiteral("Tessaron – (a+b+c)³"));
+    // The title bar shows "(a+b+c)³ — Tessaron": Qt adds the program's name
+    // to every title that does not end in it, as to the dialogs'. Screen
+    // readers and the worksheet name it in full.
+    setWindowTitle(QStringLiteral("(a+b+c)³"));
+    setAccessibleName(fullTitle);
     setFixedSize(clientSize);
     setFont(verdana(12));
     fillBackground(this, Qt::white);
@@ -286,7 +292,7 @@ Worksheet TrinomialWindow::worksheet() const
     const double b = readNumber(bField->text());
     const double c = readNumber(cField->text());
     Worksheet sheet;
-    sheet.title = windowTitle();
+    sheet.title = fullTitle;
     // Two lines, broken before a plus: the page would break it anywhere,
     // also between the parts of a term.
     sheet.identity =

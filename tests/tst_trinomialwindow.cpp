@@ -138,7 +138,9 @@ void TrinomialWindowTest::openedFromTheFirstWindowsMenu()
     TrinomialWindow *w = m_first->trinomialWindow();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    QCOMPARE(w->windowTitle(), QStringLiteral("Tessaron – (a+b+c)³"));
+    // Qt adds " — Tessaron" on the title bar.
+    QCOMPARE(w->windowTitle(), QStringLiteral("(a+b+c)³"));
+    QCOMPARE(accessibleName(w), QStringLiteral("Tessaron – (a+b+c)³"));
     QVERIFY(w->isWindow());
 
     // Opened again: the same window, with what was typed in it.

@@ -2,16 +2,18 @@
 // The program's own picture of the cube view for given inputs, for the
 // end-to-end test to compare the screen with.
 //
-//   render_view [--ratio R] [--apart D] [--units] <a> <b> <x angle> <y angle> <z angle> <labels.png> <plain.png> [unchecked item ...]
+//   render_view [--ratio R] [--apart D] [--units] [--c C] <a> <b> <x angle> <y angle> <z angle> <labels.png> <plain.png> [unchecked item ...]
 //
 // labels.png is the picture as the window paints it; plain.png the same with
 // the labels switched off, so that the difference marks where text is. The
 // angles are taken as the angle fields show them, to one decimal. With a
 // ratio above 1, the pictures are the sharp ones a screen of that device
 // pixel ratio shows. --apart draws the boxes D model units apart (the cube's
-// edge is 10), --units the faces divided into unit squares.
+// edge is 10), --units the faces divided into unit squares, --c the cube of
+// (a+b+c)³ (the unchecked items are then its groups).
 
 #include "cube/cubepicture.h"
+#include "cube/trinomialmodel.h"
 #include "toolkit/numbertext.h"
 #include "toolkit/verdana.h"
 
@@ -39,11 +41,14 @@ int main(int argc, char **argv)
     qreal ratio = 1;
     double apart = 0;
     bool units = false;
+    const char *c = nullptr;
     for (;;) {
         if (argc > 2 && std::strcmp(argv[1], "--ratio") == 0) {
             ratio = std::atof(argv[2]);
         } else if (argc > 2 && std::strcmp(argv[1], "--apart") == 0) {
             apart = std::atof(argv[2]);
+        } else if (argc > 2 && std::strcmp(argv[1], "--c") == 0) {
+            c = argv[2];
         } else if (argc > 1 && std::strcmp(argv[1], "--units") == 0) {
             units = true;
             argv[1] = argv[0];
@@ -58,7 +63,7 @@ int main(int argc, char **argv)
         argc -= 2;
     }
     if (argc < 8 || !(ratio >= 1)) {
-        std::fprintf(stderr, "usage: %s [--ratio R] [--apart D] [--units] a b x y z labels.png plain.png [unchecked item ...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--ratio R] [--apart D] [--units] [--c C] a b x y z labels.png plain.png [unchecked item ...]\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -73,12 +78,18 @@ int main(int argc, char **argv)
     scene.zDegrees = shownDegrees(argv[5]);
     scene.apart = apart;
     scene.unitSquares = units;
+    if (c)
+        scene.c = readNumber(QString::fromLocal8Bit(c));
+    const int boxItems = c ? trinomialGroupCount : 8;
     for (int i = 8; i < argc; ++i) {
         const int item = std::atoi(argv[i]);
-        if (item >= 0 && item < 8)
-            scene.shown.box[std::size_t(item)] = false;
-        else if (item == 8)
+        if (item >= 0 && item < boxItems) {
+            for (int box = 1; box <= (c ? TrinomialModel::boxCount : 8); ++box)
+                if (c ? trinomialGroupOf(box) == item : box - 1 == item)
+                    scene.shown.box[std::size_t(box - 1)] = false;
+        } else if (item == boxItems) {
             scene.shown.labels = false;
+        }
     }
 
     const auto shown = [&] {

@@ -10,6 +10,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 "$here/with-accessibility-bus.sh" /usr/bin/python3 "$here/test_real_window.py" "$build/tessaron" \
     "$build/tests/e2e/render_view"
 
+# The window of (a+b+c)³, opened from the first window's menu.
+"$here/with-accessibility-bus.sh" /usr/bin/python3 "$here/test_trinomial_window.py" "$build/tessaron" \
+    "$build/tests/e2e/render_view"
+
 # The picture saved through the real dialogs.
 "$here/../../scripts/with-xvfb.sh" /usr/bin/python3 "$here/test_save_picture.py" "$build/tessaron" \
     "$build/tests/e2e/render_view"
