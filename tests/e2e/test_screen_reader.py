@@ -233,6 +233,54 @@ def lesson(orca):
     xdotool("key", "Return")
     check(orca.hears(r"Richtig! ", 4), f"the right answer: 'Richtig!' is heard ({orca.heard()[:4]})")
 
+    trinomial_lesson(orca)
+
+
+def trinomial_lesson(orca):
+    """The second window, (a+b+c)³, opened from the view's menu by keys and
+    read as the first one is."""
+    orca.mark()
+    xdotool("key", "Escape")  # practice ends
+    check(poll(lambda: not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Üben"],
+                                          capture_output=True, text=True).stdout.split(), 5),
+          f"Escape closes 'Üben' ({orca.heard()[:4]})")
+    # The view takes the keyboard focus by a click on its white margin.
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tessaron$"],
+                            capture_output=True, text=True).stdout.split()[0]
+    position = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).splitlines()
+                    if "=" in line)
+    orca.mark()
+    xdotool("mousemove", int(position["X"]) + 940, int(position["Y"]) + 650)
+    xdotool("click", "1")
+    check(orca.hears(r"^Würfel \(a\+b\)³", 3), f"a click gives the view the focus ({orca.heard()[:3]})")
+    xdotool("key", "Menu")
+    time.sleep(0.5)
+    if not key_heard(orca, "Up", r"Über Tessaron", "the Menu key opens the view's menu; Up: its last entry"):
+        return
+    if not key_heard(orca, "Up", r"Würfel \(a\+b\+c\)³", "Up again: 'Würfel (a+b+c)³ …'"):
+        return
+    if not key_heard(orca, "Return", r"Tessaron – \(a\+b\+c\)³", "Enter: the window 'Tessaron – (a+b+c)³'", 5):
+        return
+    check(orca.hears(r"^a = text"), f"and the focus in 'a =' ({orca.heard()[:4]})")
+    for stop in (r"^b = text", r"^c = text"):
+        if not key_heard(orca, "Tab", stop, f"Tab: {stop.strip('^')}"):
+            return
+    orca.mark()
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "120", "5")
+    check(orca.hears(r"Summe 1728", 4), f"c = 5: 'Summe 1728' is heard ({orca.heard()})")
+    stops = [r"^Drehung um x-Achse in °", r"^Drehung um y-Achse in °", r"^Drehung um z-Achse in °",
+             r"^Darstellung von \.\.\.", r"^x-Drehwinkel", r"^y-Drehwinkel", r"^z-Drehwinkel",
+             r"^Simulation push button", r"^Würfel \(a\+b\+c\)³", r"^Wertetabelle"]
+    for stop in stops:
+        if not key_heard(orca, "Tab", stop, f"Tab: {stop.strip('^')}"):
+            return
+        if stop.startswith(r"^Würfel"):
+            check(orca.hears(r"^Würfel mit der Kantenlänge a\+b\+c = 12 \(a = 3, b = 4, c = 5\)"),
+                  "the cube view's description is heard with it")
+    key_heard(orca, "Down", r"^b³: 64", "Down in the table: 'b³: 64'")
+    key_heard(orca, "End", r"^\(a\+b\+c\)³: 1728", "End: '(a+b+c)³: 1728'")
+
 
 
 if __name__ == "__main__":
