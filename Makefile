@@ -146,6 +146,8 @@ bench: test-packages build
 		scripts/with-xvfb.sh ./$(BUILD_DIR)/bench/bench_simulation_cpu
 	QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 TESSARON_XVFB_SCREEN=3840x2160x24 \
 		scripts/with-xvfb.sh scripts/with-openbox.sh ./$(BUILD_DIR)/bench/bench_simulation_cpu --presentation
+	QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 TESSARON_XVFB_SCREEN=2000x1400x24 \
+		scripts/with-xvfb.sh ./$(BUILD_DIR)/bench/bench_simulation_cpu --trinomial
 
 soak: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/soak $(SOAK_REPAINTS)

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "app/trinomialwindow.h"
 #include "classroom/cubebuild.h"
 #include "classroom/takeapart.h"
 #include "classroom/worksheet.h"
@@ -222,6 +223,38 @@ void buildFrameRepaint(benchmark::State &state)
 }
 BENCHMARK(buildFrameRepaint)->Repetitions(repetitions)->ReportAggregatesOnly(true);
 
+// The window of (a+b+c)³ with its defaults (a = 3, b = 4, c = 2, labels
+// on), opened from the first window: 27 boxes, twelve values.
+struct ShownTrinomialWindow
+{
+    ShownTrinomialWindow()
+    {
+        first.show();
+        first.openTrinomialWindow();
+        QCoreApplication::processEvents();
+    }
+    TrinomialWindow &window() { return *first.trinomialWindow(); }
+    TFchem first;
+};
+
+void trinomialRepaint(benchmark::State &state)
+{
+    ShownTrinomialWindow shown;
+    TrinomialWindow &w = shown.window();
+    for (auto _ : state)
+        w.refresh();
+}
+BENCHMARK(trinomialRepaint)->Repetitions(repetitions)->ReportAggregatesOnly(true);
+
+void trinomialSimulationTick(benchmark::State &state)
+{
+    ShownTrinomialWindow shown;
+    TrinomialWindow &w = shown.window();
+    for (auto _ : state)
+        w.simulationTick();
+}
+BENCHMARK(trinomialSimulationTick)->Repetitions(repetitions)->ReportAggregatesOnly(true);
+
 // The repaint and its floor timed in turns, round after round, so that both
 // meet the same load of the machine (a shared machine's other work moves
 // the separate runs above by a third): the medians of each and their ratio.
@@ -296,6 +329,11 @@ int main(int argc, char **argv)
                 std::printf("  %-17s %8.1f us  %5.2f x closed\n", name, median / 1000, median / closed);
         }
         std::printf("Goal: each at most 1.2 x closed.\n");
+        const double trinomial = reporter.medianNs("trinomialRepaint");
+        if (trinomial > 0)
+            std::printf("\nThe cube of (a+b+c)³: trinomialRepaint %.1f us = %.2f x the first window's repaint "
+                        "(goal: at most 2 x); a tick %.1f us.\n",
+                        trinomial / 1000, trinomial / closed, reporter.medianNs("trinomialSimulationTick") / 1000);
     }
     return 0;
 }

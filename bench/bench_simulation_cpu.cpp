@@ -4,12 +4,14 @@
 // unless told otherwise), first showing a new white picture of the view's
 // device size at every tick of the same timer, then with the Simulation
 // button pressed; each for the same number of seconds. With --presentation
-// the window is in presentation mode first, the view drawn larger.
+// the window is in presentation mode first, the view drawn larger; with
+// --trinomial it is the window of (a+b+c)³, opened from the first one.
 //
-//   bench_simulation_cpu [--presentation] [seconds]
+//   bench_simulation_cpu [--presentation] [--trinomial] [seconds]
 
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "app/trinomialwindow.h"
 #include "classroom/presentation.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/paintbox.h"
@@ -68,10 +70,13 @@ Share measure(int seconds, const std::function<void()> &start, const std::functi
 int main(int argc, char **argv)
 {
     bool presentation = false;
+    bool trinomial = false;
     int seconds = 10;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--presentation") == 0)
             presentation = true;
+        else if (std::strcmp(argv[i], "--trinomial") == 0)
+            trinomial = true;
         else
             seconds = std::max(1, std::atoi(argv[i]));
     }
@@ -82,8 +87,20 @@ int main(int argc, char **argv)
     TFchem Fchem;
     Fchem.show();
     QCoreApplication::processEvents();
+    // The window measured: its view, its presentation mode, its button.
+    PaintBox *view = Fchem.PB7;
+    Presentation *mode = Fchem.presentation();
+    std::function<void()> toggleSimulation = [&] { Fchem.CB8C(); };
+    if (trinomial) {
+        Fchem.openTrinomialWindow();
+        TrinomialWindow *second = Fchem.trinomialWindow();
+        view = second->view;
+        mode = second->presentation();
+        toggleSimulation = [second] { second->toggleSimulation(); };
+        QCoreApplication::processEvents();
+    }
     if (presentation) {
-        Fchem.presentation()->setOn(true);
+        mode->setOn(true);
         // Until the window has its new size and has been drawn at it.
         QElapsedTimer settling;
         settling.start();
@@ -92,26 +109,27 @@ int main(int argc, char **argv)
     }
 
     long shown = 0;
-    QObject::connect(Fchem.PB7, &PaintBox::pictureShown, &application, [&] { ++shown; });
+    QObject::connect(view, &PaintBox::pictureShown, &application, [&] { ++shown; });
 
     // The floor: what any program showing a new picture of this size at
     // this pace must do.
     IntervalTimer floorTimer(1, nullptr);
-    const qreal ratio = Fchem.PB7->devicePixelRatioF();
+    const qreal ratio = view->devicePixelRatioF();
     QObject::connect(&floorTimer, &IntervalTimer::tick, &application, [&] {
-        QImage picture(Fchem.PB7->size() * ratio, QImage::Format_RGB32);
+        QImage picture(view->size() * ratio, QImage::Format_RGB32);
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::white);
-        Fchem.PB7->showPicture(picture);
+        view->showPicture(picture);
     });
     const Share floor = measure(seconds, [&] { floorTimer.setEnabled(true); },
                                 [&] { floorTimer.setEnabled(false); }, shown);
-    const Share simulation = measure(seconds, [&] { Fchem.CB8C(); }, [&] { Fchem.CB8C(); }, shown);
+    const Share simulation = measure(seconds, toggleSimulation, toggleSimulation, shown);
 
-    const QSize devicePixels = Fchem.PB7->size() * ratio;
-    std::printf("Device pixel ratio %.2f, %s%s, view %d x %d device pixels (%.2f x its layout size):\n", ratio,
+    const QSize devicePixels = view->size() * ratio;
+    std::printf("Device pixel ratio %.2f, %s%s%s, view %d x %d device pixels (%.2f x its layout size):\n", ratio,
                 qPrintable(QGuiApplication::platformName()), presentation ? ", presentation mode" : "",
-                devicePixels.width(), devicePixels.height(), ratio * Fchem.presentation()->scale());
+                trinomial ? ", the window of (a+b+c)³" : "", devicePixels.width(), devicePixels.height(),
+                ratio * mode->scale());
     std::printf("  floor       %5.1f s: %4ld pictures (%.1f a second), %5.1f %% of one core\n", floor.seconds,
                 floor.ticks, floor.ticksPerSecond(), 100 * floor.processor);
     std::printf("  simulation  %5.1f s: %4ld ticks    (%.1f a second), %5.1f %% of one core = %.2f x floor\n",

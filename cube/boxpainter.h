@@ -111,6 +111,9 @@ private:
             m_fine->setBoxColour(look.colour);
         const std::array<int, 6> order = Scheme::faceOrder(m_model, box);
         for (std::size_t position = 0; position < order.size(); ++position) {
+            const bool nearerFace = position >= order.size() / 2;
+            if (!nearerFace && !Scheme::paintsFartherFaces)
+                continue;
             const Face &points = faces[std::size_t(order[position] - 1)];
             std::array<QPoint, 4> polygon;
             for (std::size_t corner = 0; corner < polygon.size(); ++corner) {
@@ -121,7 +124,6 @@ private:
             // The three farther faces of a box lie within its silhouette,
             // which its three nearer faces cover entirely, fill and outline:
             // the finer surface, which nobody reads, skips them.
-            const bool nearerFace = position >= order.size() / 2;
             if (m_fine && nearerFace)
                 drawFineFace(box, points);
             if (m_unitEdge > 0)

@@ -17,6 +17,8 @@ struct BinomialBoxes
     using Model = TCubeModel;
     static constexpr std::size_t boxCount = 8;
     static constexpr LabelSet labelSet = LabelSet::Binomial;
+    // Painted as they always were: the label fit test has always seen them.
+    static constexpr bool paintsFartherFaces = true;
     static const BoxLook &look(int box) { return boxLook(std::size_t(box - 1)); }
     static std::size_t label(int box) { return std::size_t(box - 1); }
     static std::array<Face, 6> faces(int box) { return facesOf(box); }
@@ -29,6 +31,9 @@ struct TrinomialBoxes
     using Model = TrinomialModel;
     static constexpr std::size_t boxCount = TrinomialModel::boxCount;
     static constexpr LabelSet labelSet = LabelSet::Trinomial;
+    // Only the three nearer faces of each box, which cover its silhouette:
+    // 27 boxes, half the fills.
+    static constexpr bool paintsFartherFaces = false;
     static const BoxLook &look(int box) { return trinomialGroupLook(std::size_t(trinomialGroupOf(box))); }
     static std::size_t label(int box) { return std::size_t(trinomialGroupOf(box)); }
     static std::array<Face, 6> faces(int box) { return trinomialFacesOf(box); }
