@@ -16,6 +16,9 @@
 #include "classroom/worksheetout.h"
 #include "cube/boxcolours.h"
 #include "cube/pictureexport.h"
+#include "formula/floatingpoint.h"
+#include "formula/trinomialterms.h"
+#include "toolkit/numbertext.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/errorreport.h"
@@ -37,6 +40,7 @@
 #include <QTest>
 
 #include <memory>
+#include <random>
 #include <set>
 
 namespace {
@@ -96,6 +100,7 @@ private slots:
     void pictureSavedAsTheViewShowsIt();
     void worksheetShowsTheTrinomial();
     void presentationKeepsTheLayoutSize();
+    void randomSessionKeepsTableAndPictureTrue();
 
 private:
     TrinomialWindow &window();
@@ -445,6 +450,73 @@ void TrinomialWindowTest::presentationKeepsTheLayoutSize()
     QCOMPARE(w.view->picture().size(), QSize(693, 660));
     w.presentation()->setOn(false);
     QCOMPARE(w.size(), QSize(950, 660));
+}
+
+// Random typing (extreme and malformed numbers among it), turning, the
+// check list, the wheel and ticks: after every step that reported nothing,
+// the table holds what the formula gives for the fields and the view the
+// picture of its scene; a box that opened is closed, and the next correct
+// input shows everything again.
+void TrinomialWindowTest::randomSessionKeepsTableAndPictureTrue()
+{
+    TrinomialWindow &w = window();
+    std::mt19937 random(20261216);
+    const QStringList texts{"3", "4", "2", "0", "-1", "", "2,5", "0.001", "12", "7x", "-", "0,1"};
+    // Numbers that overflow a term, the model or the sum, now and then.
+    const QStringList extremes{"1E103", "1E5120", "-1E5120", "1E-310", "1E200"};
+    CapitalsEdit *const fields[] = {w.aField, w.bField, w.cField};
+    SpinEdit *const angles[] = {w.xAngle, w.yAngle, w.zAngle};
+    int reported = 0, compared = 0;
+    for (int step = 0; step < 300; ++step) {
+        switch (random() % 5) {
+        case 0:
+        case 1:
+            fields[random() % 3]->setText(random() % 6 == 0 ? extremes[int(random() % extremes.size())]
+                                                              : texts[int(random() % texts.size())]);
+            break;
+        case 2:
+            angles[random() % 3]->setValue(double(random() % 3600) / 10);
+            break;
+        case 3:
+            QTest::mouseClick(w.groupList->viewport(), Qt::LeftButton, {},
+                              checkBoxCentre(w.groupList, int(random() % 11)));
+            break;
+        default:
+            if (random() % 2) {
+                w.view->setFocus();
+                QTest::keyClick(w.view, random() % 2 ? Qt::Key_Plus : Qt::Key_Minus);
+            } else {
+                w.errorReport()->run([&] { w.simulationTick(); });
+            }
+            break;
+        }
+        if (!visibleMessageBoxes().isEmpty() || w.errorReport()->isBoxOpen()) {
+            ++reported;
+            QTRY_VERIFY(!visibleMessageBoxes().isEmpty());
+            for (QMessageBox *box : visibleMessageBoxes())
+                box->accept();
+            QTRY_VERIFY(visibleMessageBoxes().isEmpty());
+            continue;
+        }
+        const double a = readNumber(w.aField->text()), b = readNumber(w.bField->text()),
+                     c = readNumber(w.cField->text());
+        QStringList expected;
+        QImage picture;
+        try {
+            for (TrinomialTerm term : allTrinomialTerms)
+                expected << tableValueText(trinomialTermValue(term, a, b, c));
+            picture = paintCubePicture(w.sceneOf(a, b, c), QSize(693, 660)).picture;
+        } catch (const FloatingPointError &) {
+            // The cause was reported before and is not reported again until
+            // a repaint goes through: the window keeps what it showed.
+            continue;
+        }
+        QCOMPARE(tableTexts(w), expected);
+        QCOMPARE(w.view->picture(), picture);
+        ++compared;
+    }
+    // The session did meet errors, and mostly it compared.
+    QVERIFY2(reported > 0 && compared > 150, qPrintable(QStringLiteral("%1 reported, %2 compared").arg(reported).arg(compared)));
 }
 
 QTEST_MAIN(TrinomialWindowTest)
