@@ -22,7 +22,8 @@ void AboutBox::show()
                        QStringLiteral("<h3>Tessaron %1</h3>"
                                       "<p>Zeigt die dritte Potenz eines Binoms, (a+b)³ = a³ + 3a²b + 3ab² + b³, "
                                       "als Würfel der Kantenlänge a+b, zerlegt in seine acht Teile, "
-                                      "und lässt ihn drehen.</p>"
+                                      "und lässt ihn drehen; in einem zweiten Fenster ebenso die "
+                                      "eines Trinoms, (a+b+c)³, in 27 Teilen.</p>"
                                       "<p>Freie Software unter der GNU General Public License, Version 3 "
                                       "oder später (GPL-3.0-or-later).</p>"
                                       "<p>Erstellt mit Qt %2, läuft mit Qt %3.</p>")
