@@ -30,6 +30,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -441,15 +442,26 @@ void TrinomialWindowTest::worksheetShowsTheTrinomial()
     QCOMPARE(compact.count(QStringLiteral("614,125")), 2); // "Summe" and "(a+b+c)³ ="
 }
 
+// F11 and Ctrl+C reach the first window's parts here too, for this window.
 void TrinomialWindowTest::presentationKeepsTheLayoutSize()
 {
     TrinomialWindow &w = window();
-    w.presentation()->setOn(true);
-    QVERIFY(w.presentation()->isOn());
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_F11);
+    QTRY_VERIFY(w.presentation()->isOn());
+    QVERIFY(!m_first->presentation()->isOn());
     QCOMPARE(w.viewLayoutSize(), QSize(693, 660));
     QCOMPARE(w.view->picture().size(), QSize(693, 660));
-    w.presentation()->setOn(false);
-    QCOMPARE(w.size(), QSize(950, 660));
+    QTest::keyClick(&w, Qt::Key_F11);
+    QTRY_VERIFY(!w.presentation()->isOn());
+    QTRY_COMPARE(w.size(), QSize(950, 660));
+
+    w.view->setFocus();
+    QTRY_VERIFY(w.view->hasFocus());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(w.view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+             w.view->shownPicture().convertToFormat(QImage::Format_RGB32));
 }
 
 // Random typing (extreme and malformed numbers among it), turning, the
