@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the end-to-end tests share: checks that print as they go, bounded
-polls instead of fixed sleeps, the exit status, xdotool and the events of
-the accessibility bus."""
+polls instead of fixed sleeps, the exit status, xdotool, the events of the
+accessibility bus and the program's nodes on it."""
 
 import subprocess
 import sys
@@ -51,6 +51,23 @@ def pump_accessibility_events():
     context = GLib.MainContext.default()
     while context.pending():
         context.iteration(False)
+
+
+def application():
+    """The program on the accessibility bus, or None."""
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name and app.name.lower() == "tessaron":
+            return app
+    return None
+
+
+def find(root, name, role=None):
+    """The first node below root, breadth first, with this name (and role)."""
+    import pyatspi
+    return pyatspi.findDescendant(
+        root, lambda node: node is not None and node.name == name and (role is None or node.getRole() == role),
+        breadth_first=True)
 
 
 def practice_answer(question):

@@ -17,7 +17,7 @@ import time
 import pyatspi
 
 import checks
-from checks import check, finish, poll, pump_accessibility_events as pump_events, xdotool
+from checks import application, check, find, finish, poll, pump_accessibility_events as pump_events, xdotool
 
 checks.before_each_poll = pump_events
 
@@ -25,22 +25,7 @@ PROGRAM, RENDER_VIEW = sys.argv[1], sys.argv[2]
 VIEW_LEFT, VIEW_WIDTH, VIEW_HEIGHT = 257, 693, 660
 
 
-
 # --- finding things ---------------------------------------------------------
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
-        if app is not None and app.name and app.name.lower() == "tessaron":
-            return app
-    return None
-
-
-def find(root, name, role=None):
-    def matches(node):
-        return node is not None and node.name == name and (role is None or node.getRole() == role)
-    return pyatspi.findDescendant(root, matches, breadth_first=True)
-
 
 def text_of(node):
     text = node.queryText()

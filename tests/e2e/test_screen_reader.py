@@ -18,7 +18,7 @@ import time
 import pyatspi
 
 import checks
-from checks import check, finish, poll, practice_answer, pump_accessibility_events as pump_events, xdotool
+from checks import application, check, find, finish, poll, practice_answer, pump_accessibility_events as pump_events, xdotool
 
 checks.before_each_poll = pump_events
 
@@ -39,9 +39,6 @@ builtins.open = open_line_by_line
 sys.argv[0] = "/usr/bin/orca"
 runpy.run_path("/usr/bin/orca", run_name="__main__")
 """
-
-
-
 
 
 class Orca:
@@ -84,19 +81,6 @@ class Orca:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait(timeout=5)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name and app.name.lower() == "tessaron":
-            return app
-    return None
-
-
-def find(root, name, role=None):
-    return pyatspi.findDescendant(
-        root, lambda node: node is not None and node.name == name and (role is None or node.getRole() == role),
-        breadth_first=True)
 
 
 def key_heard(orca, key, pattern, message, bound=3.0):
@@ -280,7 +264,6 @@ def trinomial_lesson(orca):
                   "the cube view's description is heard with it")
     key_heard(orca, "Down", r"^b³: 64", "Down in the table: 'b³: 64'")
     key_heard(orca, "End", r"^\(a\+b\+c\)³: 1728", "End: '(a+b+c)³: 1728'")
-
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ import tempfile
 import pyatspi
 
 import checks
-from checks import check, finish, poll, pump_accessibility_events as pump_events, xdotool
+from checks import application, check, find, finish, poll, pump_accessibility_events as pump_events, xdotool
 
 checks.before_each_poll = pump_events
 
@@ -24,19 +24,6 @@ PROGRAM, RENDER_VIEW = sys.argv[1], sys.argv[2]
 VIEW_LEFT, VIEW_WIDTH, VIEW_HEIGHT = 257, 693, 660
 TITLE = "(a+b+c)³ — Tessaron"  # Qt adds the program's name to the title
 ACCESSIBLE_NAME = "Tessaron – (a+b+c)³"
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name and app.name.lower() == "tessaron":
-            return app
-    return None
-
-
-def find(root, name, role=None):
-    return pyatspi.findDescendant(
-        root, lambda node: node is not None and node.name == name and (role is None or node.getRole() == role),
-        breadth_first=True)
 
 
 def window_named(pattern):
