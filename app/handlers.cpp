@@ -3,6 +3,7 @@
 // that does the work and writes the controls back.
 
 #include "app/tfchem.h"
+#include "app/windowcontrols.h"
 
 #include "classroom/presentation.h"
 #include "classroom/screenreaderaids.h"
@@ -27,11 +28,7 @@
 
 namespace {
 
-// The angle the field shows, as the exact decimal it is.
-Extended degreesOf(const SpinEdit *field)
-{
-    return Extended(field->exactValue().count()) / 100;
-}
+using WindowControls::degreesOf;
 
 ShownBoxes shownBoxesOf(const CheckListBox *list)
 {
@@ -70,12 +67,7 @@ void TFchem::PB7P()
     const CubeScene scene = sceneOf(a, b);
     // In presentation mode the view is drawn larger: the picture keeps the
     // view's own size, and its sharp copy has the larger size on the screen.
-    const qreal presentationScale = m_presentation->scale();
-    const qreal screenRatio = PB7->devicePixelRatioF();
-    CubePicture cube = paintCubePicture(scene, viewLayoutSize(), screenRatio * presentationScale);
-    if (presentationScale != 1)
-        cube.sharpPicture.setDevicePixelRatio(screenRatio);
-    PB7->showPicture(cube.picture, cube.sharpPicture);
+    m_presentation->showScene(scene);
     describeView(scene);
     // Whatever failed before has been corrected: report it again if it
     // comes back.

@@ -3,6 +3,7 @@
 // subsystem that does the work and writes the controls back.
 
 #include "app/trinomialwindow.h"
+#include "app/windowcontrols.h"
 
 #include "classroom/presentation.h"
 #include "classroom/screenreaderaids.h"
@@ -27,10 +28,7 @@
 
 namespace {
 
-Extended degreesOf(const SpinEdit *field)
-{
-    return Extended(field->exactValue().count()) / 100;
-}
+using WindowControls::degreesOf;
 
 constexpr int labelItem = trinomialGroupCount; // "Beschriftung", after the ten groups
 
@@ -60,12 +58,7 @@ void TrinomialWindow::refresh()
         termValues[row]->setCaption(tableValueText(trinomialTermValue(allTrinomialTerms[row], a, b, c)));
 
     const CubeScene scene = sceneOf(a, b, c);
-    const qreal presentationScale = m_presentation->scale();
-    const qreal screenRatio = view->devicePixelRatioF();
-    CubePicture cube = paintCubePicture(scene, viewLayoutSize(), screenRatio * presentationScale);
-    if (presentationScale != 1)
-        cube.sharpPicture.setDevicePixelRatio(screenRatio);
-    view->showPicture(cube.picture, cube.sharpPicture);
+    m_presentation->showScene(scene);
     describeView(scene);
     m_errorReport->forgetReportedErrors();
 }

@@ -68,4 +68,9 @@ SpinEdit *addStepField(QWidget *parent, const char *name, int top, int step)
     return field;
 }
 
+Extended degreesOf(const SpinEdit *field)
+{
+    return Extended(field->exactValue().count()) / 100;
+}
+
 } // namespace WindowControls

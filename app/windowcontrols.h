@@ -5,6 +5,8 @@
 // swatches of the term table, the angle and step fields, in the colours of
 // the input panel.
 
+#include "formula/extended.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPoint>
@@ -41,5 +43,8 @@ Label *addSwatch(QWidget *parent, const char *name, const QString &caption, cons
 SpinEdit *addAngleField(QWidget *parent, const char *name, int top, int degrees);
 // A simulation step from -15 to 15 whole degrees.
 SpinEdit *addStepField(QWidget *parent, const char *name, int top, int step);
+
+// The angle the field shows, as the exact decimal it is.
+Extended degreesOf(const SpinEdit *field);
 
 } // namespace WindowControls

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classroom/presentation.h"
 
+#include "cube/cubepicture.h"
+
 #include "classroom/layoutscaler.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/paintbox.h"
@@ -157,4 +159,13 @@ void Presentation::setOn(bool on)
     }
     window->layout()->activate();
     m_host.repaint();
+}
+
+void Presentation::showScene(const CubeScene &scene) const
+{
+    const qreal screenRatio = m_host.view->devicePixelRatioF();
+    CubePicture cube = paintCubePicture(scene, viewLayoutSize(), screenRatio * m_scale);
+    if (m_scale != 1)
+        cube.sharpPicture.setDevicePixelRatio(screenRatio);
+    m_host.view->showPicture(cube.picture, cube.sharpPicture);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class LayoutScaler;
+struct CubeScene;
 class QWidget;
 
 // Presentation mode (F11, or the view's menu): the whole window on the whole
@@ -42,6 +43,10 @@ public:
     // From the view's pixels, which presentation mode draws larger, to the
     // pixels of the layout, in which a drag turns a degree every four.
     int layoutPixel(int viewPixel) const;
+    // Paints the scene for the view and shows it: the picture at the view's
+    // own size, its sharp copy at the screen's ratio times the scale, so
+    // that the view drawn larger stays sharp. Throws what the painting throws.
+    void showScene(const CubeScene &scene) const;
 
     QList<QAction *> menuActions() const override { return {m_present}; }
 

@@ -43,6 +43,19 @@ struct TrinomialBoxes
     }
 };
 
+// The boxes the check list shows, in the model's sorted draw order.
+template <typename Scheme>
+void paintShownBoxes(const typename Scheme::Model &model, QImage &picture, ScreenPoint centre,
+                     const ShownBoxes &shown, FineSurface *fine, const PaintProgress &progress)
+{
+    CubePainter<Scheme> painter(model, picture, fine, centre, shown);
+    std::vector<int> boxes;
+    for (int box : model.drawOrder)
+        if (shown.box[std::size_t(box - 1)])
+            boxes.push_back(box);
+    painter.DrawBoxes(boxes, progress);
+}
+
 } // namespace
 
 QRgb unitLineColour(QRgb face)
@@ -54,22 +67,12 @@ void PaintCubeModel(TCubeModel &model, QImage &picture, ScreenPoint centre, cons
                     FineSurface *fine, const PaintProgress &progress)
 {
     sortDrawOrder(model);
-    CubePainter<BinomialBoxes> painter(model, picture, fine, centre, shown);
-    std::vector<int> boxes;
-    for (int box : model.drawOrder)
-        if (shown.box[std::size_t(box - 1)])
-            boxes.push_back(box);
-    painter.DrawBoxes(boxes, progress);
+    paintShownBoxes<BinomialBoxes>(model, picture, centre, shown, fine, progress);
 }
 
 void paintTrinomialModel(TrinomialModel &model, QImage &picture, ScreenPoint centre, const ShownBoxes &shown,
                          FineSurface *fine, const PaintProgress &progress)
 {
     sortTrinomialDrawOrder(model);
-    CubePainter<TrinomialBoxes> painter(model, picture, fine, centre, shown);
-    std::vector<int> boxes;
-    for (int box : model.drawOrder)
-        if (shown.box[std::size_t(box - 1)])
-            boxes.push_back(box);
-    painter.DrawBoxes(boxes, progress);
+    paintShownBoxes<TrinomialBoxes>(model, picture, centre, shown, fine, progress);
 }
