@@ -12,7 +12,8 @@
 #include "cube/cubepicture.h"
 #include "cube/unitgrid.h"
 #include "cube/viewdescription.h"
-#include "formula/termvalues.h"
+#include "identity/catalogue.h"
+#include "identity/tablevalues.h"
 #include "interaction/angleturns.h"
 #include "interaction/paintgate.h"
 #include "toolkit/capitalsedit.h"
@@ -59,9 +60,10 @@ void TFchem::PB7P()
     // table keeps what was already written, and the view its older picture.
     const double a = readNumber(E35->text());
     const double b = readNumber(E36->text());
+    const double summands[] = {a, b};
     Label *const valueLabels[] = {L75, L76, L77, L78, L79};
-    for (Term term : allTerms)
-        showValue(valueLabels[int(term)], termValue(term, a, b));
+    for (std::size_t row = 0; row < std::size(valueLabels); ++row)
+        showValue(valueLabels[row], tableValue(binomialCube(), row, summands));
     L80->setCaption(L79->text());
 
     const CubeScene scene = sceneOf(a, b);

@@ -16,7 +16,8 @@
 #include "classroom/worksheetout.h"
 #include "classroom/worksheetsetout.h"
 #include "cube/boxcolours.h"
-#include "formula/termvalues.h"
+#include "identity/catalogue.h"
+#include "identity/tablevalues.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/errorreport.h"
@@ -252,7 +253,7 @@ void TFchem::composeClassroomFunctions()
 
     m_viewCommands = new ViewCommands(host, this);
     m_takeApart = m_viewCommands->add(new TakeApart(host));
-    m_build = m_viewCommands->add(new CubeBuild(host, buildTable, [this] { return Timer2->isEnabled(); }));
+    m_build = m_viewCommands->add(new CubeBuild(host, buildTable, [this] { return Timer2->isEnabled(); }, binomialCube()));
     m_unitSquares = m_viewCommands->add(new UnitSquares(host, typedNumbers));
     m_practice = m_viewCommands->add(new Practice(host, {E35, E36, {L75, L76, L77, L78, L79, L80}}));
     m_pictureOut = m_viewCommands->add(new PictureOut(host, shownScene, viewSize));
@@ -278,7 +279,8 @@ void TFchem::composeClassroomFunctions()
         // A practice task that asks for the sum must not be told by the fields.
         if (m_practice->hidesSum())
             return QStringLiteral("Summe gesucht");
-        const double sum = termValue(Term::CubeOfSum, readNumber(E35->text()), readNumber(E36->text()));
+        const double summands[] = {readNumber(E35->text()), readNumber(E36->text())};
+        const double sum = tableValue(binomialCube(), std::size_t(binomialCube().sumRow()), summands);
         return QStringLiteral("Summe ") + toQString(FormatDecimal(1, 4, sum));
     });
     connect(m_practice, &Practice::numbersChanged, m_screenReader, &ScreenReaderAids::describeResult);
@@ -308,10 +310,11 @@ Worksheet TFchem::worksheet() const
     // them, whole where the table cuts them. Where one cannot be computed
     // this throws: the table then still holds values of older inputs, which
     // must not go on paper beside these a and b.
-    std::array<QString, allTerms.size()> values;
-    for (Term term : allTerms)
-        values[std::size_t(term)] = tableValueText(termValue(term, a, b));
-    const QString sum = values[std::size_t(Term::CubeOfSum)]; // "Summe", and below the identity
+    const double summands[] = {a, b};
+    std::array<QString, 5> values;
+    for (std::size_t row = 0; row < values.size(); ++row)
+        values[row] = tableValueText(tableValue(binomialCube(), row, summands));
+    const QString sum = values[4]; // "Summe", and below the identity
 
     Worksheet sheet;
     sheet.title = windowTitle();

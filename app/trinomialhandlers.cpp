@@ -12,7 +12,8 @@
 #include "cube/trinomialmodel.h"
 #include "cube/unitgrid.h"
 #include "cube/viewdescription.h"
-#include "formula/trinomialterms.h"
+#include "identity/catalogue.h"
+#include "identity/tablevalues.h"
 #include "interaction/angleturns.h"
 #include "interaction/paintgate.h"
 #include "toolkit/capitalsedit.h"
@@ -30,14 +31,14 @@ namespace {
 
 using WindowControls::degreesOf;
 
-constexpr int labelItem = trinomialGroupCount; // "Beschriftung", after the ten groups
+constexpr int labelItem = 10; // "Beschriftung", after the ten groups
 
 // The check list has one item a group: a box shows where its group is checked.
 ShownBoxes shownBoxesOf(const CheckListBox *list)
 {
     ShownBoxes shown;
     for (int box = 1; box <= TrinomialModel::boxCount; ++box)
-        shown.box[std::size_t(box - 1)] = list->isChecked(trinomialGroupOf(box));
+        shown.box[std::size_t(box - 1)] = list->isChecked(trinomialCube().checkItemOfBox[std::size_t(box - 1)]);
     shown.labels = list->isChecked(labelItem);
     return shown;
 }
@@ -54,8 +55,9 @@ void TrinomialWindow::refresh()
     const double a = readNumber(aField->text());
     const double b = readNumber(bField->text());
     const double c = readNumber(cField->text());
-    for (std::size_t row = 0; row < allTrinomialTerms.size(); ++row)
-        termValues[row]->setCaption(tableValueText(trinomialTermValue(allTrinomialTerms[row], a, b, c)));
+    const double summands[] = {a, b, c};
+    for (std::size_t row = 0; row < trinomialCube().rows.size(); ++row)
+        termValues[row]->setCaption(tableValueText(tableValue(trinomialCube(), row, summands)));
 
     const CubeScene scene = sceneOf(a, b, c);
     m_presentation->showScene(scene);
@@ -83,7 +85,7 @@ void TrinomialWindow::describeView(const CubeScene &scene)
     state.yAngle = yAngle->text();
     state.zAngle = zAngle->text();
     state.shown.labels = scene.shown.labels;
-    for (int group = 0; group < trinomialGroupCount; ++group) {
+    for (int group = 0; group < 10; ++group) {
         state.boxNames << groupList->item(group)->text();
         state.shown.box[std::size_t(group)] = groupList->isChecked(group);
     }

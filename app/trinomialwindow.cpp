@@ -17,7 +17,8 @@
 #include "cube/cubepicture.h"
 #include "cube/trinomialmodel.h"
 #include "formula/formatdecimal.h"
-#include "formula/trinomialterms.h"
+#include "identity/catalogue.h"
+#include "identity/tablevalues.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/errorreport.h"
@@ -134,7 +135,8 @@ void TrinomialWindow::createControls()
     addCaption(inputPanel, "showHeading", QStringLiteral("Darstellung von ..."), {16, 426}, heading, captionNavy);
     QStringList items;
     for (int group = 0; group < 10; ++group) {
-        const QString term = text(trinomialGroupLook(std::size_t(group)).label);
+        const std::u16string_view label = trinomialCube().groups[std::size_t(group)].label;
+        const QString term = QString::fromUtf16(label.data(), qsizetype(label.size()));
         items << (group < 3 ? QStringLiteral("Würfel ") : QStringLiteral("Quader ")) + term;
     }
     items << QStringLiteral("Beschriftung");
@@ -168,7 +170,7 @@ void TrinomialWindow::createTermTable()
         if (row < 10)
             termCaptions[std::size_t(row)] =
                 addSwatch(termTable, "termSwatch", name, QRect(8, top, 64, rowHeight - 2), bold,
-                          trinomialGroupLook(std::size_t(row)).colour);
+                          trinomialCube().groups[std::size_t(row)].colour);
         else
             termCaptions[std::size_t(row)] = addCaption(termTable, "termCaption", name, {8, top + 1}, bold);
         const int left = row == termRows - 1 ? cubeValueLeft : valueLeft;
@@ -255,11 +257,11 @@ void TrinomialWindow::composeClassroomFunctions()
     m_viewCommands = new ViewCommands(host, this);
     m_takeApart = m_viewCommands->add(new TakeApart(host));
     CubeBuild::Table buildTable;
-    for (int row = 0; row < trinomialGroupCount; ++row)
+    for (int row = 0; row < 10; ++row)
         buildTable.terms.push_back({termCaptions[std::size_t(row)], termValues[std::size_t(row)]});
     buildTable.sumRows = {termCaptions[10], termCaptions[11], termValues[10], termValues[11]};
     m_build = m_viewCommands->add(new CubeBuild(host, buildTable, [this] { return timer->isEnabled(); },
-                                                {TrinomialModel::boxCount, &trinomialGroupOf}));
+                                                trinomialCube()));
     m_unitSquares = m_viewCommands->add(new UnitSquares(host, typedNumbers, QStringLiteral("a, b und c")));
     m_pictureOut = m_viewCommands->add(new PictureOut(host, shownScene, [this] { return viewLayoutSize(); }));
     m_worksheetOut = m_viewCommands->add(new WorksheetOut(host, [this] { return worksheet(); }));
@@ -280,8 +282,8 @@ void TrinomialWindow::composeClassroomFunctions()
         readable.rowValues.push_back(termValues[std::size_t(row)]);
     }
     m_screenReader = new ScreenReaderAids(readable, [this] {
-        const double sum = trinomialTermValue(TrinomialTerm::SumOfTerms, readNumber(aField->text()),
-                                              readNumber(bField->text()), readNumber(cField->text()));
+        const double summands[] = {readNumber(aField->text()), readNumber(bField->text()), readNumber(cField->text())};
+        const double sum = tableValue(trinomialCube(), std::size_t(trinomialCube().sumRow()), summands);
         return QStringLiteral("Summe ") + toQString(FormatDecimal(1, 4, sum));
     });
 }
@@ -303,11 +305,12 @@ Worksheet TrinomialWindow::worksheet() const
     sheet.a = tableValueText(a);
     sheet.b = tableValueText(b);
     sheet.c = tableValueText(c);
-    for (std::size_t row = 0; row < allTrinomialTerms.size(); ++row) {
-        WorksheetRow line{termCaptions[row]->text(), tableValueText(trinomialTermValue(allTrinomialTerms[row], a, b, c))};
-        if (row < std::size_t(trinomialGroupCount)) {
+    const double summands[] = {a, b, c};
+    for (std::size_t row = 0; row < trinomialCube().rows.size(); ++row) {
+        WorksheetRow line{termCaptions[row]->text(), tableValueText(tableValue(trinomialCube(), row, summands))};
+        if (row < trinomialCube().terms.size()) {
             line.hasSwatch = true;
-            line.swatch = trinomialGroupLook(row).colour;
+            line.swatch = trinomialCube().groups[row].colour;
         }
         sheet.rows.push_back(line);
     }

@@ -16,7 +16,8 @@
 #include "cube/projection.h"
 #include "formula/formatdecimal.h"
 #include "formula/readnumber.h"
-#include "formula/termvalues.h"
+#include "identity/catalogue.h"
+#include "identity/tablevalues.h"
 #include "medianreporter.h"
 #include "toolkit/paintbox.h"
 
@@ -44,8 +45,9 @@ void termTable(benchmark::State &state)
     for (auto _ : state) {
         const double a = ReadNumber(std::string_view("1.5"));
         const double b = ReadNumber(std::string_view("2.5E1"));
-        for (Term term : allTerms)
-            benchmark::DoNotOptimize(FormatDecimal(1, 4, termValue(term, a, b)));
+        const double summands[] = {a, b};
+        for (std::size_t row = 0; row + 1 < binomialCube().rows.size(); ++row)
+            benchmark::DoNotOptimize(FormatDecimal(1, 4, tableValue(binomialCube(), row, summands)));
     }
 }
 BENCHMARK(termTable);

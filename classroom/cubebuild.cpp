@@ -3,6 +3,7 @@
 
 #include "cube/cubepicture.h"
 #include "cube/viewdescription.h"
+#include "identity/identity.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/label.h"
@@ -12,12 +13,12 @@
 #include <QScopeGuard>
 
 CubeBuild::CubeBuild(const CubeViewHost &host, const Table &table, std::function<bool()> simulationRuns,
-                     Boxes boxes)
+                     const Identity &identity)
     : ViewPart(Section::Pieces)
     , m_host(host)
     , m_table(table)
     , m_simulationRuns(std::move(simulationRuns))
-    , m_boxes(boxes)
+    , m_identity(identity)
     , m_build(int(table.terms.size()))
     , m_frame(m_build.frameAt(0))
 {
@@ -29,11 +30,6 @@ CubeBuild::CubeBuild(const CubeViewHost &host, const Table &table, std::function
     m_timer->setObjectName(QStringLiteral("buildTimer"));
     connect(m_timer, &IntervalTimer::tick, this, [this] { m_host.errors->run([this] { tick(); }); });
     m_clock.start();
-}
-
-CubeBuild::CubeBuild(const CubeViewHost &host, const Table &table, std::function<bool()> simulationRuns)
-    : CubeBuild(host, table, std::move(simulationRuns), Boxes{})
-{
 }
 
 void CubeBuild::start()
@@ -132,8 +128,8 @@ void CubeBuild::addTo(CubeScene &scene) const
     if (!m_build.isRunning())
         return;
     // The check list still decides which boxes exist at all.
-    for (int box = 1; box <= m_boxes.count; ++box) {
-        const int group = m_boxes.groupOf(box);
+    for (int box = 1; box <= m_identity.boxCount(); ++box) {
+        const int group = m_identity.groupOf(box);
         bool &shown = scene.shown.box[std::size_t(box - 1)];
         shown = shown && m_frame.showsGroup(group);
         scene.arriving[std::size_t(box - 1)] = m_frame.distanceOfGroup(group);

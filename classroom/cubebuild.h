@@ -11,6 +11,7 @@
 #include <vector>
 
 class IntervalTimer;
+struct Identity;
 class Label;
 
 // The cube built term by term ("Aufbau zeigen"): the view empties, then the
@@ -35,19 +36,11 @@ public:
         std::vector<TermRow> terms;
         std::vector<Label *> sumRows;
     };
-    // The boxes of the cube and the group (the row of the table) of each.
-    struct Boxes
-    {
-        int count = 8;
-        int (*groupOf)(int box) = &TermBuild::groupOf;
-    };
-
     // `simulationRuns` tells whether the simulation's ticks repaint the view
-    // anyway: the build then paints its frames with them. The groups come in
-    // in the order of the table's rows.
-    CubeBuild(const CubeViewHost &host, const Table &table, std::function<bool()> simulationRuns, Boxes boxes);
-    // The eight boxes of (a+b)³.
-    CubeBuild(const CubeViewHost &host, const Table &table, std::function<bool()> simulationRuns);
+    // anyway: the build then paints its frames with them. The groups of the
+    // identity's pieces come in in the order of the table's rows.
+    CubeBuild(const CubeViewHost &host, const Table &table, std::function<bool()> simulationRuns,
+              const Identity &identity);
 
     void start();
     // The group coming in is there at once, the next one starts coming.
@@ -71,7 +64,7 @@ private:
     CubeViewHost m_host;
     Table m_table;
     std::function<bool()> m_simulationRuns;
-    Boxes m_boxes;
+    const Identity &m_identity;
     QAction *m_action = nullptr;
     TermBuild m_build;
     TermBuild::Frame m_frame;

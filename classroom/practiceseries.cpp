@@ -3,6 +3,8 @@
 
 #include "formula/exactanswer.h"
 #include "formula/floatingpoint.h"
+#include "identity/catalogue.h"
+#include "identity/tablevalues.h"
 #include "toolkit/numbertext.h"
 
 namespace {
@@ -58,7 +60,8 @@ QString PracticeSeries::shortNameOf(AskedValue asked)
 
 QString PracticeSeries::valueText(const PracticeTask &task)
 {
-    return tableValueText(termValue(termOf(task.asked), numberOf(task.pair.a), numberOf(task.pair.b)));
+    const double summands[] = {numberOf(task.pair.a), numberOf(task.pair.b)};
+    return tableValueText(tableValue(binomialCube(), std::size_t(tableRowOf(task.asked)), summands));
 }
 
 QString PracticeSeries::hintOf(const PracticeTask &task)

@@ -1,49 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cube/boxlabels.h"
 
-#include "cube/boxcolours.h"
+#include "identity/catalogue.h"
 #include "toolkit/verdana.h"
 
 #include <algorithm>
-#include <span>
 
 namespace {
 
-constexpr BoxLook boxLooks[8] = {
-    {BoxColours::cubeA, u"a³"},   {BoxColours::boxA2B, u"a²b"}, {BoxColours::boxA2B, u"a²b"},
-    {BoxColours::boxA2B, u"a²b"}, {BoxColours::boxAB2, u"ab²"}, {BoxColours::boxAB2, u"ab²"},
-    {BoxColours::boxAB2, u"ab²"}, {BoxColours::cubeB, u"b³"},
-};
+QString textOf(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
 
-constexpr BoxLook trinomialLooks[10] = {
-    {BoxColours::cubeA, u"a³"},   {BoxColours::cubeB, u"b³"},   {BoxColours::cubeC, u"c³"},
-    {BoxColours::boxA2B, u"a²b"}, {BoxColours::boxAB2, u"ab²"}, {BoxColours::boxA2C, u"a²c"},
-    {BoxColours::boxAC2, u"ac²"}, {BoxColours::boxB2C, u"b²c"}, {BoxColours::boxBC2, u"bc²"},
-    {BoxColours::boxABC, u"abc"},
-};
-
+// The binomial's boxes each have a label of their own, in box order; the
+// trinomial's boxes share their group's.
 BoxLabels boxLabels(LabelSet set, const QFont &font, qreal pixelRatio)
 {
-    const std::span<const BoxLook> looks =
-        set == LabelSet::Binomial ? std::span<const BoxLook>(boxLooks) : std::span<const BoxLook>(trinomialLooks);
     BoxLabels labels;
-    labels.reserve(looks.size());
-    for (const BoxLook &look : looks)
-        labels.emplace_back(QString::fromUtf16(look.label), font, pixelRatio);
+    if (set == LabelSet::Binomial) {
+        const Identity &cube = binomialCube();
+        for (int box = 1; box <= cube.boxCount(); ++box)
+            labels.emplace_back(textOf(cube.groups[std::size_t(cube.groupOf(box))].label), font, pixelRatio);
+    } else {
+        for (const TermGroup &group : trinomialCube().groups)
+            labels.emplace_back(textOf(group.label), font, pixelRatio);
+    }
     return labels;
 }
 
 } // namespace
-
-const BoxLook &boxLook(std::size_t box)
-{
-    return boxLooks[box];
-}
-
-const BoxLook &trinomialGroupLook(std::size_t group)
-{
-    return trinomialLooks[group];
-}
 
 LabelFont::LabelFont(LabelSet set)
     : m_set(set)

@@ -12,17 +12,6 @@
 #include <utility>
 #include <vector>
 
-// How each of the eight boxes looks: its colour and the term on its faces.
-struct BoxLook
-{
-    QRgb colour;
-    const char16_t *label;
-};
-const BoxLook &boxLook(std::size_t box); // box 0 .. 7
-// The same for the ten groups of the trinomial's boxes, in the order of its
-// term table: a³, b³, c³, a²b, ab², a²c, ac², b²c, bc², abc.
-const BoxLook &trinomialGroupLook(std::size_t group); // group 0 .. 9
-
 // Whose labels: the eight boxes of (a+b)³, or the ten groups of (a+b+c)³.
 enum class LabelSet { Binomial, Trinomial };
 

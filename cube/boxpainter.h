@@ -5,6 +5,7 @@
 // functions only (painting.cpp), not for their callers.
 
 #include "cube/boxlabels.h"
+#include "identity/identity.h"
 #include "cube/finesurface.h"
 #include "cube/painting.h"
 #include "cube/projection.h"
@@ -104,7 +105,7 @@ public:
 private:
     void DrawBox(int box)
     {
-        const BoxLook &look = Scheme::look(box);
+        const TermGroup &look = Scheme::look(box);
         const std::array<Face, 6> faces = Scheme::faces(box);
         m_canvas.setBrushColour(look.colour);
         if (m_fine)

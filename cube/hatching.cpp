@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cube/hatching.h"
 
-#include "cube/boxcolours.h"
+#include "identity/catalogue.h"
 
 #include <QLineF>
 #include <QPainter>
@@ -10,39 +10,6 @@
 #include <cmath>
 #include <numbers>
 #include <vector>
-
-namespace {
-
-// The directions of a colour's lines, in degrees from the horizontal.
-std::vector<qreal> directionsOf(QRgb colour)
-{
-    switch (colour) {
-    case BoxColours::cubeA:
-        return {90};
-    case BoxColours::boxA2B:
-        return {45};
-    case BoxColours::boxAB2:
-        return {-45};
-    case BoxColours::cubeB:
-        return {45, -45};
-    case BoxColours::cubeC:
-        return {0, 90};
-    case BoxColours::boxA2C:
-        return {0};
-    case BoxColours::boxAC2:
-        return {60};
-    case BoxColours::boxB2C:
-        return {-60};
-    case BoxColours::boxBC2:
-        return {30};
-    case BoxColours::boxABC:
-        return {-30};
-    default:
-        return {0};
-    }
-}
-
-} // namespace
 
 bool isDarkBoxColour(QRgb colour)
 {
@@ -63,7 +30,7 @@ void paintHatching(QPainter &painter, const QPolygonF &area, QRgb colour, qreal 
     const QRectF bounds = area.boundingRect();
     const QPointF centre = bounds.center();
     const qreal reach = std::hypot(bounds.width(), bounds.height()) / 2 + spacing;
-    for (qreal degrees : directionsOf(colour)) {
+    for (const int degrees : hatchingOfColour(colour)) {
         const qreal radians = degrees * std::numbers::pi / 180;
         const QPointF along(std::cos(radians), -std::sin(radians));
         const QPointF across(-along.y(), along.x());

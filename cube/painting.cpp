@@ -4,6 +4,7 @@
 #include "cube/boxpainter.h"
 #include "cube/paintorder.h"
 #include "cube/trinomialmodel.h"
+#include "identity/catalogue.h"
 
 #include <vector>
 
@@ -19,7 +20,11 @@ struct BinomialBoxes
     static constexpr LabelSet labelSet = LabelSet::Binomial;
     // Painted as they always were: the label fit test has always seen them.
     static constexpr bool paintsFartherFaces = true;
-    static const BoxLook &look(int box) { return boxLook(std::size_t(box - 1)); }
+    static const TermGroup &look(int box)
+    {
+        const Identity &cube = binomialCube();
+        return cube.groups[std::size_t(cube.groupOf(box))];
+    }
     static std::size_t label(int box) { return std::size_t(box - 1); }
     static std::array<Face, 6> faces(int box) { return facesOf(box); }
     static std::array<int, 6> faceOrder(const TCubeModel &model, int box) { return ::faceOrder(model, box); }
@@ -34,8 +39,8 @@ struct TrinomialBoxes
     // Only the three nearer faces of each box, which cover its silhouette:
     // 27 boxes, half the fills.
     static constexpr bool paintsFartherFaces = false;
-    static const BoxLook &look(int box) { return trinomialGroupLook(std::size_t(trinomialGroupOf(box))); }
-    static std::size_t label(int box) { return std::size_t(trinomialGroupOf(box)); }
+    static const TermGroup &look(int box) { return trinomialCube().groups[std::size_t(label(box))]; }
+    static std::size_t label(int box) { return std::size_t(trinomialCube().groupOf(box)); }
     static std::array<Face, 6> faces(int box) { return trinomialFacesOf(box); }
     static std::array<int, 6> faceOrder(const TrinomialModel &model, int box)
     {

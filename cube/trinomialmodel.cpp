@@ -7,27 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-int trinomialGroupOf(int box)
-{
-    std::array<int, 3> count{};
-    for (int piece : trinomialPieces(box))
-        ++count[std::size_t(piece)];
-    const int a = count[0], b = count[1], c = count[2];
-    if (a == 3)
-        return 0;
-    if (b == 3)
-        return 1;
-    if (c == 3)
-        return 2;
-    if (a == 2)
-        return b == 1 ? 3 : 5; // a²b, a²c
-    if (b == 2)
-        return a == 1 ? 4 : 7; // ab², b²c
-    if (c == 2)
-        return a == 1 ? 6 : 8; // ac², bc²
-    return 9; // abc
-}
-
 TrinomialModel BuildTrinomialModel(double a, double b, double c)
 {
     using checked::add;

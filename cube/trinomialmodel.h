@@ -53,13 +53,6 @@ constexpr std::array<int, 3> trinomialPieces(int box)
     return {(box - 1) / 9, (box - 1) / 3 % 3, (box - 1) % 3};
 }
 
-// The ten term groups, in the order of the term table: a³, b³, c³, a²b, ab²,
-// a²c, ac², b²c, bc², abc.
-inline constexpr int trinomialGroupCount = 10;
-// The group box 1..27 belongs to: the box of pieces a, a, b is one of the
-// three a²b boxes whatever the order of its pieces.
-int trinomialGroupOf(int box);
-
 // Builds the model for a, b and c > 0; they are scaled by 10 / (a+b+c) first.
 // Throws FloatingPointError as BuildCubeModel does.
 TrinomialModel BuildTrinomialModel(double a, double b, double c);

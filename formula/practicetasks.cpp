@@ -4,22 +4,22 @@
 #include <algorithm>
 #include <utility>
 
-Term termOf(AskedValue asked)
+int tableRowOf(AskedValue asked)
 {
     switch (asked) {
     case AskedValue::CubeOfA:
-        return Term::CubeOfA;
+        return 0;
     case AskedValue::ThreeASquaredB:
-        return Term::ThreeASquaredB;
+        return 1;
     case AskedValue::ThreeABSquared:
-        return Term::ThreeABSquared;
+        return 2;
     case AskedValue::CubeOfB:
-        return Term::CubeOfB;
+        return 3;
     case AskedValue::Sum:
     case AskedValue::CubeOfSum:
         break;
     }
-    return Term::CubeOfSum;
+    return 4;
 }
 
 std::optional<TaskLevel> taskLevel(int number)

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "formula/termvalues.h"
-
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -17,8 +15,9 @@ inline constexpr std::array<AskedValue, 6> allAskedValues{AskedValue::CubeOfA, A
                                                           AskedValue::ThreeABSquared, AskedValue::CubeOfB,
                                                           AskedValue::Sum, AskedValue::CubeOfSum};
 
-// The term of the table that holds the asked value.
-Term termOf(AskedValue asked);
+// The row of the (a+b)³ table that holds the asked value: 0..3 the terms,
+// 4 the sum, which is the cube of a+b.
+int tableRowOf(AskedValue asked);
 
 // How hard the numbers are. Every value of every level is an exact decimal
 // with at most three places, so the table shows it exactly.

@@ -14,11 +14,6 @@ double easedOut(double progress)
 
 } // namespace
 
-int TermBuild::groupOf(int box)
-{
-    return box == 1 ? 0 : box <= 4 ? 1 : box <= 7 ? 2 : 3;
-}
-
 void TermBuild::start(std::int64_t now)
 {
     m_start = now;

@@ -21,9 +21,6 @@ public:
     // edge is 10): outside the closed cube's sphere.
     static constexpr double startDistance = 8;
 
-    // The group of box 1..8: 0 for a³, 1 for a²b, 2 for ab², 3 for b³.
-    static int groupOf(int box);
-
     struct Frame
     {
         // The group coming in or, in a rest, the last one come in.
@@ -36,9 +33,6 @@ public:
         bool showsGroup(int boxGroup) const { return finished || boxGroup <= group; }
         // How much farther the boxes of a group have to come in.
         double distanceOfGroup(int boxGroup) const { return !finished && boxGroup == group ? distance : 0; }
-        // The same for box 1..8 of (a+b)³.
-        bool showsBox(int box) const { return showsGroup(groupOf(box)); }
-        double distanceOf(int box) const { return distanceOfGroup(groupOf(box)); }
         friend bool operator==(const Frame &, const Frame &) = default;
     };
 

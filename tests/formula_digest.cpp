@@ -6,7 +6,8 @@
 #include "formula/floatingpoint.h"
 #include "formula/formatdecimal.h"
 #include "formula/readnumber.h"
-#include "formula/termvalues.h"
+#include "identity/catalogue.h"
+#include "identity/tablevalues.h"
 
 #include <bit>
 #include <cinttypes>
@@ -79,8 +80,9 @@ int main(int argc, char *argv[])
     for (int i = 0; i < 50000; ++i) {
         const double a = (i % 3) ? randomModerateDouble() : randomFiniteDouble();
         const double b = (i % 5) ? randomModerateDouble() : randomFiniteDouble();
-        for (Term term : allTerms)
-            writeResult(out, [&] { return termValue(term, a, b); });
+        const double summands[] = {a, b};
+        for (std::size_t row = 0; row + 1 < binomialCube().rows.size(); ++row)
+            writeResult(out, [&] { return tableValue(binomialCube(), row, summands); });
     }
     return std::fclose(out) == 0 ? 0 : 1;
 }

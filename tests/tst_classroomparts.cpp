@@ -10,6 +10,7 @@
 #include "classroom/viewpart.h"
 #include "cube/cubepicture.h"
 #include "cube/viewdescription.h"
+#include "identity/catalogue.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
@@ -214,7 +215,7 @@ struct BuildTableFixture
                                    new Label(QStringLiteral("27"), Label::Sizing::ToCaption, &hosting.window)});
         table.sumRows = {new Label(QStringLiteral("Summe"), Label::Sizing::ToCaption, &hosting.window),
                          new Label(QStringLiteral("343"), Label::Sizing::ToCaption, &hosting.window)};
-        build = std::make_unique<CubeBuild>(hosting.host(), table, [this] { return simulationRuns; });
+        build = std::make_unique<CubeBuild>(hosting.host(), table, [this] { return simulationRuns; }, binomialCube());
     }
 
     QList<Label::Emphasis> emphases() const

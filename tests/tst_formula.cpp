@@ -5,8 +5,8 @@
 #include "formula/floatingpoint.h"
 #include "formula/formatdecimal.h"
 #include "formula/readnumber.h"
-#include "formula/termvalues.h"
-#include "formula/trinomialterms.h"
+#include "identity/catalogue.h"
+#include "identity/tablevalues.h"
 
 #include "toolkit/numbertext.h"
 
@@ -37,6 +37,29 @@ double read(const QString &text)
 {
     return readNumber(text);
 }
+
+// The values a table computes, top to bottom: the binomial's last row
+// repeats the one above it and is not computed.
+std::size_t computedRows(const Identity &identity)
+{
+    return identity.rows.back().value == RowValue::SameAsAbove ? identity.rows.size() - 1 : identity.rows.size();
+}
+
+double binomialValue(std::size_t row, double a, double b)
+{
+    const double summands[] = {a, b};
+    return tableValue(binomialCube(), row, summands);
+}
+
+double trinomialValue(std::size_t row, double a, double b, double c)
+{
+    const double summands[] = {a, b, c};
+    return tableValue(trinomialCube(), row, summands);
+}
+
+// Rows of the trinomial's table.
+constexpr std::size_t trinomialSum = 10;
+constexpr std::size_t trinomialCubeOfSum = 11;
 
 } // namespace
 
@@ -280,8 +303,8 @@ void FormulaTest::termTable()
     QFETCH(QStringList, values);
 
     QStringList shown;
-    for (Term term : allTerms)
-        shown << formatted(termValue(term, read(a), read(b)));
+    for (std::size_t row = 0; row < computedRows(binomialCube()); ++row)
+        shown << formatted(binomialValue(row, read(a), read(b)));
     QCOMPARE(shown, values);
 }
 
@@ -314,8 +337,8 @@ void FormulaTest::termErrors()
     int computed = 0;
     std::optional<FloatingPointError> error;
     try {
-        for (Term term : allTerms) {
-            termValue(term, read(a), read(b));
+        for (std::size_t row = 0; row < computedRows(binomialCube()); ++row) {
+            binomialValue(row, read(a), read(b));
             ++computed;
         }
     } catch (const FloatingPointError &raised) {
@@ -367,8 +390,8 @@ void FormulaTest::trinomialTable()
     QFETCH(QStringList, values);
 
     QStringList shown;
-    for (TrinomialTerm term : allTrinomialTerms)
-        shown << formatted(trinomialTermValue(term, read(a), read(b), read(c)));
+    for (std::size_t row = 0; row < computedRows(trinomialCube()); ++row)
+        shown << formatted(trinomialValue(row, read(a), read(b), read(c)));
     QCOMPARE(shown, values);
 }
 
@@ -400,8 +423,8 @@ void FormulaTest::trinomialErrors()
     int computed = 0;
     std::optional<FloatingPointError> error;
     try {
-        for (TrinomialTerm term : allTrinomialTerms) {
-            trinomialTermValue(term, read(a), read(b), read(c));
+        for (std::size_t row = 0; row < computedRows(trinomialCube()); ++row) {
+            trinomialValue(row, read(a), read(b), read(c));
             ++computed;
         }
     } catch (const FloatingPointError &raised) {
@@ -420,8 +443,8 @@ void FormulaTest::trinomialSumIsTheCubeWhereExact()
     for (double a : samples)
         for (double b : samples)
             for (double c : samples) {
-                const double sum = trinomialTermValue(TrinomialTerm::SumOfTerms, a, b, c);
-                const double cube = trinomialTermValue(TrinomialTerm::CubeOfSum, a, b, c);
+                const double sum = trinomialValue(trinomialSum, a, b, c);
+                const double cube = trinomialValue(trinomialCubeOfSum, a, b, c);
                 if (sum != cube)
                     QFAIL(qPrintable(QStringLiteral("a=%1 b=%2 c=%3: %4 != %5").arg(a).arg(b).arg(c).arg(sum).arg(cube)));
             }
@@ -429,8 +452,8 @@ void FormulaTest::trinomialSumIsTheCubeWhereExact()
     for (int a = -8; a <= 8; ++a)
         for (int b = -8; b <= 8; ++b)
             for (int c = -8; c <= 8; ++c)
-                QCOMPARE(trinomialTermValue(TrinomialTerm::SumOfTerms, a / 4.0, b / 4.0, c / 4.0),
-                         trinomialTermValue(TrinomialTerm::CubeOfSum, a / 4.0, b / 4.0, c / 4.0));
+                QCOMPARE(trinomialValue(trinomialSum, a / 4.0, b / 4.0, c / 4.0),
+                         trinomialValue(trinomialCubeOfSum, a / 4.0, b / 4.0, c / 4.0));
 }
 
 QTEST_GUILESS_MAIN(FormulaTest)

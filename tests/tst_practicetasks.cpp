@@ -7,6 +7,8 @@
 #include "formula/formatdecimal.h"
 #include "formula/practicetasks.h"
 #include "formula/readnumber.h"
+#include "identity/catalogue.h"
+#include "identity/tablevalues.h"
 
 #include <QTest>
 
@@ -216,9 +218,10 @@ void PracticeTasksTest::everyValueOfALevelIsShownExactly()
             const double x = ReadNumber(aText), y = ReadNumber(bText);
             // Tenths cubed are thousandths.
             const long long exact[] = {a * a * a, 3 * a * a * b, 3 * a * b * b, b * b * b, (a + b) * (a + b) * (a + b)};
-            for (Term term : allTerms) {
-                const std::string shown = text(FormatDecimal(1, 4, termValue(term, x, y)));
-                if (shown != thousandthsText(exact[int(term)]))
+            const double summands[] = {x, y};
+            for (std::size_t term = 0; term < std::size(exact); ++term) {
+                const std::string shown = text(FormatDecimal(1, 4, tableValue(binomialCube(), term, summands)));
+                if (shown != thousandthsText(exact[term]))
                     QFAIL(qPrintable(QStringLiteral("a = %1, b = %2, term %3: %4")
                                          .arg(QString::fromStdString(aText), QString::fromStdString(bText))
                                          .arg(int(term))

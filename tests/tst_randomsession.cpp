@@ -26,7 +26,8 @@
 #include "formula/floatingpoint.h"
 #include "formula/formatdecimal.h"
 #include "formula/readnumber.h"
-#include "formula/termvalues.h"
+#include "identity/catalogue.h"
+#include "identity/tablevalues.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/errorreport.h"
@@ -335,8 +336,9 @@ void RandomSessionTest::noteFailingInput(TFchem &w)
     try {
         const double a = readNumber(w.E35->text());
         const double b = readNumber(w.E36->text());
-        for (Term term : allTerms)
-            termValue(term, a, b);
+        const double summands[] = {a, b};
+        for (std::size_t row = 0; row < binomialCube().rows.size(); ++row)
+            tableValue(binomialCube(), row, summands);
         paintCubePicture(w.sceneOf(a, b), w.viewLayoutSize(), 1);
     } catch (const FloatingPointError &) {
         m_failureSinceClosed = true;
@@ -431,8 +433,10 @@ void RandomSessionTest::checkState(TFchem &w, int action)
     try {
         const double a = readNumber(w.E35->text());
         const double b = readNumber(w.E36->text());
-        for (Term term : allTerms)
-            expected << toQString(FormatDecimal(1, 4, termValue(term, a, b)));
+        const double summands[] = {a, b};
+        // The five values computed; the last row repeats the one above.
+        for (std::size_t row = 0; row + 1 < binomialCube().rows.size(); ++row)
+            expected << toQString(FormatDecimal(1, 4, tableValue(binomialCube(), row, summands)));
     } catch (const FloatingPointError &) {
         return;
     }

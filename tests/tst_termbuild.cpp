@@ -2,9 +2,20 @@
 // Building the cube term by term: where the build stands at each moment,
 // skipping a group and stopping, without a window.
 
+#include "identity/catalogue.h"
 #include "interaction/termbuild.h"
 
 #include <QTest>
+
+namespace {
+
+// The group of box 1..8 of (a+b)³.
+int groupOf(int box)
+{
+    return binomialCube().groupOf(box);
+}
+
+} // namespace
 
 class TermBuildTest : public QObject
 {
@@ -23,7 +34,7 @@ void TermBuildTest::groupsOfTheBoxes()
 {
     const int groups[8] = {0, 1, 1, 1, 2, 2, 2, 3};
     for (int box = 1; box <= 8; ++box)
-        QCOMPARE(TermBuild::groupOf(box), groups[box - 1]);
+        QCOMPARE(groupOf(box), groups[box - 1]);
 }
 
 void TermBuildTest::stagesInTime_data()
@@ -62,9 +73,9 @@ void TermBuildTest::stagesInTime()
     QCOMPARE(frame.finished, finished);
     int shown = 0;
     for (int box = 1; box <= 8; ++box) {
-        shown += frame.showsBox(box);
+        shown += frame.showsGroup(groupOf(box));
         // Only the group coming in is away from its place.
-        QCOMPARE(frame.distanceOf(box) > 0, sliding && TermBuild::groupOf(box) == group);
+        QCOMPARE(frame.distanceOfGroup(groupOf(box)) > 0, sliding && groupOf(box) == group);
     }
     QCOMPARE(shown, boxesShown);
 }
@@ -112,8 +123,8 @@ void TermBuildTest::stoppedBuildIsComplete()
     const TermBuild::Frame frame = build.frameAt(100);
     QVERIFY(frame.finished);
     for (int box = 1; box <= 8; ++box) {
-        QVERIFY(frame.showsBox(box));
-        QCOMPARE(frame.distanceOf(box), 0.0);
+        QVERIFY(frame.showsGroup(groupOf(box)));
+        QCOMPARE(frame.distanceOfGroup(groupOf(box)), 0.0);
     }
     build.skip(200); // nothing to skip
     QVERIFY(!build.isRunning());

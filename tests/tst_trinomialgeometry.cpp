@@ -6,6 +6,7 @@
 #include "cube/explosion.h"
 #include "cube/projection.h"
 #include "cube/trinomialmodel.h"
+#include "identity/catalogue.h"
 #include "formula/floatingpoint.h"
 
 #include <QTest>
@@ -18,6 +19,9 @@
 #include <set>
 
 namespace {
+
+// The ten term groups of (a+b+c)³, in the order of its table.
+constexpr int trinomialGroups = 10;
 
 using Box = std::array<TVec3, 8>; // corners (u, v, w) in binary order, u fastest
 
@@ -172,24 +176,24 @@ void TrinomialGeometryTest::groupsOfTheTenTerms()
 {
     const double a = 3, b = 4, c = 2;
     const TrinomialModel model = BuildTrinomialModel(a, b, c);
-    const int coefficients[trinomialGroupCount] = {1, 1, 1, 3, 3, 3, 3, 3, 3, 6};
-    const double terms[trinomialGroupCount] = {27, 64, 8, 108, 144, 54, 36, 96, 48, 144};
-    std::array<int, trinomialGroupCount> boxes{};
-    std::array<double, trinomialGroupCount> volumes{};
+    const int coefficients[trinomialGroups] = {1, 1, 1, 3, 3, 3, 3, 3, 3, 6};
+    const double terms[trinomialGroups] = {27, 64, 8, 108, 144, 54, 36, 96, 48, 144};
+    std::array<int, trinomialGroups> boxes{};
+    std::array<double, trinomialGroups> volumes{};
     for (int box = 1; box <= TrinomialModel::boxCount; ++box) {
-        const int group = trinomialGroupOf(box);
-        QVERIFY(group >= 0 && group < trinomialGroupCount);
+        const int group = trinomialCube().groupOf(box);
+        QVERIFY(group >= 0 && group < trinomialGroups);
         ++boxes[std::size_t(group)];
         volumes[std::size_t(group)] += volumeOf(cornersOf(model, box));
     }
-    for (int group = 0; group < trinomialGroupCount; ++group) {
+    for (int group = 0; group < trinomialGroups; ++group) {
         QCOMPARE(boxes[std::size_t(group)], coefficients[group]);
         QVERIFY(std::fabs(volumes[std::size_t(group)] - terms[group] / 729 * 1000) < 1e-9);
     }
-    QCOMPARE(trinomialGroupOf(trinomialBox(0, 0, 0)), 0);
-    QCOMPARE(trinomialGroupOf(trinomialBox(2, 2, 2)), 2);
-    QCOMPARE(trinomialGroupOf(trinomialBox(1, 0, 0)), 3); // b a a: a²b
-    QCOMPARE(trinomialGroupOf(trinomialBox(2, 1, 0)), 9); // c b a: abc
+    QCOMPARE(trinomialCube().groupOf(trinomialBox(0, 0, 0)), 0);
+    QCOMPARE(trinomialCube().groupOf(trinomialBox(2, 2, 2)), 2);
+    QCOMPARE(trinomialCube().groupOf(trinomialBox(1, 0, 0)), 3); // b a a: a²b
+    QCOMPARE(trinomialCube().groupOf(trinomialBox(2, 1, 0)), 9); // c b a: abc
 }
 
 void TrinomialGeometryTest::everyFaceIsASideOfItsBox()

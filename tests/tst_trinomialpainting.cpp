@@ -4,6 +4,7 @@
 #include "cube/boxcolours.h"
 #include "cube/cubepicture.h"
 #include "cube/trinomialmodel.h"
+#include "identity/catalogue.h"
 #include "toolkit/verdana.h"
 
 #include <QImage>
@@ -15,11 +16,14 @@
 
 namespace {
 
+// The ten term groups of (a+b+c)³, in the order of its table.
+constexpr int trinomialGroups = 10;
+
 constexpr QRgb white = qRgb(255, 255, 255);
 constexpr QRgb black = qRgb(0, 0, 0);
 
 // The ten group colours in the order of the term table.
-constexpr QRgb groupColours[trinomialGroupCount] = {
+constexpr QRgb groupColours[trinomialGroups] = {
     BoxColours::cubeA,  BoxColours::cubeB,  BoxColours::cubeC,  BoxColours::boxA2B, BoxColours::boxAB2,
     BoxColours::boxA2C, BoxColours::boxAC2, BoxColours::boxB2C, BoxColours::boxBC2, BoxColours::boxABC,
 };
@@ -144,8 +148,8 @@ void TrinomialPaintingTest::groupColoursAreClearlyDistinct()
     QVERIFY(std::fabs(ciede2000({50, 2.5, 0}, {73, 25, -18}) - 27.1492) < 1e-4);
 
     const std::set<QRgb> firstWindows{BoxColours::cubeA, BoxColours::boxA2B, BoxColours::boxAB2, BoxColours::cubeB};
-    for (int first = 0; first < trinomialGroupCount; ++first)
-        for (int second = first + 1; second < trinomialGroupCount; ++second) {
+    for (int first = 0; first < trinomialGroups; ++first)
+        for (int second = first + 1; second < trinomialGroups; ++second) {
             if (firstWindows.count(groupColours[first]) && firstWindows.count(groupColours[second]))
                 continue;
             const double difference = ciede2000(labOf(groupColours[first]), labOf(groupColours[second]));
@@ -179,7 +183,7 @@ void TrinomialPaintingTest::faceOnShowsTheNineNearBoxes()
         for (int j = 0; j < 3; ++j) {
             const int centreX = left + int((x0 + pieces[i] / 2) * 40);
             const int centreY = top + int((y0 + pieces[j] / 2) * 40);
-            const QRgb expected = groupColours[trinomialGroupOf(trinomialBox(i, j, 0))];
+            const QRgb expected = groupColours[trinomialCube().groupOf(trinomialBox(i, j, 0))];
             QCOMPARE(picture.pixel(centreX, centreY), expected | 0xff000000u);
             y0 += pieces[j];
         }

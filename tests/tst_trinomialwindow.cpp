@@ -17,7 +17,8 @@
 #include "cube/boxcolours.h"
 #include "cube/pictureexport.h"
 #include "formula/floatingpoint.h"
-#include "formula/trinomialterms.h"
+#include "identity/catalogue.h"
+#include "identity/tablevalues.h"
 #include "toolkit/numbertext.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
@@ -515,8 +516,9 @@ void TrinomialWindowTest::randomSessionKeepsTableAndPictureTrue()
         QStringList expected;
         QImage picture;
         try {
-            for (TrinomialTerm term : allTrinomialTerms)
-                expected << tableValueText(trinomialTermValue(term, a, b, c));
+            const double summands[] = {a, b, c};
+            for (std::size_t row = 0; row < trinomialCube().rows.size(); ++row)
+                expected << tableValueText(tableValue(trinomialCube(), row, summands));
             picture = paintCubePicture(w.sceneOf(a, b, c), QSize(693, 660)).picture;
         } catch (const FloatingPointError &) {
             // The cause was reported before and is not reported again until

@@ -14,6 +14,7 @@
 
 #include "cube/cubepicture.h"
 #include "cube/trinomialmodel.h"
+#include "identity/catalogue.h"
 #include "toolkit/numbertext.h"
 #include "toolkit/verdana.h"
 
@@ -25,6 +26,9 @@
 #include <cstring>
 
 namespace {
+
+// The ten term groups of (a+b+c)³, in the order of its table.
+constexpr int trinomialGroups = 10;
 
 constexpr QSize viewSize(693, 660);
 
@@ -80,12 +84,12 @@ int main(int argc, char **argv)
     scene.unitSquares = units;
     if (c)
         scene.c = readNumber(QString::fromLocal8Bit(c));
-    const int boxItems = c ? trinomialGroupCount : 8;
+    const int boxItems = c ? trinomialGroups : 8;
     for (int i = 8; i < argc; ++i) {
         const int item = std::atoi(argv[i]);
         if (item >= 0 && item < boxItems) {
             for (int box = 1; box <= (c ? TrinomialModel::boxCount : 8); ++box)
-                if (c ? trinomialGroupOf(box) == item : box - 1 == item)
+                if (c ? trinomialCube().groupOf(box) == item : box - 1 == item)
                     scene.shown.box[std::size_t(box - 1)] = false;
         } else if (item == boxItems) {
             scene.shown.labels = false;
