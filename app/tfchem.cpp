@@ -1,40 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tfchem.h"
 
-#include "classroom/aboutbox.h"
-#include "classroom/cubebuild.h"
-#include "classroom/keyturning.h"
-#include "classroom/pictureout.h"
-#include "classroom/practice.h"
-#include "classroom/presentation.h"
-#include "classroom/screenreaderaids.h"
-#include "classroom/takeapart.h"
 #include "classroom/trinomialentry.h"
-#include "classroom/unitsquares.h"
-#include "classroom/viewcommands.h"
 #include "classroom/worksheet.h"
-#include "classroom/worksheetout.h"
-#include "classroom/worksheetsetout.h"
-#include "cube/boxcolours.h"
+#include "cube/cubepicture.h"
 #include "identity/catalogue.h"
-#include "identity/tablevalues.h"
+#include "lesson/lessonwindow.h"
+#include "lesson/windowcontrols.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
-#include "toolkit/errorreport.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/label.h"
-#include "toolkit/numbertext.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
 #include "toolkit/spinedit.h"
 #include "toolkit/verdana.h"
 
-#include "app/trinomialwindow.h"
-#include "app/windowcontrols.h"
-#include "classroom/layoutscaler.h"
-
 #include <QHBoxLayout>
-#include <QtMath>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -59,7 +41,6 @@ TFchem::TFchem(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                           | Qt::MSWindowsFixedSizeDialogHint)
-    , m_errorReport(new ErrorReport(this))
 {
     setObjectName(QStringLiteral("Fchem"));
     setWindowTitle(QStringLiteral("Tessaron"));
@@ -70,7 +51,10 @@ TFchem::TFchem(QWidget *parent)
     createControls();
     setUpTabOrder();
     nameForScreenReaders();
-    composeClassroomFunctions();
+    // The entry that opens the second window, in the view's menu before
+    // "Über Tessaron".
+    m_trinomialEntry = new TrinomialEntry([this] { openTrinomialWindow(); });
+    m_lesson = new Lesson(binomialCube(), lessonControls(), PaintEnabled, {m_trinomialEntry});
     wireEvents();
     FormCreate();
 }
@@ -155,10 +139,12 @@ void TFchem::createTermTable()
     P16 = named(new Panel(panelColour, P18), "P16");
     P16->setGeometry(16, 72, 220, 233);
 
-    L69 = addSwatch(P16, "L69", QStringLiteral("a³"), 8, BoxColours::cubeA);
-    L70 = addSwatch(P16, "L70", QStringLiteral("3a²b"), 40, BoxColours::boxA2B);
-    L71 = addSwatch(P16, "L71", QStringLiteral("3ab²"), 72, BoxColours::boxAB2);
-    L72 = addSwatch(P16, "L72", QStringLiteral("b³"), 104, BoxColours::cubeB);
+    // Each term on the colour of its boxes.
+    const auto colourOf = [](int term) { return binomialCube().groups[std::size_t(term)].colour; };
+    L69 = addSwatch(P16, "L69", QStringLiteral("a³"), 8, colourOf(0));
+    L70 = addSwatch(P16, "L70", QStringLiteral("3a²b"), 40, colourOf(1));
+    L71 = addSwatch(P16, "L71", QStringLiteral("3ab²"), 72, colourOf(2));
+    L72 = addSwatch(P16, "L72", QStringLiteral("b³"), 104, colourOf(3));
 
     const QFont bold = verdana(16, true);
     const QFont regular = verdana(16);
@@ -185,21 +171,9 @@ void TFchem::nameForScreenReaders()
     };
     for (const auto &[label, input] : captioned) {
         label->setBuddy(input);
-        input->setAccessibleName(label->text());
-        if (auto *spinEdit = qobject_cast<SpinEdit *>(input))
-            spinEdit->textField()->setAccessibleName(label->text());
+        nameInput(input, label->text());
     }
-
-    const std::pair<Label *, Label *> termValues[] = {
-        {L75, L69}, {L76, L70}, {L77, L71}, {L78, L72}, {L79, L73}, {L80, L74},
-    };
-    for (const auto &[value, term] : termValues) {
-        QString name = term->text();
-        if (name.endsWith(QStringLiteral(" =")))
-            name.chop(2);
-        value->setAccessibleTerm(name);
-    }
-
+    nameTableValues({L69, L70, L71, L72, L73, L74}, {L75, L76, L77, L78, L79, L80});
     PB7->setAccessibleName(QStringLiteral("Würfel (a+b)³"));
 }
 
@@ -213,77 +187,44 @@ void TFchem::setUpTabOrder()
     E35->setFocus();
 }
 
-void TFchem::wireEvents()
+// What the lesson works on: the named controls, a row of the table each.
+LessonControls TFchem::lessonControls()
 {
-    // Every handler runs under the error report: an error ends the handler
-    // and is shown in a box, and the program goes on.
-    const auto repaint = [this] { m_errorReport->run([this] { PB7P(); }); };
-    connect(PB7, &PaintBox::paintRequested, this, repaint);
-    connect(E35, &QLineEdit::textChanged, this, repaint);
-    connect(E36, &QLineEdit::textChanged, this, repaint);
-    connect(Rx1, &SpinEdit::changed, this, repaint);
-    connect(Rx2, &SpinEdit::changed, this, repaint);
-    connect(Rx3, &SpinEdit::changed, this, repaint);
-    connect(CL1, &CheckListBox::listClicked, this, repaint);
-
-    connect(PB7, &PaintBox::mousePressed, this, [this](Qt::MouseButton button, int x, int y) {
-        m_errorReport->run([&] { PB7MouseDown(button, layoutPixel(x), layoutPixel(y)); });
-    });
-    connect(PB7, &PaintBox::mouseMoved, this, [this](int x, int y) {
-        m_errorReport->run([&] { PB7MouseMove(layoutPixel(x), layoutPixel(y)); });
-    });
-    connect(PB7, &PaintBox::mouseReleased, this, [this] {
-        m_errorReport->run([this] { PB7MouseUp(); });
-    });
-    connect(D3, &QPushButton::clicked, this, [this] { m_errorReport->run([this] { CB8C(); }); });
-    connect(Timer2, &IntervalTimer::tick, this,
-            [this] { m_errorReport->run([this] { Timer2Timer(); }); });
+    LessonControls controls;
+    controls.window = this;
+    controls.clientSize = clientSize;
+    controls.sheetTitle = windowTitle();
+    controls.inputPanel = P18;
+    controls.view = PB7;
+    controls.summandFields = {E35, E36};
+    controls.termTable = P16;
+    controls.rowCaptions = {L69, L70, L71, L72, L73, L74};
+    controls.rowValues = {L75, L76, L77, L78, L79, L80};
+    // Over the table, one row a value; the last row is the sum written out.
+    controls.readingArea = QRect(2, 4, 216, 228);
+    controls.rowHeights = {32, 32, 32, 32, 32, 68};
+    controls.xAngle = Rx3;
+    controls.yAngle = Rx2;
+    controls.zAngle = Rx1;
+    controls.checkList = CL1;
+    controls.simulationButton = D3;
+    controls.xStep = t6;
+    controls.yStep = t4;
+    controls.zStep = t5;
+    controls.timer = Timer2;
+    return controls;
 }
 
-// The classroom functions around the view, each a part of its own that gets
-// only what it needs of the window. Their order is the order of the view's
-// menu and the order in which they are offered a key on the view.
-void TFchem::composeClassroomFunctions()
+// Every event goes to its handler, under the lesson's error report: an
+// error ends the handler and is shown in a box, and the program goes on.
+void TFchem::wireEvents()
 {
-    const CubeViewHost host{PB7, m_errorReport, [this] { PB7P(); }};
-    const auto typedNumbers = [this] { return std::vector{readNumber(E35->text()), readNumber(E36->text())}; };
-    const auto shownScene = [this] { return sceneOf(readNumber(E35->text()), readNumber(E36->text())); };
-    const auto viewSize = [this] { return viewLayoutSize(); };
-    const CubeBuild::Table buildTable{{{L69, L75}, {L70, L76}, {L71, L77}, {L72, L78}}, {L73, L74, L79, L80}};
-
-    m_viewCommands = new ViewCommands(host, this);
-    m_takeApart = m_viewCommands->add(new TakeApart(host));
-    m_build = m_viewCommands->add(new CubeBuild(host, buildTable, [this] { return Timer2->isEnabled(); }, binomialCube()));
-    m_unitSquares = m_viewCommands->add(new UnitSquares(host, typedNumbers));
-    m_practice = m_viewCommands->add(new Practice(host, {E35, E36, {L75, L76, L77, L78, L79, L80}}));
-    m_pictureOut = m_viewCommands->add(new PictureOut(host, shownScene, viewSize));
-    m_worksheetOut = m_viewCommands->add(new WorksheetOut(host, [this] { return worksheet(); }));
-    m_worksheetSetOut = m_viewCommands->add(new WorksheetSetOut(host));
-    m_presentation = m_viewCommands->add(new Presentation(host, {P18, P16}, {P18}, clientSize));
-    m_keyTurning = m_viewCommands->add(new KeyTurning(host, {Rx3, Rx2, Rx1}, PaintEnabled));
-    m_trinomialEntry = m_viewCommands->add(new TrinomialEntry([this] { openTrinomialWindow(); }));
-    m_aboutBox = m_viewCommands->add(new AboutBox(this));
-
-    // Over the table, one row a value; the last row is the sum written out.
-    ScreenReaderAids::Window readable;
-    readable.window = this;
-    readable.numberFields = {E35, E36};
-    readable.view = PB7;
-    readable.checkList = CL1;
-    readable.turningFields = {Rx1->textField(), Rx2->textField(), Rx3->textField()};
-    readable.table = P16;
-    readable.listArea = QRect(2, 4, 216, 228);
-    readable.rowHeights = {32, 32, 32, 32, 32, 68};
-    readable.rowValues = {L75, L76, L77, L78, L79, L80};
-    m_screenReader = new ScreenReaderAids(readable, [this] {
-        // A practice task that asks for the sum must not be told by the fields.
-        if (m_practice->hidesSum())
-            return QStringLiteral("Summe gesucht");
-        const double summands[] = {readNumber(E35->text()), readNumber(E36->text())};
-        const double sum = tableValue(binomialCube(), std::size_t(binomialCube().sumRow()), summands);
-        return QStringLiteral("Summe ") + toQString(FormatDecimal(1, 4, sum));
-    });
-    connect(m_practice, &Practice::numbersChanged, m_screenReader, &ScreenReaderAids::describeResult);
+    m_lesson->wireEvents({[this] { PB7P(); },
+                          [this](Qt::MouseButton button, int x, int y) { PB7MouseDown(button, x, y); },
+                          [this](int x, int y) { PB7MouseMove(x, y); },
+                          [this] { PB7MouseUp(); },
+                          [this] { CB8C(); },
+                          [this] { Timer2Timer(); }});
 }
 
 // A second window of its own, over this one; opened again, the same window
@@ -291,45 +232,26 @@ void TFchem::composeClassroomFunctions()
 void TFchem::openTrinomialWindow()
 {
     if (!m_trinomialWindow)
-        m_trinomialWindow = new TrinomialWindow(this);
+        m_trinomialWindow = new LessonWindow(trinomialCube(), this);
     m_trinomialWindow->show();
     m_trinomialWindow->raise();
     m_trinomialWindow->activateWindow();
 }
 
-QMenu *TFchem::viewMenu() const
+CubeScene TFchem::sceneOf(double a, double b) const
 {
-    return m_viewCommands->menu();
+    const double summands[] = {a, b};
+    return m_lesson->sceneOf(summands);
+}
+
+QSize TFchem::viewLayoutSize() const
+{
+    return m_lesson->viewLayoutSize();
 }
 
 Worksheet TFchem::worksheet() const
 {
-    const double a = readNumber(E35->text());
-    const double b = readNumber(E36->text());
-    // The values computed anew for the a and b typed, as the table shows
-    // them, whole where the table cuts them. Where one cannot be computed
-    // this throws: the table then still holds values of older inputs, which
-    // must not go on paper beside these a and b.
-    const double summands[] = {a, b};
-    std::array<QString, 5> values;
-    for (std::size_t row = 0; row < values.size(); ++row)
-        values[row] = tableValueText(tableValue(binomialCube(), row, summands));
-    const QString sum = values[4]; // "Summe", and below the identity
-
-    Worksheet sheet;
-    sheet.title = windowTitle();
-    // As read, never the raw text: "2.5x" is a = 2,5 on paper.
-    sheet.a = tableValueText(a);
-    sheet.b = tableValueText(b);
-    sheet.rows = {
-        {L69->text(), values[0], true, BoxColours::cubeA},  {L70->text(), values[1], true, BoxColours::boxA2B},
-        {L71->text(), values[2], true, BoxColours::boxAB2}, {L72->text(), values[3], true, BoxColours::cubeB},
-        {L73->text(), sum},                                 {L74->text(), sum},
-    };
-    sheet.scene = sceneOf(a, b);
-    sheet.viewSize = viewLayoutSize();
-    sheet.date = QDate::currentDate();
-    return sheet;
+    return m_lesson->worksheet();
 }
 
 void TFchem::FormCreate()

@@ -1,45 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "interaction/dragrotation.h"
+#include "lesson/lesson.h"
 
 #include <QWidget>
 
-class AboutBox;
 class CapitalsEdit;
 class CheckListBox;
-class CubeBuild;
-class ErrorReport;
 class IntervalTimer;
-class KeyTurning;
 class Label;
+class LessonWindow;
 class PaintBox;
 class Panel;
-class PictureOut;
-class Practice;
-class Presentation;
-class QMenu;
 class QPushButton;
-class ScreenReaderAids;
 class SpinEdit;
-class TakeApart;
 class TrinomialEntry;
-class TrinomialWindow;
-class UnitSquares;
-class ViewCommands;
-class WorksheetOut;
-class WorksheetSetOut;
-struct CubeScene;
-struct Worksheet;
 
 // The program's one window: the input panel on the left, the cube view on the right.
 //
 // The controls carry the short names everyone who works on this program knows
 // (E35 is the edit for a, PB7 the cube view ...). The handlers are named after
-// their control and event (handlers.cpp); each reads its controls, calls the
-// subsystem that does the work and writes the controls back. The classroom
-// functions around the view are parts of their own that the window composes
-// (tfchem.cpp).
+// their control and event (handlers.cpp); what they do is the lesson of
+// (a+b)³, which also composes the classroom functions around the view.
 class TFchem : public QWidget
 {
     Q_OBJECT
@@ -94,14 +76,15 @@ public:
     QPushButton *D3 = nullptr;
     IntervalTimer *Timer2 = nullptr;
 
-    ErrorReport *errorReport() const { return m_errorReport; }
+    Lesson *lesson() const { return m_lesson; }
+    ErrorReport *errorReport() const { return m_lesson->errorReport(); }
 
     // The paint gate: while it is closed, PB7P returns at once. Handlers that
     // set several angle fields in a row close it and repaint once afterwards.
     bool PaintEnabled = true;
 
     // The drag state of the mouse handlers.
-    const DragRotation &drag() const { return m_drag; }
+    const DragRotation &drag() const { return m_lesson->drag(); }
 
     void FormCreate();
     void PB7P();
@@ -112,22 +95,22 @@ public:
     void Timer2Timer();
 
     // The classroom functions around the view, in the order of its menu.
-    TakeApart *takeApart() const { return m_takeApart; }
-    CubeBuild *build() const { return m_build; }
-    UnitSquares *unitSquares() const { return m_unitSquares; }
-    Practice *practice() const { return m_practice; }
-    PictureOut *pictureOut() const { return m_pictureOut; }
-    WorksheetOut *worksheetOut() const { return m_worksheetOut; }
-    WorksheetSetOut *worksheetSetOut() const { return m_worksheetSetOut; }
-    Presentation *presentation() const { return m_presentation; }
-    KeyTurning *keyTurning() const { return m_keyTurning; }
-    AboutBox *aboutBox() const { return m_aboutBox; }
-    ScreenReaderAids *screenReader() const { return m_screenReader; }
+    TakeApart *takeApart() const { return m_lesson->takeApart(); }
+    CubeBuild *build() const { return m_lesson->build(); }
+    UnitSquares *unitSquares() const { return m_lesson->unitSquares(); }
+    Practice *practice() const { return m_lesson->practice(); }
+    PictureOut *pictureOut() const { return m_lesson->pictureOut(); }
+    WorksheetOut *worksheetOut() const { return m_lesson->worksheetOut(); }
+    WorksheetSetOut *worksheetSetOut() const { return m_lesson->worksheetSetOut(); }
+    Presentation *presentation() const { return m_lesson->presentation(); }
+    KeyTurning *keyTurning() const { return m_lesson->keyTurning(); }
+    AboutBox *aboutBox() const { return m_lesson->aboutBox(); }
+    ScreenReaderAids *screenReader() const { return m_lesson->screenReader(); }
     TrinomialEntry *trinomialEntry() const { return m_trinomialEntry; }
-    QMenu *viewMenu() const;
+    QMenu *viewMenu() const { return m_lesson->viewMenu(); }
 
     // The window of (a+b+c)³, made when first opened; null before.
-    TrinomialWindow *trinomialWindow() const { return m_trinomialWindow; }
+    LessonWindow *trinomialWindow() const { return m_trinomialWindow; }
     void openTrinomialWindow();
 
     // The scene the view shows for these a and b, with what the classroom
@@ -147,27 +130,11 @@ private:
     void createTermTable();
     void setUpTabOrder();
     void nameForScreenReaders();
+    LessonControls lessonControls();
     void wireEvents();
-    void composeClassroomFunctions();
-    void describeView(const CubeScene &scene);
-    int layoutPixel(int viewPixel) const;
 
-    ErrorReport *m_errorReport = nullptr;
-    DragRotation m_drag;
     bool m_centredOnce = false;
-
-    ViewCommands *m_viewCommands = nullptr;
-    TakeApart *m_takeApart = nullptr;
-    CubeBuild *m_build = nullptr;
-    UnitSquares *m_unitSquares = nullptr;
-    Practice *m_practice = nullptr;
-    PictureOut *m_pictureOut = nullptr;
-    WorksheetOut *m_worksheetOut = nullptr;
-    WorksheetSetOut *m_worksheetSetOut = nullptr;
-    Presentation *m_presentation = nullptr;
-    KeyTurning *m_keyTurning = nullptr;
-    AboutBox *m_aboutBox = nullptr;
-    ScreenReaderAids *m_screenReader = nullptr;
+    Lesson *m_lesson = nullptr;
     TrinomialEntry *m_trinomialEntry = nullptr;
-    TrinomialWindow *m_trinomialWindow = nullptr;
+    LessonWindow *m_trinomialWindow = nullptr;
 };

@@ -6,7 +6,6 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "app/trinomialwindow.h"
 #include "classroom/cubebuild.h"
 #include "classroom/takeapart.h"
 #include "classroom/worksheet.h"
@@ -18,6 +17,8 @@
 #include "formula/readnumber.h"
 #include "identity/catalogue.h"
 #include "identity/tablevalues.h"
+#include "lesson/lesson.h"
+#include "lesson/lessonwindow.h"
 #include "medianreporter.h"
 #include "toolkit/paintbox.h"
 
@@ -235,25 +236,25 @@ struct ShownTrinomialWindow
         first.openTrinomialWindow();
         QCoreApplication::processEvents();
     }
-    TrinomialWindow &window() { return *first.trinomialWindow(); }
+    LessonWindow &window() { return *first.trinomialWindow(); }
     TFchem first;
 };
 
 void trinomialRepaint(benchmark::State &state)
 {
     ShownTrinomialWindow shown;
-    TrinomialWindow &w = shown.window();
+    LessonWindow &w = shown.window();
     for (auto _ : state)
-        w.refresh();
+        w.lesson()->repaint();
 }
 BENCHMARK(trinomialRepaint)->Repetitions(repetitions)->ReportAggregatesOnly(true);
 
 void trinomialSimulationTick(benchmark::State &state)
 {
     ShownTrinomialWindow shown;
-    TrinomialWindow &w = shown.window();
+    LessonWindow &w = shown.window();
     for (auto _ : state)
-        w.simulationTick();
+        w.lesson()->simulationTick();
 }
 BENCHMARK(trinomialSimulationTick)->Repetitions(repetitions)->ReportAggregatesOnly(true);
 

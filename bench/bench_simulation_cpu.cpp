@@ -11,8 +11,9 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "app/trinomialwindow.h"
 #include "classroom/presentation.h"
+#include "lesson/lesson.h"
+#include "lesson/lessonwindow.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/paintbox.h"
 
@@ -93,10 +94,10 @@ int main(int argc, char **argv)
     std::function<void()> toggleSimulation = [&] { Fchem.CB8C(); };
     if (trinomial) {
         Fchem.openTrinomialWindow();
-        TrinomialWindow *second = Fchem.trinomialWindow();
-        view = second->view;
-        mode = second->presentation();
-        toggleSimulation = [second] { second->toggleSimulation(); };
+        LessonWindow *second = Fchem.trinomialWindow();
+        view = second->controls().view;
+        mode = second->lesson()->presentation();
+        toggleSimulation = [second] { second->lesson()->toggleSimulation(); };
         QCoreApplication::processEvents();
     }
     if (presentation) {

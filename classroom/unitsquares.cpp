@@ -23,10 +23,7 @@ void UnitSquares::prepareMenu()
 {
     bool possible = false;
     try {
-        const std::vector<double> numbers = m_numbers();
-        possible = numbers.size() == 2   ? unitSquaresPossible(numbers[0], numbers[1])
-                   : numbers.size() == 3 ? unitSquaresPossible(numbers[0], numbers[1], numbers[2])
-                                         : false;
+        possible = unitSquaresPossible(m_numbers());
     } catch (const FloatingPointError &) {
         // A number too large to read is no whole number from 1 to 12; the
         // repaint reports it.

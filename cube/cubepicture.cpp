@@ -36,7 +36,8 @@ void paintTrinomialScene(const CubeScene &scene, double c, QImage &picture, Fine
         explodeTrinomialModel(model, distances, trinomialExplodedScale(scene.apart));
     }
     ShownBoxes shown = scene.shown;
-    if (scene.unitSquares && unitSquaresPossible(scene.a, scene.b, c))
+    const double summands[] = {scene.a, scene.b, c};
+    if (scene.unitSquares && unitSquaresPossible(summands))
         shown.unitEdge = int(scene.a + scene.b + c);
     paintTrinomialModel(model, picture, viewCentre(picture.width(), picture.height()), shown, fine, progress);
 }
@@ -59,7 +60,8 @@ void paintScene(const CubeScene &scene, QImage &picture, FineSurface *fine, cons
         explodeCubeModel(model, distances, explodedScale(scene.apart));
     }
     ShownBoxes shown = scene.shown;
-    if (scene.unitSquares && unitSquaresPossible(scene.a, scene.b))
+    const double summands[] = {scene.a, scene.b};
+    if (scene.unitSquares && unitSquaresPossible(summands))
         shown.unitEdge = int(scene.a + scene.b);
     PaintCubeModel(model, picture, viewCentre(picture.width(), picture.height()), shown, fine, progress);
 }

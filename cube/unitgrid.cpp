@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cube/unitgrid.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,14 +49,9 @@ FaceGrid gridOf(const Model &model, int box, const Face &face, int unitEdge)
 
 } // namespace
 
-bool unitSquaresPossible(double a, double b)
+bool unitSquaresPossible(std::span<const double> summands)
 {
-    return isWholeCount(a) && isWholeCount(b);
-}
-
-bool unitSquaresPossible(double a, double b, double c)
-{
-    return isWholeCount(a) && isWholeCount(b) && isWholeCount(c);
+    return !summands.empty() && std::all_of(summands.begin(), summands.end(), isWholeCount);
 }
 
 FaceGrid faceGrid(const TCubeModel &model, int box, const Face &face, int unitEdge)

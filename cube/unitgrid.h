@@ -6,6 +6,7 @@
 #include "cube/trinomialmodel.h"
 
 #include <array>
+#include <span>
 
 // Unit cubes to count: where a and b are whole numbers, each face of a box is
 // divided into its unit squares by lines across it at every whole unit.
@@ -14,10 +15,9 @@
 // small to count.
 inline constexpr int largestUnitCount = 12;
 
-// Whether a and b are whole numbers from 1 to largestUnitCount.
-bool unitSquaresPossible(double a, double b);
-// The same for the three summands of (a+b+c)³.
-bool unitSquaresPossible(double a, double b, double c);
+// Whether the summands (a and b, or a, b and c) are whole numbers from 1 to
+// largestUnitCount.
+bool unitSquaresPossible(std::span<const double> summands);
 
 struct GridLine
 {

@@ -58,6 +58,7 @@ Identity makeBinomialCube()
     cube.checkItemOfBox = {0, 1, 2, 3, 4, 5, 6, 7};
     cube.checkItems = {u"Würfel a³",    u"1.Quader a²b", u"2.Quader a²b", u"3.Quader a²b",
                        u"1.Quader ab²", u"2.Quader ab²", u"3.Quader ab²", u"Würfel b³"};
+    cube.practised = true;
     return cube;
 }
 

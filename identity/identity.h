@@ -79,6 +79,8 @@ struct Identity
     std::vector<int> checkItemOfBox;
     // The check list's items for the pieces; "Beschriftung" follows them.
     std::vector<std::u16string_view> checkItems;
+    // Whether practice and worksheet sets ask for this identity's terms.
+    bool practised = false;
 
     int boxCount() const { return int(groupOfBox.size()); }
     int groupOf(int box) const { return groupOfBox[std::size_t(box - 1)]; }

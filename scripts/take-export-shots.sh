@@ -49,10 +49,11 @@ TESSARON_SHOT_PROGRAM=$program TESSARON_SHOT_FOLDER=$folder TESSARON_SHOT_WORK=$
     save_picture 2 "$TESSARON_SHOT_FOLDER/picture-4x.png"
     save_picture 0 "$TESSARON_SHOT_FOLDER/cube.svg"
 
-    # The view s menu by the Menu key, the seventh command: Arbeitsblatt als PDF speichern …
+    # The view s menu by the Menu key, the eighth command that can be chosen
+    # ("Zusammenschieben" cannot, the cube is closed): Arbeitsblatt als PDF speichern …
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool windowfocus --sync "$window" mousemove $((X + 940)) $((Y + 650)) click 1
-    xdotool key Menu Down Down Down Down Down Down Down Return
+    xdotool key Menu Down Down Down Down Down Down Down Down Return
     dialog=$(wait_for "^Arbeitsblatt als PDF speichern\$")
     xdotool windowfocus --sync "$dialog" key ctrl+a type --delay 10 "$TESSARON_SHOT_WORK/worksheet.pdf"
     xdotool key Return

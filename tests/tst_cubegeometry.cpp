@@ -496,7 +496,8 @@ void CubeGeometryTest::unitSquaresOnlyForWholeNumbers()
     QFETCH(double, a);
     QFETCH(double, b);
     QFETCH(bool, possible);
-    QCOMPARE(unitSquaresPossible(a, b), possible);
+    const double summands[] = {a, b};
+    QCOMPARE(unitSquaresPossible(summands), possible);
 }
 
 void CubeGeometryTest::gridLinesOfEveryFace_data()

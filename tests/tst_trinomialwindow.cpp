@@ -5,7 +5,6 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "app/trinomialwindow.h"
 #include "classroom/cubebuild.h"
 #include "classroom/keyturning.h"
 #include "classroom/pictureout.h"
@@ -19,15 +18,17 @@
 #include "formula/floatingpoint.h"
 #include "identity/catalogue.h"
 #include "identity/tablevalues.h"
-#include "toolkit/numbertext.h"
+#include "lesson/lesson.h"
+#include "lesson/lessonwindow.h"
+#include "testhelpers.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/label.h"
+#include "toolkit/numbertext.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
-#include "testhelpers.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -53,10 +54,10 @@ QString accessibleName(QObject *object)
     return interface ? interface->text(QAccessible::Name) : QString();
 }
 
-QStringList tableTexts(const TrinomialWindow &w)
+QStringList tableTexts(const LessonWindow &w)
 {
     QStringList texts;
-    for (const Label *value : w.termValues)
+    for (const Label *value : w.controls().rowValues)
         texts << value->text();
     return texts;
 }
@@ -105,7 +106,7 @@ private slots:
     void randomSessionKeepsTableAndPictureTrue();
 
 private:
-    TrinomialWindow &window();
+    LessonWindow &window();
 
     std::unique_ptr<TFchem> m_first;
 };
@@ -122,11 +123,11 @@ void TrinomialWindowTest::cleanup()
 }
 
 // Opened as a user opens it, from the first window's menu, and on the screen.
-TrinomialWindow &TrinomialWindowTest::window()
+LessonWindow &TrinomialWindowTest::window()
 {
     if (!m_first->trinomialWindow())
         m_first->trinomialEntry()->action()->trigger();
-    TrinomialWindow *w = m_first->trinomialWindow();
+    LessonWindow *w = m_first->trinomialWindow();
     if (!w->isVisible())
         w->show();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(w);
@@ -142,7 +143,7 @@ void TrinomialWindowTest::openedFromTheFirstWindowsMenu()
     QCOMPARE(m_first->trinomialEntry()->action()->text(), QStringLiteral("Würfel (a+b+c)³ …"));
 
     m_first->trinomialEntry()->action()->trigger();
-    TrinomialWindow *w = m_first->trinomialWindow();
+    LessonWindow *w = m_first->trinomialWindow();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     // Qt adds " — Tessaron" on the title bar.
@@ -151,64 +152,64 @@ void TrinomialWindowTest::openedFromTheFirstWindowsMenu()
     QVERIFY(w->isWindow());
 
     // Opened again: the same window, with what was typed in it.
-    w->cField->setText(QStringLiteral("5"));
+    w->controls().summandFields[2]->setText(QStringLiteral("5"));
     w->close();
     QVERIFY(!w->isVisible());
     QVERIFY(m_first->isVisible()); // closing it leaves the first window
     m_first->trinomialEntry()->action()->trigger();
     QCOMPARE(m_first->trinomialWindow(), w);
     QVERIFY(w->isVisible());
-    QCOMPARE(w->cField->text(), QStringLiteral("5"));
+    QCOMPARE(w->controls().summandFields[2]->text(), QStringLiteral("5"));
 }
 
 void TrinomialWindowTest::startState()
 {
-    TrinomialWindow &w = window();
+    LessonWindow &w = window();
     QCOMPARE(w.size(), QSize(950, 660));
     QCOMPARE(w.minimumSize(), w.maximumSize());
-    QCOMPARE(w.view->size(), QSize(693, 660));
-    QCOMPARE(w.aField->text(), QStringLiteral("3"));
-    QCOMPARE(w.bField->text(), QStringLiteral("4"));
-    QCOMPARE(w.cField->text(), QStringLiteral("2"));
+    QCOMPARE(w.controls().view->size(), QSize(693, 660));
+    QCOMPARE(w.controls().summandFields[0]->text(), QStringLiteral("3"));
+    QCOMPARE(w.controls().summandFields[1]->text(), QStringLiteral("4"));
+    QCOMPARE(w.controls().summandFields[2]->text(), QStringLiteral("2"));
     QCOMPARE(tableTexts(w), (QStringList{"27", "64", "8", "108", "144", "54", "36", "96", "48", "144", "729", "729"}));
-    QCOMPARE(w.xAngle->text(), QStringLiteral("0,0"));
-    QCOMPARE(w.yAngle->text(), QStringLiteral("70,0"));
-    QCOMPARE(w.zAngle->text(), QStringLiteral("40,0"));
-    QCOMPARE(w.groupList->count(), 11);
-    for (int item = 0; item < w.groupList->count(); ++item)
-        QVERIFY(w.groupList->isChecked(item));
-    QCOMPARE(w.groupList->item(2)->text(), QStringLiteral("Würfel c³"));
-    QCOMPARE(w.groupList->item(9)->text(), QStringLiteral("Quader abc"));
-    QCOMPARE(w.groupList->item(10)->text(), QStringLiteral("Beschriftung"));
-    QCOMPARE(w.simulationButton->text(), QStringLiteral("Simulation"));
-    QVERIFY(!w.timer->isEnabled());
-    QCOMPARE(w.xStep->text(), QStringLiteral("1"));
-    QCOMPARE(w.yStep->text(), QStringLiteral("2"));
-    QCOMPARE(w.zStep->text(), QStringLiteral("1"));
+    QCOMPARE(w.controls().xAngle->text(), QStringLiteral("0,0"));
+    QCOMPARE(w.controls().yAngle->text(), QStringLiteral("70,0"));
+    QCOMPARE(w.controls().zAngle->text(), QStringLiteral("40,0"));
+    QCOMPARE(w.controls().checkList->count(), 11);
+    for (int item = 0; item < w.controls().checkList->count(); ++item)
+        QVERIFY(w.controls().checkList->isChecked(item));
+    QCOMPARE(w.controls().checkList->item(2)->text(), QStringLiteral("Würfel c³"));
+    QCOMPARE(w.controls().checkList->item(9)->text(), QStringLiteral("Quader abc"));
+    QCOMPARE(w.controls().checkList->item(10)->text(), QStringLiteral("Beschriftung"));
+    QCOMPARE(w.controls().simulationButton->text(), QStringLiteral("Simulation"));
+    QVERIFY(!w.controls().timer->isEnabled());
+    QCOMPARE(w.controls().xStep->text(), QStringLiteral("1"));
+    QCOMPARE(w.controls().yStep->text(), QStringLiteral("2"));
+    QCOMPARE(w.controls().zStep->text(), QStringLiteral("1"));
     // The swatches in the colours of their boxes; every group in the picture
     // but b³, which the others hide at the start angles.
-    QCOMPARE(w.termCaptions[2]->text(), QStringLiteral("c³"));
-    QCOMPARE(w.termCaptions[2]->palette().color(w.termCaptions[2]->backgroundRole()), QColor(BoxColours::cubeC));
-    QCOMPARE(w.termCaptions[9]->text(), QStringLiteral("6abc"));
-    const QImage picture = w.view->picture();
+    QCOMPARE(w.controls().rowCaptions[2]->text(), QStringLiteral("c³"));
+    QCOMPARE(w.controls().rowCaptions[2]->palette().color(w.controls().rowCaptions[2]->backgroundRole()), QColor(BoxColours::cubeC));
+    QCOMPARE(w.controls().rowCaptions[9]->text(), QStringLiteral("6abc"));
+    const QImage picture = w.controls().view->picture();
     QVERIFY(pictureHas(picture, BoxColours::cubeC));
     QVERIFY(pictureHas(picture, BoxColours::boxABC));
     QVERIFY(!pictureHas(picture, BoxColours::cubeB));
-    QVERIFY(w.aField->hasFocus() || QApplication::focusWidget() == nullptr || w.focusWidget() == w.aField);
+    QVERIFY(w.controls().summandFields[0]->hasFocus() || QApplication::focusWidget() == nullptr || w.focusWidget() == w.controls().summandFields[0]);
 }
 
 void TrinomialWindowTest::tableIsReadAsTheFirstWindowsIs()
 {
-    TrinomialWindow &w = window();
-    QCOMPARE(accessibleName(w.termValues[0]), QStringLiteral("a³: 27"));
-    QCOMPARE(accessibleName(w.termValues[9]), QStringLiteral("6abc: 144"));
-    QCOMPARE(accessibleName(w.termValues[10]), QStringLiteral("Summe: 729"));
-    QCOMPARE(accessibleName(w.termValues[11]), QStringLiteral("(a+b+c)³: 729"));
-    QCOMPARE(accessibleName(w.cField), QStringLiteral("c ="));
-    QCOMPARE(accessibleName(w.xAngle->textField()), QStringLiteral("Drehung um x-Achse in °"));
-    QCOMPARE(accessibleName(w.groupList), QStringLiteral("Darstellung von ..."));
-    QCOMPARE(accessibleName(w.view), QStringLiteral("Würfel (a+b+c)³"));
-    QVERIFY(w.view->accessibleDescription().startsWith(
+    LessonWindow &w = window();
+    QCOMPARE(accessibleName(w.controls().rowValues[0]), QStringLiteral("a³: 27"));
+    QCOMPARE(accessibleName(w.controls().rowValues[9]), QStringLiteral("6abc: 144"));
+    QCOMPARE(accessibleName(w.controls().rowValues[10]), QStringLiteral("Summe: 729"));
+    QCOMPARE(accessibleName(w.controls().rowValues[11]), QStringLiteral("(a+b+c)³: 729"));
+    QCOMPARE(accessibleName(w.controls().summandFields[2]), QStringLiteral("c ="));
+    QCOMPARE(accessibleName(w.controls().xAngle->textField()), QStringLiteral("Drehung um x-Achse in °"));
+    QCOMPARE(accessibleName(w.controls().checkList), QStringLiteral("Darstellung von ..."));
+    QCOMPARE(accessibleName(w.controls().view), QStringLiteral("Würfel (a+b+c)³"));
+    QVERIFY(w.controls().view->accessibleDescription().startsWith(
         QStringLiteral("Würfel mit der Kantenlänge a+b+c = 9 (a = 3, b = 4, c = 2)")));
 }
 
@@ -222,35 +223,35 @@ void TrinomialWindowTest::oneRepaintPerInputChange_data()
 void TrinomialWindowTest::oneRepaintPerInputChange()
 {
     QFETCH(QString, input);
-    TrinomialWindow &w = window();
-    QSignalSpy shown(w.view, &PaintBox::pictureShown);
+    LessonWindow &w = window();
+    QSignalSpy shown(w.controls().view, &PaintBox::pictureShown);
     if (input == "a")
-        QTest::keyClick(w.aField, Qt::Key_1);
+        QTest::keyClick(w.controls().summandFields[0], Qt::Key_1);
     else if (input == "b")
-        QTest::keyClick(w.bField, Qt::Key_Backspace);
+        QTest::keyClick(w.controls().summandFields[1], Qt::Key_Backspace);
     else if (input == "c")
-        QTest::keyClick(w.cField, Qt::Key_5);
+        QTest::keyClick(w.controls().summandFields[2], Qt::Key_5);
     else if (input == "x angle")
-        QTest::mouseClick(w.xAngle->upButton(), Qt::LeftButton);
+        QTest::mouseClick(w.controls().xAngle->upButton(), Qt::LeftButton);
     else if (input == "y angle")
-        QTest::keyClick(w.yAngle->textField(), Qt::Key_Down);
+        QTest::keyClick(w.controls().yAngle->textField(), Qt::Key_Down);
     else if (input == "z angle")
-        QTest::mouseClick(w.zAngle->upButton(), Qt::LeftButton);
+        QTest::mouseClick(w.controls().zAngle->upButton(), Qt::LeftButton);
     else
-        QTest::mouseClick(w.groupList->viewport(), Qt::LeftButton, {}, checkBoxCentre(w.groupList, 0));
+        QTest::mouseClick(w.controls().checkList->viewport(), Qt::LeftButton, {}, checkBoxCentre(w.controls().checkList, 0));
     QCOMPARE(shown.count(), 1);
 }
 
 void TrinomialWindowTest::checkListHidesAGroup()
 {
-    TrinomialWindow &w = window();
-    QVERIFY(pictureHas(w.view->picture(), BoxColours::cubeC));
-    QTest::mouseClick(w.groupList->viewport(), Qt::LeftButton, {}, checkBoxCentre(w.groupList, 2));
-    QVERIFY(!w.groupList->isChecked(2));
-    QVERIFY(!pictureHas(w.view->picture(), BoxColours::cubeC));
-    QVERIFY(pictureHas(w.view->picture(), BoxColours::boxABC));
-    QVERIFY(w.view->accessibleDescription().contains(QStringLiteral("Quader abc")));
-    QVERIFY(!w.view->accessibleDescription().contains(QStringLiteral("Würfel c³")));
+    LessonWindow &w = window();
+    QVERIFY(pictureHas(w.controls().view->picture(), BoxColours::cubeC));
+    QTest::mouseClick(w.controls().checkList->viewport(), Qt::LeftButton, {}, checkBoxCentre(w.controls().checkList, 2));
+    QVERIFY(!w.controls().checkList->isChecked(2));
+    QVERIFY(!pictureHas(w.controls().view->picture(), BoxColours::cubeC));
+    QVERIFY(pictureHas(w.controls().view->picture(), BoxColours::boxABC));
+    QVERIFY(w.controls().view->accessibleDescription().contains(QStringLiteral("Quader abc")));
+    QVERIFY(!w.controls().view->accessibleDescription().contains(QStringLiteral("Würfel c³")));
 }
 
 void TrinomialWindowTest::noCubeWithoutPositiveSummands_data()
@@ -264,96 +265,96 @@ void TrinomialWindowTest::noCubeWithoutPositiveSummands_data()
 void TrinomialWindowTest::noCubeWithoutPositiveSummands()
 {
     QFETCH(QString, c);
-    TrinomialWindow &w = window();
-    w.cField->setText(c);
-    const QImage picture = w.view->picture();
+    LessonWindow &w = window();
+    w.controls().summandFields[2]->setText(c);
+    const QImage picture = w.controls().view->picture();
     QVERIFY(!pictureHas(picture, BoxColours::cubeA));
     QVERIFY(!pictureHas(picture, qRgb(0, 0, 0)));
-    QVERIFY(w.view->accessibleDescription().startsWith(QStringLiteral("Kein Würfel: a, b und c")));
+    QVERIFY(w.controls().view->accessibleDescription().startsWith(QStringLiteral("Kein Würfel: a, b und c")));
     // The table still shows the values.
-    QCOMPARE(w.termValues[0]->text(), QStringLiteral("27"));
-    QCOMPARE(w.termValues[1]->text(), QStringLiteral("64"));
+    QCOMPARE(w.controls().rowValues[0]->text(), QStringLiteral("27"));
+    QCOMPARE(w.controls().rowValues[1]->text(), QStringLiteral("64"));
 }
 
 // c³ overflows: the box says so once, a³ and b³ are new, the rest is what
 // the table showed before; a corrected c shows everything again.
 void TrinomialWindowTest::oneBoxPerErrorAndTheTableKeepsWhatWasShown()
 {
-    TrinomialWindow &w = window();
+    LessonWindow &w = window();
     BoxCounter boxes;
-    w.aField->setText(QStringLiteral("2"));
-    w.cField->setText(QStringLiteral("1E103"));
+    w.controls().summandFields[0]->setText(QStringLiteral("2"));
+    w.controls().summandFields[2]->setText(QStringLiteral("1E103"));
     QTRY_COMPARE(visibleMessageBoxes().size(), 1);
     QCOMPARE(visibleMessageBoxes().first()->text(), QStringLiteral("Gleitkommaüberlauf."));
-    QCOMPARE(w.termValues[0]->text(), QStringLiteral("8"));
-    QCOMPARE(w.termValues[2]->text(), QStringLiteral("8"));
-    QCOMPARE(w.termValues[10]->text(), QStringLiteral("512")); // the sum for a, b, c = 2, 4, 2, shown before
+    QCOMPARE(w.controls().rowValues[0]->text(), QStringLiteral("8"));
+    QCOMPARE(w.controls().rowValues[2]->text(), QStringLiteral("8"));
+    QCOMPARE(w.controls().rowValues[10]->text(), QStringLiteral("512")); // the sum for a, b, c = 2, 4, 2, shown before
     // More repaints of the same cause add no box.
-    w.errorReport()->run([&] { w.refresh(); });
-    w.xAngle->setValue(5);
+    w.lesson()->errorReport()->run([&] { w.lesson()->repaint(); });
+    w.controls().xAngle->setValue(5);
     QCOMPARE(boxes.shown, 1);
     visibleMessageBoxes().first()->accept();
     QTRY_VERIFY(visibleMessageBoxes().isEmpty());
 
-    w.cField->setText(QStringLiteral("1"));
-    QCOMPARE(w.termValues[2]->text(), QStringLiteral("1"));
-    QCOMPARE(w.termValues[11]->text(), QStringLiteral("343"));
+    w.controls().summandFields[2]->setText(QStringLiteral("1"));
+    QCOMPARE(w.controls().rowValues[2]->text(), QStringLiteral("1"));
+    QCOMPARE(w.controls().rowValues[11]->text(), QStringLiteral("343"));
 }
 
 void TrinomialWindowTest::dragTurnsAsInTheFirstWindow()
 {
-    TrinomialWindow &w = window();
-    QSignalSpy shown(w.view, &PaintBox::pictureShown);
-    QTest::mousePress(w.view, Qt::LeftButton, {}, QPoint(100, 100));
-    QTest::mouseMove(w.view, QPoint(108, 104));
+    LessonWindow &w = window();
+    QSignalSpy shown(w.controls().view, &PaintBox::pictureShown);
+    QTest::mousePress(w.controls().view, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(w.controls().view, QPoint(108, 104));
     QTRY_COMPARE(shown.count(), 1);
-    QTest::mouseRelease(w.view, Qt::LeftButton, {}, QPoint(108, 104));
+    QTest::mouseRelease(w.controls().view, Qt::LeftButton, {}, QPoint(108, 104));
     // Against the motion, a degree for every four pixels.
-    QCOMPARE(w.yAngle->text(), QStringLiteral("68,0"));
-    QCOMPARE(w.zAngle->text(), QStringLiteral("39,0"));
-    QCOMPARE(w.xAngle->text(), QStringLiteral("0,0"));
+    QCOMPARE(w.controls().yAngle->text(), QStringLiteral("68,0"));
+    QCOMPARE(w.controls().zAngle->text(), QStringLiteral("39,0"));
+    QCOMPARE(w.controls().xAngle->text(), QStringLiteral("0,0"));
 }
 
 void TrinomialWindowTest::simulationTicksAsInTheFirstWindow()
 {
-    TrinomialWindow &w = window();
-    QTest::mouseClick(w.simulationButton, Qt::LeftButton);
-    QVERIFY(w.timer->isEnabled());
-    QCOMPARE(w.simulationButton->text(), QStringLiteral("Stopp"));
-    QTest::mouseClick(w.simulationButton, Qt::LeftButton);
-    QVERIFY(!w.timer->isEnabled());
+    LessonWindow &w = window();
+    QTest::mouseClick(w.controls().simulationButton, Qt::LeftButton);
+    QVERIFY(w.controls().timer->isEnabled());
+    QCOMPARE(w.controls().simulationButton->text(), QStringLiteral("Stopp"));
+    QTest::mouseClick(w.controls().simulationButton, Qt::LeftButton);
+    QVERIFY(!w.controls().timer->isEnabled());
 
-    QSignalSpy shown(w.view, &PaintBox::pictureShown);
-    w.simulationTick();
+    QSignalSpy shown(w.controls().view, &PaintBox::pictureShown);
+    w.lesson()->simulationTick();
     QCOMPARE(shown.count(), 1);
     // A fifth of each step a tick.
-    QCOMPARE(w.xAngle->text(), QStringLiteral("0,2"));
-    QCOMPARE(w.yAngle->text(), QStringLiteral("70,4"));
-    QCOMPARE(w.zAngle->text(), QStringLiteral("40,2"));
+    QCOMPARE(w.controls().xAngle->text(), QStringLiteral("0,2"));
+    QCOMPARE(w.controls().yAngle->text(), QStringLiteral("70,4"));
+    QCOMPARE(w.controls().zAngle->text(), QStringLiteral("40,2"));
 }
 
 void TrinomialWindowTest::viewKeysAndMenu()
 {
-    TrinomialWindow &w = window();
-    w.view->setFocus();
-    QSignalSpy shown(w.view, &PaintBox::pictureShown);
-    const QImage closed = w.view->picture();
-    QTest::keyClick(w.view, Qt::Key_Plus);
-    QCOMPARE(w.takeApart()->step(), 1);
+    LessonWindow &w = window();
+    w.controls().view->setFocus();
+    QSignalSpy shown(w.controls().view, &PaintBox::pictureShown);
+    const QImage closed = w.controls().view->picture();
+    QTest::keyClick(w.controls().view, Qt::Key_Plus);
+    QCOMPARE(w.lesson()->takeApart()->step(), 1);
     QCOMPARE(shown.count(), 1);
-    QVERIFY(w.view->picture() != closed);
-    QTest::keyClick(w.view, Qt::Key_Minus);
-    QCOMPARE(w.takeApart()->step(), 0);
-    QCOMPARE(w.view->picture(), closed);
+    QVERIFY(w.controls().view->picture() != closed);
+    QTest::keyClick(w.controls().view, Qt::Key_Minus);
+    QCOMPARE(w.lesson()->takeApart()->step(), 0);
+    QCOMPARE(w.controls().view->picture(), closed);
 
-    QTest::keyClick(w.view, Qt::Key_Left);
-    QVERIFY(w.yAngle->text() != QStringLiteral("70,0") || w.zAngle->text() != QStringLiteral("40,0"));
-    QTest::keyClick(w.view, Qt::Key_Home);
-    QCOMPARE(w.yAngle->text(), QStringLiteral("70,0"));
-    QCOMPARE(w.zAngle->text(), QStringLiteral("40,0"));
+    QTest::keyClick(w.controls().view, Qt::Key_Left);
+    QVERIFY(w.controls().yAngle->text() != QStringLiteral("70,0") || w.controls().zAngle->text() != QStringLiteral("40,0"));
+    QTest::keyClick(w.controls().view, Qt::Key_Home);
+    QCOMPARE(w.controls().yAngle->text(), QStringLiteral("70,0"));
+    QCOMPARE(w.controls().zAngle->text(), QStringLiteral("40,0"));
 
     QStringList entries;
-    for (const QAction *action : w.viewMenu()->actions())
+    for (const QAction *action : w.lesson()->viewMenu()->actions())
         if (!action->isSeparator())
             entries << action->text();
     QCOMPARE(entries, (QStringList{"Auseinanderziehen", "Zusammenschieben", "Aufbau zeigen", "Einheitsquadrate",
@@ -365,69 +366,69 @@ void TrinomialWindowTest::viewKeysAndMenu()
 // Space brings the next at once, and after the last the cube is whole.
 void TrinomialWindowTest::buildGroupByGroupWithItsRowMarked()
 {
-    TrinomialWindow &w = window();
-    const QImage whole = w.view->picture();
-    w.view->setFocus();
-    w.build()->start();
-    QVERIFY(w.build()->isRunning());
+    LessonWindow &w = window();
+    const QImage whole = w.controls().view->picture();
+    w.controls().view->setFocus();
+    w.lesson()->build()->start();
+    QVERIFY(w.lesson()->build()->isRunning());
     for (int group = 0; group < 10; ++group) {
-        QCOMPARE(w.build()->frame().group, group);
+        QCOMPARE(w.lesson()->build()->frame().group, group);
         for (int row = 0; row < 10; ++row)
-            QCOMPARE(w.termCaptions[std::size_t(row)]->emphasis(),
+            QCOMPARE(w.controls().rowCaptions[std::size_t(row)]->emphasis(),
                      row == group ? Label::Emphasis::Marked : Label::Emphasis::Dimmed);
-        QCOMPARE(w.termValues[10]->emphasis(), Label::Emphasis::Dimmed);
-        QVERIFY(w.view->accessibleDescription().contains(
-            QStringLiteral("Aufbau: %1 kommt hinzu.").arg(w.termCaptions[std::size_t(group)]->text())));
+        QCOMPARE(w.controls().rowValues[10]->emphasis(), Label::Emphasis::Dimmed);
+        QVERIFY(w.controls().view->accessibleDescription().contains(
+            QStringLiteral("Aufbau: %1 kommt hinzu.").arg(w.controls().rowCaptions[std::size_t(group)]->text())));
         if (group == 0) {
             // Only a³ so far: none of the other colours.
-            QVERIFY(!pictureHas(w.view->picture(), BoxColours::cubeC));
-            QVERIFY(!pictureHas(w.view->picture(), BoxColours::boxABC));
+            QVERIFY(!pictureHas(w.controls().view->picture(), BoxColours::cubeC));
+            QVERIFY(!pictureHas(w.controls().view->picture(), BoxColours::boxABC));
         }
-        QTest::keyClick(w.view, Qt::Key_Space);
+        QTest::keyClick(w.controls().view, Qt::Key_Space);
     }
-    QVERIFY(!w.build()->isRunning());
-    QCOMPARE(w.termCaptions[0]->emphasis(), Label::Emphasis::Normal);
-    QCOMPARE(w.view->picture(), whole);
+    QVERIFY(!w.lesson()->build()->isRunning());
+    QCOMPARE(w.controls().rowCaptions[0]->emphasis(), Label::Emphasis::Normal);
+    QCOMPARE(w.controls().view->picture(), whole);
 }
 
 void TrinomialWindowTest::unitSquaresForWholeSummandsOnly()
 {
-    TrinomialWindow &w = window();
-    QAction *action = w.unitSquares()->action();
-    w.unitSquares()->prepareMenu();
+    LessonWindow &w = window();
+    QAction *action = w.lesson()->unitSquares()->action();
+    w.lesson()->unitSquares()->prepareMenu();
     QVERIFY(action->isEnabled());
-    const QImage plain = w.view->picture();
+    const QImage plain = w.controls().view->picture();
     action->setChecked(true);
-    QVERIFY(w.view->picture() != plain);
-    QVERIFY(w.view->accessibleDescription().contains(QStringLiteral("Einheitsquadrate")));
+    QVERIFY(w.controls().view->picture() != plain);
+    QVERIFY(w.controls().view->accessibleDescription().contains(QStringLiteral("Einheitsquadrate")));
 
-    w.cField->setText(QStringLiteral("2.5"));
-    w.unitSquares()->prepareMenu();
+    w.controls().summandFields[2]->setText(QStringLiteral("2.5"));
+    w.lesson()->unitSquares()->prepareMenu();
     QVERIFY(!action->isEnabled());
     QVERIFY(action->toolTip().contains(QStringLiteral("a, b und c")));
-    QVERIFY(!w.view->accessibleDescription().contains(QStringLiteral("Einheitsquadrate")));
+    QVERIFY(!w.controls().view->accessibleDescription().contains(QStringLiteral("Einheitsquadrate")));
 }
 
 void TrinomialWindowTest::pictureSavedAsTheViewShowsIt()
 {
-    TrinomialWindow &w = window();
+    LessonWindow &w = window();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("trinom.png"));
-    QVERIFY(w.pictureOut()->saveTo(path, PictureExport{}));
+    QVERIFY(w.lesson()->pictureOut()->saveTo(path, PictureExport{}));
     const QImage saved(path);
     QCOMPARE(saved.size(), QSize(693, 660));
-    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), w.view->picture().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), w.controls().view->picture().convertToFormat(QImage::Format_RGB32));
 }
 
 void TrinomialWindowTest::worksheetShowsTheTrinomial()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("poppler-utils (pdftotext) is not installed; `make test` installs it");
-    TrinomialWindow &w = window();
-    w.cField->setText(QStringLiteral("1,5"));
+    LessonWindow &w = window();
+    w.controls().summandFields[2]->setText(QStringLiteral("1,5"));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Arbeitsblatt.pdf"));
-    QVERIFY(w.worksheetOut()->savePdfTo(path));
+    QVERIFY(w.lesson()->worksheetOut()->savePdfTo(path));
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
                                                   QStringLiteral("-")});
@@ -446,23 +447,23 @@ void TrinomialWindowTest::worksheetShowsTheTrinomial()
 // F11 and Ctrl+C reach the first window's parts here too, for this window.
 void TrinomialWindowTest::presentationKeepsTheLayoutSize()
 {
-    TrinomialWindow &w = window();
+    LessonWindow &w = window();
     QApplication::setActiveWindow(&w);
     QTest::keyClick(&w, Qt::Key_F11);
-    QTRY_VERIFY(w.presentation()->isOn());
+    QTRY_VERIFY(w.lesson()->presentation()->isOn());
     QVERIFY(!m_first->presentation()->isOn());
-    QCOMPARE(w.viewLayoutSize(), QSize(693, 660));
-    QCOMPARE(w.view->picture().size(), QSize(693, 660));
+    QCOMPARE(w.lesson()->viewLayoutSize(), QSize(693, 660));
+    QCOMPARE(w.controls().view->picture().size(), QSize(693, 660));
     QTest::keyClick(&w, Qt::Key_F11);
-    QTRY_VERIFY(!w.presentation()->isOn());
+    QTRY_VERIFY(!w.lesson()->presentation()->isOn());
     QTRY_COMPARE(w.size(), QSize(950, 660));
 
-    w.view->setFocus();
-    QTRY_VERIFY(w.view->hasFocus());
+    w.controls().view->setFocus();
+    QTRY_VERIFY(w.controls().view->hasFocus());
     QGuiApplication::clipboard()->clear();
-    QTest::keyClick(w.view, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(w.controls().view, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-             w.view->shownPicture().convertToFormat(QImage::Format_RGB32));
+             w.controls().view->shownPicture().convertToFormat(QImage::Format_RGB32));
 }
 
 // Random typing (extreme and malformed numbers among it), turning, the
@@ -472,13 +473,13 @@ void TrinomialWindowTest::presentationKeepsTheLayoutSize()
 // input shows everything again.
 void TrinomialWindowTest::randomSessionKeepsTableAndPictureTrue()
 {
-    TrinomialWindow &w = window();
+    LessonWindow &w = window();
     std::mt19937 random(20261216);
     const QStringList texts{"3", "4", "2", "0", "-1", "", "2,5", "0.001", "12", "7x", "-", "0,1"};
     // Numbers that overflow a term, the model or the sum, now and then.
     const QStringList extremes{"1E103", "1E5120", "-1E5120", "1E-310", "1E200"};
-    CapitalsEdit *const fields[] = {w.aField, w.bField, w.cField};
-    SpinEdit *const angles[] = {w.xAngle, w.yAngle, w.zAngle};
+    CapitalsEdit *const fields[] = {w.controls().summandFields[0], w.controls().summandFields[1], w.controls().summandFields[2]};
+    SpinEdit *const angles[] = {w.controls().xAngle, w.controls().yAngle, w.controls().zAngle};
     int reported = 0, compared = 0;
     for (int step = 0; step < 300; ++step) {
         switch (random() % 5) {
@@ -491,19 +492,19 @@ void TrinomialWindowTest::randomSessionKeepsTableAndPictureTrue()
             angles[random() % 3]->setValue(double(random() % 3600) / 10);
             break;
         case 3:
-            QTest::mouseClick(w.groupList->viewport(), Qt::LeftButton, {},
-                              checkBoxCentre(w.groupList, int(random() % 11)));
+            QTest::mouseClick(w.controls().checkList->viewport(), Qt::LeftButton, {},
+                              checkBoxCentre(w.controls().checkList, int(random() % 11)));
             break;
         default:
             if (random() % 2) {
-                w.view->setFocus();
-                QTest::keyClick(w.view, random() % 2 ? Qt::Key_Plus : Qt::Key_Minus);
+                w.controls().view->setFocus();
+                QTest::keyClick(w.controls().view, random() % 2 ? Qt::Key_Plus : Qt::Key_Minus);
             } else {
-                w.errorReport()->run([&] { w.simulationTick(); });
+                w.lesson()->errorReport()->run([&] { w.lesson()->simulationTick(); });
             }
             break;
         }
-        if (!visibleMessageBoxes().isEmpty() || w.errorReport()->isBoxOpen()) {
+        if (!visibleMessageBoxes().isEmpty() || w.lesson()->errorReport()->isBoxOpen()) {
             ++reported;
             QTRY_VERIFY(!visibleMessageBoxes().isEmpty());
             for (QMessageBox *box : visibleMessageBoxes())
@@ -511,22 +512,22 @@ void TrinomialWindowTest::randomSessionKeepsTableAndPictureTrue()
             QTRY_VERIFY(visibleMessageBoxes().isEmpty());
             continue;
         }
-        const double a = readNumber(w.aField->text()), b = readNumber(w.bField->text()),
-                     c = readNumber(w.cField->text());
+        const double a = readNumber(w.controls().summandFields[0]->text()), b = readNumber(w.controls().summandFields[1]->text()),
+                     c = readNumber(w.controls().summandFields[2]->text());
         QStringList expected;
         QImage picture;
         try {
             const double summands[] = {a, b, c};
             for (std::size_t row = 0; row < trinomialCube().rows.size(); ++row)
                 expected << tableValueText(tableValue(trinomialCube(), row, summands));
-            picture = paintCubePicture(w.sceneOf(a, b, c), QSize(693, 660)).picture;
+            picture = paintCubePicture(w.lesson()->sceneOf(std::array{a, b, c}), QSize(693, 660)).picture;
         } catch (const FloatingPointError &) {
             // The cause was reported before and is not reported again until
             // a repaint goes through: the window keeps what it showed.
             continue;
         }
         QCOMPARE(tableTexts(w), expected);
-        QCOMPARE(w.view->picture(), picture);
+        QCOMPARE(w.controls().view->picture(), picture);
         ++compared;
     }
     // The session did meet errors, and mostly it compared.

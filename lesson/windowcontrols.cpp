@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/windowcontrols.h"
+#include "lesson/windowcontrols.h"
 
 #include "toolkit/hundredths.h"
 #include "toolkit/label.h"
@@ -66,6 +66,23 @@ SpinEdit *addStepField(QWidget *parent, const char *name, int top, int step)
     field->setGeometry(32, top, 65, 22);
     field->setValue(step);
     return field;
+}
+
+void nameInput(QWidget *input, const QString &name)
+{
+    input->setAccessibleName(name);
+    if (auto *spinEdit = qobject_cast<SpinEdit *>(input))
+        spinEdit->textField()->setAccessibleName(name);
+}
+
+void nameTableValues(const std::vector<Label *> &captions, const std::vector<Label *> &values)
+{
+    for (std::size_t row = 0; row < captions.size() && row < values.size(); ++row) {
+        QString name = captions[row]->text();
+        if (name.endsWith(QStringLiteral(" =")))
+            name.chop(2);
+        values[row]->setAccessibleTerm(name);
+    }
 }
 
 Extended degreesOf(const SpinEdit *field)

@@ -14,6 +14,8 @@
 #include <QRgb>
 #include <QString>
 
+#include <vector>
+
 class Label;
 class QWidget;
 class SpinEdit;
@@ -43,6 +45,12 @@ Label *addSwatch(QWidget *parent, const char *name, const QString &caption, cons
 SpinEdit *addAngleField(QWidget *parent, const char *name, int top, int degrees);
 // A simulation step from -15 to 15 whole degrees.
 SpinEdit *addStepField(QWidget *parent, const char *name, int top, int step);
+
+// Names an input for screen readers; a spin edit's text field as well.
+void nameInput(QWidget *input, const QString &name);
+// Names each value of the table by its row's caption, without a closing
+// " =", so that a screen reader reads "a³: 27".
+void nameTableValues(const std::vector<Label *> &captions, const std::vector<Label *> &values);
 
 // The angle the field shows, as the exact decimal it is.
 Extended degreesOf(const SpinEdit *field);
