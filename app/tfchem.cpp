@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tfchem.h"
 
-#include "classroom/trinomialentry.h"
-#include "classroom/worksheet.h"
-#include "cube/cubepicture.h"
 #include "identity/catalogue.h"
 #include "lesson/lessonwindow.h"
+#include "lesson/trinomialentry.h"
 #include "lesson/windowcontrols.h"
+#include "picture/cubepicture.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/intervaltimer.h"
@@ -15,6 +14,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/spinedit.h"
 #include "toolkit/verdana.h"
+#include "worksheets/worksheet.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

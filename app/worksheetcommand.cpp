@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/worksheetcommand.h"
 
-#include "classroom/worksheetset.h"
 #include "toolkit/verdana.h"
+#include "worksheets/worksheetset.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -6,28 +6,28 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "classroom/cubebuild.h"
-#include "classroom/takeapart.h"
-#include "classroom/worksheet.h"
-#include "cube/cubemodel.h"
-#include "cube/cubepicture.h"
-#include "cube/pictureexport.h"
-#include "cube/projection.h"
 #include "formula/formatdecimal.h"
 #include "formula/readnumber.h"
+#include "geometry/cubemodel.h"
+#include "geometry/projection.h"
 #include "identity/catalogue.h"
 #include "identity/tablevalues.h"
+#include "lesson/cubebuild.h"
 #include "lesson/lesson.h"
 #include "lesson/lessonwindow.h"
+#include "lesson/takeapart.h"
 #include "medianreporter.h"
+#include "picture/cubepicture.h"
+#include "picture/pictureexport.h"
 #include "toolkit/paintbox.h"
+#include "worksheets/worksheet.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include "classroom/svgwriter.h"
+#include "fileout/svgwriter.h"
 #include <QImage>
 
 #include <benchmark/benchmark.h>

@@ -11,9 +11,9 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "classroom/presentation.h"
 #include "lesson/lesson.h"
 #include "lesson/lessonwindow.h"
+#include "lesson/presentation.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/paintbox.h"
 

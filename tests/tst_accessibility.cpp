@@ -6,16 +6,16 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "classroom/screenreaderaids.h"
+#include "lesson/screenreaderaids.h"
+#include "testhelpers.h"
+#include "toolkit/accessiblepacer.h"
+#include "toolkit/announcer.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/label.h"
-#include "toolkit/accessiblepacer.h"
-#include "toolkit/announcer.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/readinglist.h"
 #include "toolkit/spinedit.h"
-#include "testhelpers.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The check list: two columns filled top to bottom, clicks and the space bar.
 
-#include "toolkit/checklistbox.h"
 #include "testhelpers.h"
+#include "toolkit/checklistbox.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,12 +2,12 @@
 // The cube model, its turn and projection, and the painting order: plain
 // functions, no window.
 
-#include "cube/cubemodel.h"
-#include "cube/explosion.h"
-#include "cube/unitgrid.h"
-#include "cube/paintorder.h"
-#include "cube/projection.h"
 #include "formula/floatingpoint.h"
+#include "geometry/cubemodel.h"
+#include "geometry/explosion.h"
+#include "geometry/paintorder.h"
+#include "geometry/projection.h"
+#include "geometry/unitgrid.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The painted picture, read back pixel by pixel.
 
-#include "cube/boxcolours.h"
-#include "cube/cubepicture.h"
+#include "picture/boxcolours.h"
+#include "picture/cubepicture.h"
 #include "toolkit/verdana.h"
 
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/errorreport.h"
 #include "testhelpers.h"
+#include "toolkit/errorreport.h"
 
 #include <QAbstractButton>
 #include <QApplication>

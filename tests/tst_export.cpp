@@ -4,15 +4,15 @@
 // not at all.
 
 #include "app/application.h"
-#include "classroom/exportdialog.h"
 #include "app/tfchem.h"
-#include "classroom/pictureout.h"
-#include "classroom/takeapart.h"
-#include "classroom/unitsquares.h"
-#include "cube/pictureexport.h"
+#include "fileout/exportdialog.h"
+#include "lesson/pictureout.h"
+#include "lesson/takeapart.h"
+#include "lesson/unitsquares.h"
+#include "picture/pictureexport.h"
+#include "testhelpers.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/paintbox.h"
-#include "testhelpers.h"
 
 #include <QClipboard>
 #include <QComboBox>

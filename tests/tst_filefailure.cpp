@@ -2,7 +2,7 @@
 // Why a file was not written, in the program's own German words, for the
 // usual causes; the system's text only as the detail.
 
-#include "classroom/filefailure.h"
+#include "fileout/filefailure.h"
 #include "testhelpers.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "cube/cubepicture.h"
+#include "picture/cubepicture.h"
 #include "toolkit/paintbox.h"
 
 #include <QTest>

@@ -4,13 +4,13 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "testhelpers.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
-#include "testhelpers.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The labels: a value too long for its room, and captions that do not change.
 
+#include "testhelpers.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
-#include "testhelpers.h"
 
 #include <QTest>
 

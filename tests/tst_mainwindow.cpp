@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "cube/boxcolours.h"
+#include "picture/boxcolours.h"
+#include "testhelpers.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
-#include "testhelpers.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The paint area: the picture on the screen at once, and the drag it reports.
 
-#include "toolkit/paintbox.h"
 #include "testhelpers.h"
+#include "toolkit/paintbox.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

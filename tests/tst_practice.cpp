@@ -5,19 +5,19 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "classroom/practice.h"
-#include "classroom/practicedialog.h"
-#include "classroom/screenreaderaids.h"
-#include "classroom/cubebuild.h"
-#include "classroom/takeapart.h"
-#include "cube/cubepicture.h"
+#include "lesson/cubebuild.h"
+#include "lesson/practice.h"
+#include "lesson/screenreaderaids.h"
+#include "lesson/takeapart.h"
+#include "picture/cubepicture.h"
+#include "practice/practicedialog.h"
+#include "testhelpers.h"
 #include "toolkit/announcer.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/readinglist.h"
 #include "toolkit/spinedit.h"
-#include "testhelpers.h"
 
 #include <QLabel>
 #include <QLineEdit>

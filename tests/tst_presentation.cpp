@@ -4,12 +4,12 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "classroom/presentation.h"
-#include "cube/cubepicture.h"
+#include "lesson/presentation.h"
+#include "picture/cubepicture.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/label.h"
-#include "toolkit/panel.h"
 #include "toolkit/paintbox.h"
+#include "toolkit/panel.h"
 #include "toolkit/spinedit.h"
 
 #include <QElapsedTimer>

@@ -2,9 +2,9 @@
 // The sharp picture for high-density screens: the view's picture drawn finer,
 // compared with the picture of the view's size pixel by pixel.
 
-#include "cube/cubepicture.h"
-#include "cube/paintorder.h"
-#include "cube/projection.h"
+#include "geometry/paintorder.h"
+#include "geometry/projection.h"
+#include "picture/cubepicture.h"
 #include "toolkit/verdana.h"
 
 #include <QImage>

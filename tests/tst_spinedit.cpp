@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/spinedit.h"
 #include "testhelpers.h"
+#include "toolkit/spinedit.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // The program's own SVG writer: the document's frame, filled shapes, text,
 // and clipping as SVG Tiny readers can show it.
 
-#include "classroom/svgwriter.h"
+#include "fileout/svgwriter.h"
 #include "toolkit/verdana.h"
 
 #include <QBuffer>

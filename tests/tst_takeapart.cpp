@@ -4,14 +4,14 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "classroom/cubebuild.h"
-#include "classroom/presentation.h"
-#include "classroom/takeapart.h"
+#include "lesson/cubebuild.h"
+#include "lesson/presentation.h"
+#include "lesson/takeapart.h"
+#include "testhelpers.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
-#include "testhelpers.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,11 +4,11 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "testhelpers.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
-#include "testhelpers.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

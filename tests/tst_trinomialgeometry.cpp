@@ -3,11 +3,11 @@
 // they are painted in, checked against a depth reference; plain functions,
 // no window.
 
-#include "cube/explosion.h"
-#include "cube/projection.h"
-#include "cube/trinomialmodel.h"
-#include "identity/catalogue.h"
 #include "formula/floatingpoint.h"
+#include "geometry/explosion.h"
+#include "geometry/projection.h"
+#include "geometry/trinomialmodel.h"
+#include "identity/catalogue.h"
 
 #include <QTest>
 

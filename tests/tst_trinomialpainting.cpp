@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of the cube of (a+b+c)³, read back pixel by pixel.
 
-#include "cube/boxcolours.h"
-#include "cube/cubepicture.h"
-#include "cube/trinomialmodel.h"
+#include "geometry/trinomialmodel.h"
 #include "identity/catalogue.h"
+#include "picture/boxcolours.h"
+#include "picture/cubepicture.h"
 #include "toolkit/verdana.h"
 
 #include <QImage>

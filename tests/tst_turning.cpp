@@ -5,8 +5,8 @@
 #include "interaction/angleturns.h"
 #include "interaction/dragrotation.h"
 #include "interaction/wrapangle.h"
-#include "toolkit/spinedit.h"
 #include "testhelpers.h"
+#include "toolkit/spinedit.h"
 
 #include <QTest>
 

@@ -4,10 +4,10 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "testhelpers.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
-#include "testhelpers.h"
 
 #include <QAction>
 #include <QKeyEvent>

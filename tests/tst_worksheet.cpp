@@ -5,13 +5,13 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "classroom/worksheetout.h"
-#include "classroom/worksheet.h"
-#include "cube/boxcolours.h"
+#include "lesson/worksheetout.h"
+#include "picture/boxcolours.h"
+#include "testhelpers.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/label.h"
 #include "toolkit/verdana.h"
-#include "testhelpers.h"
+#include "worksheets/worksheet.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,15 +6,15 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "classroom/worksheetset.h"
-#include "classroom/worksheetsetdialog.h"
-#include "classroom/worksheetsetout.h"
-#include "cube/boxcolours.h"
-#include "cube/hatching.h"
+#include "lesson/worksheetsetout.h"
+#include "picture/boxcolours.h"
+#include "picture/hatching.h"
+#include "testhelpers.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
-#include "testhelpers.h"
+#include "worksheets/worksheetset.h"
+#include "worksheets/worksheetsetdialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>

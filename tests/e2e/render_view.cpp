@@ -12,9 +12,9 @@
 // edge is 10), --units the faces divided into unit squares, --c the cube of
 // (a+b+c)³ (the unchecked items are then its groups).
 
-#include "cube/cubepicture.h"
-#include "cube/trinomialmodel.h"
+#include "geometry/trinomialmodel.h"
 #include "identity/catalogue.h"
+#include "picture/cubepicture.h"
 #include "toolkit/numbertext.h"
 #include "toolkit/verdana.h"
 

@@ -1,8 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "classroom/viewpart.h"
-
-ViewPart::ViewPart(Section section, QObject *parent)
-    : QObject(parent)
-    , m_section(section)
-{
-}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "geometry/cubemodel.h"
+
+#include <array>
+#include <span>
+
+// The painter's order: far things first, near things later and on top.
+
+// Exchange sort by depth, largest first: for i < j, entries i and j swap when
+// depth i is strictly less than depth j. Equal depths never swap with each
+// other directly, but the sort is not stable; its ties decide what is painted
+// on top, so it is not replaced by a library sort.
+void exchangeSort(std::span<double> depths, std::span<int> numbers);
+
+// Sorts the model's draw order by the turned z of the box centres.
+void sortDrawOrder(TCubeModel &model);
+
+// The four lattice points of each face of box 1..8, in polygon order.
+using Face = std::array<int, 4>;
+std::array<Face, 6> facesOf(int box);
+
+// Face depth: the mean turned z of its four corners, summed in polygon order.
+double faceDepth(const TCubeModel &model, const Face &face);
+
+// Face numbers 1..6 of a box, farthest first.
+std::array<int, 6> faceOrder(const TCubeModel &model, int box);

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "interaction/termbuild.h"
+#include "lesson/cubeviewhost.h"
+#include "lesson/viewpart.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+#include <vector>
+
+class IntervalTimer;
+struct Identity;
+class Label;
+
+// The cube built term by term ("Aufbau zeigen"): the view empties, then the
+// groups of boxes come in one after another, the table's row of the term
+// coming in framed and the other rows dimmed. Space or Enter on the view
+// brings the next group at once, Escape ends the build with the whole cube.
+class CubeBuild : public ViewPart
+{
+    Q_OBJECT
+
+public:
+    // A row of the term table: the swatch, which names the term, and its value.
+    struct TermRow
+    {
+        Label *swatch = nullptr;
+        Label *value = nullptr;
+    };
+    // The table: a row for each group in the order they come in, and the
+    // labels of the sum rows, dimmed while the cube is built.
+    struct Table
+    {
+        std::vector<TermRow> terms;
+        std::vector<Label *> sumRows;
+    };
+    // `simulationRuns` tells whether the simulation's ticks repaint the view
+    // anyway: the build then paints its frames with them. The groups of the
+    // identity's pieces come in in the order of the table's rows.
+    CubeBuild(const CubeViewHost &host, const Table &table, std::function<bool()> simulationRuns,
+              const Identity &identity);
+
+    void start();
+    // The group coming in is there at once, the next one starts coming.
+    void skipGroup();
+    // Ends the build with the complete cube.
+    void end();
+    bool isRunning() const { return m_build.isRunning(); }
+    TermBuild::Frame frame() const { return m_frame; }
+    // Where the build stands now; run by its timer.
+    void tick();
+
+    QList<QAction *> menuActions() const override { return {m_action}; }
+    bool viewKey(const QKeyEvent &event) override;
+    bool takesShortcutKey(const QKeyEvent &event) const override;
+    void addTo(CubeScene &scene) const override;
+    void describe(CubeViewState &state) const override;
+
+private:
+    void markRow();
+
+    CubeViewHost m_host;
+    Table m_table;
+    std::function<bool()> m_simulationRuns;
+    const Identity &m_identity;
+    QAction *m_action = nullptr;
+    TermBuild m_build;
+    TermBuild::Frame m_frame;
+    IntervalTimer *m_timer = nullptr;
+    QElapsedTimer m_clock;
+};

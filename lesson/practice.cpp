@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lesson/practice.h"
+
+#include "picture/cubepicture.h"
+#include "picture/viewdescription.h"
+#include "practice/practicedialog.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/label.h"
+#include "toolkit/paintbox.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int sumRow = 4;
+constexpr int cubeOfSumRow = 5;
+
+// The boxes (0 .. 7) of each asked term; the sum and (a+b)³ are the whole cube.
+std::vector<std::size_t> boxesOf(AskedValue asked)
+{
+    switch (asked) {
+    case AskedValue::CubeOfA:
+        return {0};
+    case AskedValue::ThreeASquaredB:
+        return {1, 2, 3};
+    case AskedValue::ThreeABSquared:
+        return {4, 5, 6};
+    case AskedValue::CubeOfB:
+        return {7};
+    case AskedValue::Sum:
+    case AskedValue::CubeOfSum:
+        break;
+    }
+    return {};
+}
+
+// The pupil needs the cube and the table while answering: the dialog goes
+// beside the window where the screen has room, else at the screen's edge
+// over the right of the view, never over the table.
+void placeBesideWindow(QWidget *dialog, const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QSize size = dialog->sizeHint().expandedTo(dialog->minimumSize());
+    const int gap = 8;
+    const QRect candidates[] = {
+        QRect(QPoint(frame.right() + gap, frame.top()), size),
+        QRect(QPoint(frame.left() - gap - size.width(), frame.top()), size),
+        QRect(QPoint(frame.left(), frame.bottom() + gap), size),
+    };
+    for (const QRect &place : candidates)
+        if (free.contains(place)) {
+            dialog->move(place.topLeft());
+            return;
+        }
+    dialog->move(std::max(free.left(), free.right() - size.width()), std::max(free.top(), frame.top()));
+}
+
+} // namespace
+
+Practice::Practice(const CubeViewHost &host, const Window &window)
+    : ViewPart(Section::Pieces)
+    , m_host(host)
+    , m_window(window)
+{
+    m_action = new QAction(QStringLiteral("Üben …"), this);
+    m_action->setToolTip(QStringLiteral("Aufgaben zum Selbstrechnen: das Programm prüft die Antwort"));
+    m_action->setShortcut(Qt::Key_U);
+    m_action->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_action, &QAction::triggered, this, [this] { m_host.errors->run([this] { open(); }); });
+    host.view->addAction(m_action);
+}
+
+Practice::~Practice()
+{
+    // The dialog goes with the window; it must not give back numbers then.
+    if (m_dialog)
+        m_dialog->disconnect(this);
+}
+
+void Practice::open()
+{
+    if (!m_dialog) {
+        m_dialog = new PracticeDialog(m_host.view->window());
+        m_dialog->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_dialog, &PracticeDialog::taskChanged, this, [this] { m_host.errors->run([this] { showTask(); }); });
+        connect(m_dialog, &PracticeDialog::taskDone, this, [this] { m_host.errors->run([this] { showValue(); }); });
+        connect(m_dialog, &QDialog::finished, this, [this] { m_host.errors->run([this] { end(); }); });
+        m_dialog->adjustSize();
+        placeBesideWindow(m_dialog, m_host.view->window());
+        m_dialog->show();
+        m_dialog->startNew();
+    }
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+}
+
+bool Practice::hidesSum() const
+{
+    return m_hidden && (m_asked == sumRow || m_asked == cubeOfSumRow);
+}
+
+void Practice::showTask()
+{
+    const PracticeSeries &series = m_dialog->series();
+    if (series.isOver()) {
+        // The last task stays in the window, its value shown.
+        return;
+    }
+    if (!m_running) {
+        m_running = true;
+        m_typedA = m_window.a->text();
+        m_typedB = m_window.b->text();
+    }
+    const PracticeTask &task = series.task();
+    m_asked = int(task.asked);
+    m_hidden = true;
+    for (std::size_t row = 0; row < m_window.values.size(); ++row) {
+        const bool hidden = int(row) == m_asked || (hidesSum() && (row == sumRow || row == cubeOfSumRow));
+        m_window.values[row]->setConcealed(hidden);
+    }
+    setNumbers(QString::fromStdString(task.pair.a), QString::fromStdString(task.pair.b));
+}
+
+void Practice::showValue()
+{
+    m_hidden = false;
+    for (Label *value : m_window.values)
+        value->setConcealed(false);
+    m_host.repaint();
+    emit numbersChanged();
+}
+
+void Practice::end()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    m_asked = -1;
+    m_hidden = false;
+    for (Label *value : m_window.values)
+        value->setConcealed(false);
+    setNumbers(m_typedA, m_typedB);
+}
+
+// Both numbers, then one repaint.
+void Practice::setNumbers(const QString &a, const QString &b)
+{
+    {
+        const QSignalBlocker quietA(m_window.a);
+        const QSignalBlocker quietB(m_window.b);
+        m_window.a->setText(a);
+        m_window.b->setText(b);
+    }
+    m_host.repaint();
+    emit numbersChanged();
+}
+
+void Practice::addTo(CubeScene &scene) const
+{
+    if (m_asked < 0)
+        return;
+    for (std::size_t box : boxesOf(AskedValue(m_asked)))
+        scene.arriving[box] = std::max(scene.arriving[box], drawnOut);
+}
+
+void Practice::describe(CubeViewState &state) const
+{
+    if (m_asked >= 0 && !boxesOf(AskedValue(m_asked)).empty())
+        state.drawnOutTerm = PracticeSeries::shortNameOf(AskedValue(m_asked));
+}

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "lesson/cubeviewhost.h"
+#include "lesson/viewpart.h"
+#include "practice/practicedialog.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <array>
+
+class Label;
+class QLineEdit;
+
+// "Üben …" (U on the view): the pupil computes, the program checks. The
+// window shows each task's a and b and its cube, the boxes of the term
+// asked for drawn out of it and its value in the table hidden until the
+// answer is in. Closing the dialog ends the series and gives the window
+// back its numbers.
+class Practice : public ViewPart
+{
+    Q_OBJECT
+
+public:
+    // What the practice changes in the window: the fields of a and b, and
+    // the value labels of the table in the order of the asked values
+    // (a³, 3a²b, 3ab², b³, the sum, (a+b)³).
+    struct Window
+    {
+        QLineEdit *a = nullptr;
+        QLineEdit *b = nullptr;
+        std::array<Label *, 6> values{};
+    };
+
+    Practice(const CubeViewHost &host, const Window &window);
+    ~Practice() override;
+
+    // Opens the dialog with a new series, or brings it forward.
+    void open();
+    PracticeDialog *dialog() const { return m_dialog; }
+    // The sum is asked for and not yet given: nothing may tell it.
+    bool hidesSum() const;
+
+    QList<QAction *> menuActions() const override { return {m_action}; }
+    void addTo(CubeScene &scene) const override;
+    void describe(CubeViewState &state) const override;
+
+    // How far the boxes of the term asked for stand out of the cube, in
+    // units of its 10-unit edge.
+    static constexpr double drawnOut = 0.8;
+
+signals:
+    // The window's numbers, or what may be told of them, changed.
+    void numbersChanged();
+
+private:
+    void showTask();
+    void setNumbers(const QString &a, const QString &b);
+    void showValue();
+    void end();
+
+    CubeViewHost m_host;
+    Window m_window;
+    QAction *m_action = nullptr;
+    QPointer<PracticeDialog> m_dialog;
+    // The window's numbers before the first task, given back at the end.
+    bool m_running = false;
+    QString m_typedA;
+    QString m_typedB;
+    // The asked value shown in the window (an index into the table's
+    // values), and whether it is still hidden.
+    int m_asked = -1;
+    bool m_hidden = false;
+};

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lesson/takeapart.h"
+
+#include "picture/cubepicture.h"
+#include "toolkit/errorreport.h"
+#include "toolkit/paintbox.h"
+
+#include <QAction>
+
+#include <algorithm>
+
+TakeApart::TakeApart(const CubeViewHost &host)
+    : ViewPart(Section::Pieces)
+    , m_host(host)
+{
+    m_apart = new QAction(QStringLiteral("Auseinanderziehen"), this);
+    m_apart->setShortcut(Qt::Key_Plus);
+    m_apart->setShortcutContext(Qt::WidgetShortcut);
+    connect(m_apart, &QAction::triggered, this, [this] { m_host.errors->run([this] { setStep(m_step + 1); }); });
+
+    m_together = new QAction(QStringLiteral("Zusammenschieben"), this);
+    m_together->setShortcut(Qt::Key_Minus);
+    m_together->setShortcutContext(Qt::WidgetShortcut);
+    m_together->setEnabled(false);
+    connect(m_together, &QAction::triggered, this, [this] { m_host.errors->run([this] { setStep(m_step - 1); }); });
+
+    host.view->addAction(m_apart);
+    host.view->addAction(m_together);
+    connect(host.view, &PaintBox::wheelTurned, this,
+            [this](int notches) { m_host.errors->run([&] { setStep(m_step + notches); }); });
+}
+
+void TakeApart::setStep(int step)
+{
+    step = std::clamp(step, 0, steps);
+    if (step == m_step)
+        return;
+    m_step = step;
+    m_apart->setEnabled(step < steps);
+    m_together->setEnabled(step > 0);
+    m_host.repaint();
+}
+
+QList<QAction *> TakeApart::menuActions() const
+{
+    return {m_apart, m_together};
+}
+
+void TakeApart::addTo(CubeScene &scene) const
+{
+    scene.apart = m_step * distancePerStep;
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lesson/unitsquares.h"
+
+#include "formula/floatingpoint.h"
+#include "geometry/unitgrid.h"
+#include "picture/cubepicture.h"
+#include "toolkit/errorreport.h"
+
+#include <QAction>
+
+UnitSquares::UnitSquares(const CubeViewHost &host, std::function<std::vector<double>()> numbers, QString names)
+    : ViewPart(Section::Pieces)
+    , m_host(host)
+    , m_numbers(std::move(numbers))
+    , m_names(std::move(names))
+{
+    m_action = new QAction(QStringLiteral("Einheitsquadrate"), this);
+    m_action->setCheckable(true);
+    connect(m_action, &QAction::toggled, this, [this] { m_host.errors->run([this] { m_host.repaint(); }); });
+}
+
+void UnitSquares::prepareMenu()
+{
+    bool possible = false;
+    try {
+        possible = unitSquaresPossible(m_numbers());
+    } catch (const FloatingPointError &) {
+        // A number too large to read is no whole number from 1 to 12; the
+        // repaint reports it.
+    }
+    m_action->setEnabled(possible);
+    m_action->setToolTip(possible ? QStringLiteral("Teilt die Flächen in Einheitsquadrate zum Zählen")
+                                  : QStringLiteral("Nur möglich, wenn %1 ganze Zahlen von 1 bis %2 sind")
+                                        .arg(m_names)
+                                        .arg(largestUnitCount));
+}
+
+void UnitSquares::addTo(CubeScene &scene) const
+{
+    scene.unitSquares = m_action->isChecked();
+}

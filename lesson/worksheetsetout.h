@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "lesson/cubeviewhost.h"
+#include "lesson/viewpart.h"
+#include "worksheets/worksheetsetdialog.h"
+
+#include <QPointer>
+
+struct WorksheetSetChoice;
+
+// "Arbeitsblätter …": worksheets to hand out, a different pair a, b on each
+// sheet, the values as blanks, with the solutions for the teacher; saved as
+// one PDF or printed.
+class WorksheetSetOut : public ViewPart
+{
+    Q_OBJECT
+
+public:
+    explicit WorksheetSetOut(const CubeViewHost &host);
+
+    // Opens the dialog, or brings it forward.
+    void open();
+    WorksheetSetDialog *dialog() const { return m_dialog; }
+
+    void save(const WorksheetSetChoice &choice);
+    void print(const WorksheetSetChoice &choice);
+    // Writes the set into a PDF file; on failure says why in a message box
+    // and returns false.
+    bool saveTo(const WorksheetSetChoice &choice, const QString &path);
+
+    QList<QAction *> menuActions() const override { return {m_action}; }
+
+private:
+    CubeViewHost m_host;
+    QAction *m_action = nullptr;
+    QPointer<WorksheetSetDialog> m_dialog;
+};

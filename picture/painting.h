@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "geometry/cubemodel.h"
+#include "geometry/trinomialmodel.h"
+#include "geometry/viewcentre.h"
+
+#include <QRgb>
+
+#include <array>
+#include <functional>
+
+class FineSurface;
+class QImage;
+
+// Which boxes the check list shows, and whether the faces carry their terms.
+// The cube of (a+b)³ has boxes 1..8, the cube of (a+b+c)³ boxes 1..27.
+struct ShownBoxes
+{
+    static constexpr std::size_t mostBoxes = 27;
+    std::array<bool, mostBoxes> box = everyBox();
+    bool labels = true;
+    // The cube's edge a+b in whole units where the faces show their unit
+    // squares; 0 where they do not.
+    int unitEdge = 0;
+
+    static constexpr std::array<bool, mostBoxes> everyBox()
+    {
+        std::array<bool, mostBoxes> every{};
+        every.fill(true);
+        return every;
+    }
+};
+
+// The lines that divide a face into unit squares: darker than the face, so
+// that they read as the seams between the unit cubes. They are drawn only
+// over the face's colour, within its outline, before its label; the label
+// fit test counts them as the colour they lie on, so a label shows where it
+// would without them, on a cell of the face colour.
+QRgb unitLineColour(QRgb face);
+
+// Paints the turned model into the picture, farthest box first and, within a
+// box, farthest face first; nearer faces cover farther ones. Each face is
+// filled in its box colour with a one-pixel black outline, and gets its
+// term's name at its centre where the name fits on that colour in the picture
+// as painted so far. Sorts the model's draw order.
+//
+// A finer surface, if given, receives the same painting: the sharp picture
+// of a high-density screen, or vectors. The label fit test reads only `picture`.
+//
+// `progress`, where given, is told after each box how many of how many are
+// painted; what it throws ends the painting.
+using PaintProgress = std::function<void(int painted, int boxes)>;
+void PaintCubeModel(TCubeModel &model, QImage &picture, ScreenPoint centre, const ShownBoxes &shown,
+                    FineSurface *fine = nullptr, const PaintProgress &progress = {});
+
+// The same for the 27 boxes of the trinomial's cube, each in the colour of
+// its term group and with its group's term.
+void paintTrinomialModel(TrinomialModel &model, QImage &picture, ScreenPoint centre, const ShownBoxes &shown,
+                         FineSurface *fine = nullptr, const PaintProgress &progress = {});

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "picture/painting.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the cube view shows, in words for a screen reader: the edge a+b, the
+// three angles as their fields show them, the boxes shown and whether they
+// carry labels, and what the commands around the view have changed: the
+// boxes apart, the term coming in while the cube is built, unit squares;
+// or why there is no cube.
+struct CubeViewState
+{
+    double a = 0;
+    double b = 0;
+    std::optional<double> c; // for the cube of (a+b+c)³
+    QString xAngle, yAngle, zAngle;
+    ShownBoxes shown;
+    // The check list's items for the boxes: the eight boxes of (a+b)³, or
+    // the ten groups of (a+b+c)³; `shown.box` says which are checked.
+    QStringList boxNames;
+    bool apart = false;
+    QString arrivingTerm; // while the cube is built term by term
+    QString drawnOutTerm; // the term a practice task asks for
+    bool unitSquares = false; // shown, not only asked for
+};
+
+QString cubeViewDescription(const CubeViewState &state);

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "practice/practiceseries.h"
+
+#include <QDialog>
+
+class Announcer;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+// "Üben": one task after another, the answer typed and checked with Enter,
+// Enter again for the next task. Everything works from the keyboard, and a
+// screen reader hears the task, "Richtig"/"Falsch" with the hint or the
+// working, and the summary.
+class PracticeDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PracticeDialog(QWidget *parent);
+
+    // A new series of the level and length chosen in the dialog.
+    void startNew();
+    void start(PracticeSeries series);
+    const PracticeSeries &series() const { return m_series; }
+
+    // Enter in the answer field: check the answer, or go on once the task is done.
+    void checkOrGoOn();
+
+    QLineEdit *answerField() const { return m_answer; }
+    QLabel *questionLabel() const { return m_question; }
+    QLabel *replyLabel() const { return m_reply; }
+    Announcer *announcer() const { return m_announcer; }
+
+signals:
+    // A new task is shown, or the series is over.
+    void taskChanged();
+    // The task's value may now be shown: answered right, or shown.
+    void taskDone();
+
+private:
+    void showTask();
+    void check();
+    void goOn();
+    void say(const QString &text);
+
+    PracticeSeries m_series;
+    QComboBox *m_level = nullptr;
+    QSpinBox *m_count = nullptr;
+    QPushButton *m_new = nullptr;
+    QLabel *m_question = nullptr;
+    QLineEdit *m_answer = nullptr;
+    QPushButton *m_check = nullptr;
+    QPushButton *m_next = nullptr;
+    QLabel *m_reply = nullptr;
+    Announcer *m_announcer = nullptr;
+};
+
+// The levels as the dialogs offer them, in order: "Ganze Zahlen von 1 bis 10", …
+QStringList taskLevelNames();

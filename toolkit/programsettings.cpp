@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/programsettings.h"
+
+QSettings programSettings()
+{
+    return QSettings(QStringLiteral("Tessaron"), QStringLiteral("Tessaron"));
+}

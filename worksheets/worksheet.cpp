@@ -1,0 +1,278 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheets/worksheet.h"
+
+#include "toolkit/verdana.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Sizes in points. Fonts are set in pixels of the painter's coordinates,
+// which are points here.
+constexpr int titleSize = 22;
+constexpr int identitySize = 16;
+constexpr int textSize = 12;
+constexpr int footerSize = 9;
+constexpr qreal swatchWidth = 60;
+constexpr qreal swatchHeight = 20;
+constexpr qreal rowGap = 6;
+constexpr qreal sectionGap = 18;
+// The line a blank value is written on, and the line for the pupil's name.
+constexpr qreal blankWidth = 150;
+constexpr qreal nameLineWidth = 220;
+// The lines over a hatched swatch, in points.
+constexpr qreal swatchHatchSpacing = 4;
+constexpr qreal swatchHatchWidth = 0.8;
+
+// At most this many lines for a value: a longer one is shortened with "…"
+// (the window keeps it whole), so that every part of the page has room.
+constexpr int linesPerValue = 2;
+
+// The text as it fits into `lines` lines of the width, wrapped anywhere:
+// whole where it fits, else as much as fits followed by "…".
+QString fittedText(const QFont &font, qreal width, const QString &text, int lines)
+{
+    const QFontMetricsF metrics(font);
+    const auto linesOf = [&](const QString &candidate) {
+        const QRectF used = metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWrapAnywhere, candidate);
+        return qRound(used.height() / metrics.lineSpacing());
+    };
+    if (linesOf(text) <= lines)
+        return text;
+    // The longest beginning that fits with the ellipsis.
+    qsizetype fits = 0;
+    qsizetype tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        (linesOf(text.left(middle) + QStringLiteral("…")) <= lines ? fits : tooLong) = middle;
+    }
+    return text.left(fits) + QStringLiteral("…");
+}
+
+// Writes the text from the top of the room left, wrapped where it is
+// wider, long numbers anywhere, in at most `lines` lines (0: as many as it
+// needs); returns the height it took.
+qreal writeText(QPainter &painter, const QFont &font, const QRectF &room, const QString &text,
+                Qt::Alignment alignment = Qt::AlignLeft, int lines = 0)
+{
+    painter.setFont(font);
+    const QString shown = lines > 0 ? fittedText(font, room.width(), text, lines) : text;
+    const int flags = int(alignment) | Qt::AlignTop | Qt::TextWrapAnywhere;
+    const QRectF used = painter.boundingRect(room, flags, shown);
+    painter.drawText(room, flags, shown);
+    return used.height();
+}
+
+// A line to write on, from `left` along the baseline of text set at `top`.
+void drawWritingLine(QPainter &painter, const QFont &font, qreal left, qreal top, qreal width)
+{
+    const QFontMetricsF metrics(font);
+    const qreal y = top + metrics.ascent() + metrics.descent();
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0.75));
+    painter.drawLine(QPointF(left, y), QPointF(left + width, y));
+    painter.restore();
+}
+
+// The term table: a column of terms, on their colours like the window's
+// swatches, and beside them the values, whole, or lines to write them on.
+qreal writeTable(QPainter &painter, const QRectF &room, const std::vector<WorksheetRow> &rows,
+                 VectorLook look = VectorLook::Colour)
+{
+    const QFont bold = verdana(textSize, true);
+    const QFont regular = verdana(textSize);
+    qreal termWidth = swatchWidth;
+    for (const WorksheetRow &row : rows)
+        termWidth = std::max(termWidth, QFontMetricsF(bold).horizontalAdvance(row.term));
+    const qreal valueLeft = room.left() + termWidth + 12;
+
+    qreal y = room.top();
+    for (const WorksheetRow &row : rows) {
+        const QRectF term(room.left(), y, row.hasSwatch ? swatchWidth : termWidth, swatchHeight);
+        if (row.hasSwatch) {
+            painter.fillRect(term, QColor(row.swatch));
+            const bool hatched = look == VectorLook::Hatched;
+            if (hatched)
+                paintHatching(painter, QPolygonF(term), row.swatch, swatchHatchSpacing, swatchHatchWidth);
+            painter.setFont(bold);
+            if (hatched) {
+                // The term on a plain patch of its colour, so that it reads on a copy.
+                const QRectF behind = QFontMetricsF(bold).boundingRect(term, Qt::AlignCenter, row.term).adjusted(-2, 0, 2, 0);
+                painter.fillRect(behind, QColor(row.swatch));
+            }
+            painter.setPen(hatched && isDarkBoxColour(row.swatch) ? Qt::white : Qt::black);
+            painter.drawText(term, Qt::AlignCenter, row.term);
+            painter.setPen(Qt::black);
+        } else {
+            painter.setPen(Qt::black);
+            painter.setFont(bold);
+            painter.drawText(term, Qt::AlignLeft | Qt::AlignVCenter, row.term);
+        }
+        const qreal valueTop = y + (swatchHeight - QFontMetricsF(regular).height()) / 2;
+        qreal valueHeight = QFontMetricsF(regular).height();
+        if (row.blank)
+            drawWritingLine(painter, regular, valueLeft, valueTop, std::min(blankWidth, room.right() - valueLeft));
+        else
+            valueHeight = writeText(painter, regular,
+                                    QRectF(valueLeft, valueTop, room.right() - valueLeft, room.bottom() - valueTop),
+                                    row.value, Qt::AlignLeft, linesPerValue);
+        y = std::max(y + swatchHeight, valueTop + valueHeight) + rowGap;
+    }
+    return y - room.top();
+}
+
+// "Erstellt mit Tessaron am 3. März 2026" at the page's foot, and the set's number.
+void writeFooter(QPainter &painter, const QRectF &page, const QDate &date, const QString &setLabel)
+{
+    const QFont footerFont = verdana(footerSize);
+    const qreal footerHeight = QFontMetricsF(footerFont).height();
+    const QRectF footer(page.left(), page.bottom() - footerHeight, page.width(), footerHeight);
+    writeText(painter, footerFont, footer,
+              QStringLiteral("Erstellt mit Tessaron am %1")
+                  .arg(QLocale(QLocale::German, QLocale::Germany).toString(date, QStringLiteral("d. MMMM yyyy"))));
+    if (!setLabel.isEmpty())
+        writeText(painter, footerFont, footer, setLabel, Qt::AlignRight);
+}
+
+// One sheet's solutions: its number, a and b, then its values in rows of three.
+qreal writeSolution(QPainter &painter, const QRectF &room, const WorksheetSolution &solution)
+{
+    const QFont bold = verdana(textSize, true);
+    const QFont regular = verdana(textSize);
+    qreal y = room.top();
+    y += writeText(painter, bold, QRectF(room.left(), y, room.width(), room.height()),
+                   QStringLiteral("%1:   a = %2,  b = %3").arg(solution.setLabel, solution.a, solution.b));
+    y += rowGap / 2;
+    constexpr int perLine = 3;
+    const qreal column = room.width() / perLine;
+    for (std::size_t first = 0; first < solution.rows.size(); first += perLine) {
+        qreal lineHeight = 0;
+        for (std::size_t i = first; i < std::min(first + perLine, solution.rows.size()); ++i) {
+            const WorksheetRow &row = solution.rows[i];
+            const QRectF cell(room.left() + column * qreal(i - first), y, column - 8, room.bottom() - y);
+            lineHeight = std::max(lineHeight, writeText(painter, regular, cell, row.term + QStringLiteral(" = ") + row.value,
+                                                        Qt::AlignLeft, linesPerValue));
+        }
+        y += lineHeight + rowGap / 2;
+    }
+    return y - room.top();
+}
+
+// The height one sheet's solutions take.
+qreal solutionHeight(const QRectF &page, const WorksheetSolution &solution)
+{
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter measuring(&scratch);
+    return writeSolution(measuring, QRectF(page.left(), 0, page.width(), 1e6), solution);
+}
+
+} // namespace
+
+void paintWorksheet(QPainter &painter, const QRectF &page, const Worksheet &sheet)
+{
+    painter.save();
+    painter.setPen(Qt::black);
+    // The footer at the page's foot; nothing above it comes nearer than half a gap.
+    const QFont footerFont = verdana(footerSize);
+    const qreal footerHeight = QFontMetricsF(footerFont).height();
+    const qreal footerTop = page.bottom() - footerHeight;
+    qreal y = page.top();
+    const auto room = [&] { return QRectF(page.left(), y, page.width(), std::max(0.0, footerTop - sectionGap / 2 - y)); };
+
+    if (!sheet.setLabel.isEmpty())
+        writeText(painter, verdana(textSize), room(), sheet.setLabel, Qt::AlignRight);
+    y += writeText(painter, verdana(titleSize, true), room(), sheet.title);
+    y += sectionGap / 2;
+    if (sheet.nameLine) {
+        const QFont nameFont = verdana(textSize + 1);
+        const QString caption = QStringLiteral("Name:");
+        writeText(painter, nameFont, room(), caption);
+        const qreal left = page.left() + QFontMetricsF(nameFont).horizontalAdvance(caption) + 8;
+        drawWritingLine(painter, nameFont, left, y, std::min(nameLineWidth, page.right() - left));
+        y += QFontMetricsF(nameFont).height() + sectionGap / 2;
+    }
+    y += writeText(painter, verdana(identitySize), room(), sheet.identity);
+    y += sectionGap;
+    y += writeText(painter, verdana(textSize + 1), room(), QStringLiteral("a = ") + sheet.a, Qt::AlignLeft,
+                   linesPerValue);
+    y += rowGap;
+    y += writeText(painter, verdana(textSize + 1), room(), QStringLiteral("b = ") + sheet.b, Qt::AlignLeft,
+                   linesPerValue);
+    if (!sheet.c.isEmpty()) {
+        y += rowGap;
+        y += writeText(painter, verdana(textSize + 1), room(), QStringLiteral("c = ") + sheet.c, Qt::AlignLeft,
+                       linesPerValue);
+    }
+    y += sectionGap;
+    y += writeTable(painter, room(), sheet.rows, sheet.look);
+
+    // The cube in the room between the table and the footer.
+    writeFooter(painter, page, sheet.date, sheet.setLabel);
+
+    const QRectF cubeRoom(page.left(), y + sectionGap / 2, page.width(), page.bottom() - footerHeight - sectionGap - y);
+    if (sheet.picture && cubeRoom.height() > 0 && !sheet.viewSize.isEmpty()) {
+        const qreal scale =
+            std::min(cubeRoom.width() / sheet.viewSize.width(), cubeRoom.height() / sheet.viewSize.height());
+        const QSizeF drawn = QSizeF(sheet.viewSize) * scale;
+        painter.save();
+        painter.translate(cubeRoom.center().x() - drawn.width() / 2, cubeRoom.top());
+        painter.scale(scale, scale);
+        paintCubeVectors(sheet.scene, sheet.viewSize, painter, sheet.look);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+bool printWorksheet(QPagedPaintDevice &device, const Worksheet &sheet)
+{
+    return printWorksheets(device, {sheet}, {});
+}
+
+bool printWorksheets(QPagedPaintDevice &device, const std::vector<Worksheet> &sheets,
+                     const std::vector<WorksheetSolution> &solutions)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The painter starts at the printable area's top-left corner, in the
+    // device's dots; the pages are laid out in points.
+    painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
+    const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
+    bool first = true;
+    const auto newPage = [&] {
+        if (!std::exchange(first, false))
+            device.newPage();
+    };
+    for (const Worksheet &sheet : sheets) {
+        newPage();
+        paintWorksheet(painter, page, sheet);
+    }
+    if (solutions.empty())
+        return painter.end();
+
+    const QDate date = sheets.empty() ? QDate::currentDate() : sheets.front().date;
+    const QFont footerFont = verdana(footerSize);
+    const qreal bottom = page.bottom() - QFontMetricsF(footerFont).height() - sectionGap / 2;
+    qreal y = bottom; // no room: the first solution starts a page
+    for (const WorksheetSolution &solution : solutions) {
+        const qreal height = solutionHeight(page, solution);
+        if (y + height > bottom) {
+            newPage();
+            painter.setPen(Qt::black);
+            y = page.top();
+            y += writeText(painter, verdana(titleSize, true), QRectF(page.left(), y, page.width(), bottom - y),
+                           QStringLiteral("Lösungen"));
+            y += sectionGap;
+            writeFooter(painter, page, date, QString());
+        }
+        painter.setPen(Qt::black);
+        y += writeSolution(painter, QRectF(page.left(), y, page.width(), bottom - y), solution) + sectionGap / 2;
+    }
+    return painter.end();
+}

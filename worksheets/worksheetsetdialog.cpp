@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheets/worksheetsetdialog.h"
+
+#include "practice/practicedialog.h"
+#include "practice/practiceseries.h"
+#include "toolkit/programsettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString variantsKey = QStringLiteral("worksheets/variants");
+const QString levelKey = QStringLiteral("worksheets/level");
+constexpr int defaultVariants = 4;
+
+} // namespace
+
+WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, std::function<void(const WorksheetSetChoice &)> save,
+                                       std::function<void(const WorksheetSetChoice &)> print)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("worksheetSetDialog"));
+    setWindowTitle(QStringLiteral("Arbeitsblätter"));
+    const QSettings settings = programSettings();
+
+    m_variants = new QSpinBox(this);
+    m_variants->setRange(1, WorksheetSet::maxVariants);
+    m_variants->setValue(std::clamp(settings.value(variantsKey, defaultVariants).toInt(), 1, WorksheetSet::maxVariants));
+    m_variants->setAccessibleDescription(QStringLiteral("1 bis %1, jedes Blatt mit eigenen Zahlen a und b")
+                                             .arg(WorksheetSet::maxVariants));
+    m_level = new QComboBox(this);
+    m_level->addItems(taskLevelNames());
+    m_level->setCurrentIndex(std::clamp(settings.value(levelKey, 1).toInt(), 1, levelCount) - 1);
+    m_set = new QLineEdit(this);
+    m_set->setObjectName(QStringLiteral("setNumber"));
+    m_set->setPlaceholderText(QStringLiteral("neu"));
+    m_set->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_set));
+    const QString setHelp = QStringLiteral("Leer lassen für eine neue Serie. Die Nummer einer Serie (%1 bis %2) "
+                                           "macht genau dieselben Blätter noch einmal; ihre erste Ziffer ist die Stufe.")
+                                .arg(WorksheetSet::first)
+                                .arg(WorksheetSet::last);
+    m_set->setToolTip(setHelp);
+    m_set->setAccessibleDescription(setHelp);
+    connect(m_set, &QLineEdit::textEdited, this, &WorksheetSetDialog::setNumberEdited);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("&Anzahl der Blätter:"), m_variants);
+    form->addRow(QStringLiteral("&Stufe:"), m_level);
+    form->addRow(QStringLiteral("S&erie:"), m_set);
+
+    auto *blanks = new QGridLayout;
+    for (AskedValue asked : allAskedValues) {
+        const std::size_t value = std::size_t(asked);
+        auto *box = new QCheckBox(PracticeSeries::shortNameOf(asked), this);
+        box->setChecked(true);
+        box->setAccessibleName(QStringLiteral("Lücke für %1").arg(PracticeSeries::shortNameOf(asked)));
+        m_blanks[value] = box;
+        blanks->addWidget(box, int(value) / 3, int(value) % 3);
+    }
+    form->addRow(QStringLiteral("Lücken:"), blanks);
+
+    m_picture = new QCheckBox(QStringLiteral("Mit &Würfelbild"), this);
+    m_picture->setChecked(true);
+    m_solutions = new QCheckBox(QStringLiteral("Mit &Lösungsblatt"), this);
+    m_solutions->setChecked(true);
+    m_blackAndWhite = new QCheckBox(QStringLiteral("Schwar&zweiß"), this);
+    m_blackAndWhite->setToolTip(QStringLiteral("Jeder Summand bekommt eigene Linien, damit eine Kopie in Schwarzweiß "
+                                               "alle Teile unterscheidet"));
+    m_blackAndWhite->setAccessibleDescription(m_blackAndWhite->toolTip());
+    form->addRow(QString(), m_picture);
+    form->addRow(QString(), m_solutions);
+    form->addRow(QString(), m_blackAndWhite);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_save = buttons->addButton(QStringLiteral("Als &PDF speichern …"), QDialogButtonBox::AcceptRole);
+    m_print = buttons->addButton(QStringLiteral("&Drucken …"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+    m_save->setDefault(true);
+    connect(m_save, &QPushButton::clicked, this, [this, save] { run(save); });
+    connect(m_print, &QPushButton::clicked, this, [this, print] { run(print); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+// A set's number names its level: the level follows it and cannot be
+// chosen apart from it.
+void WorksheetSetDialog::setNumberEdited()
+{
+    bool isNumber = false;
+    const int number = m_set->text().toInt(&isNumber);
+    const bool valid = isNumber && WorksheetSet::isValid(number);
+    if (valid)
+        m_level->setCurrentIndex(int(WorksheetSet{number}.level()) - 1);
+    m_level->setEnabled(!valid);
+}
+
+std::optional<WorksheetSetChoice> WorksheetSetDialog::choice()
+{
+    WorksheetSetChoice choice;
+    if (m_set->text().isEmpty()) {
+        choice.set = WorksheetSet::of(TaskLevel(m_level->currentIndex() + 1), QRandomGenerator::global()->generate64());
+        // Shown, so that the same sheets can be made again.
+        m_set->setText(QString::number(choice.set.number));
+        setNumberEdited();
+    } else {
+        bool isNumber = false;
+        const int number = m_set->text().toInt(&isNumber);
+        if (!isNumber || !WorksheetSet::isValid(number)) {
+            QMessageBox::warning(this, windowTitle(),
+                                 QStringLiteral("Eine Serie hat eine Nummer von %1 bis %2; die erste Ziffer ist die "
+                                                "Stufe. Für eine neue Serie das Feld „Serie“ leeren.")
+                                     .arg(WorksheetSet::first)
+                                     .arg(WorksheetSet::last));
+            m_set->setFocus();
+            m_set->selectAll();
+            return std::nullopt;
+        }
+        choice.set.number = number;
+    }
+    choice.variants = m_variants->value();
+    for (std::size_t value = 0; value < m_blanks.size(); ++value)
+        choice.blanks[value] = m_blanks[value]->isChecked();
+    choice.picture = m_picture->isChecked();
+    choice.solutions = m_solutions->isChecked();
+    choice.blackAndWhite = m_blackAndWhite->isChecked();
+    return choice;
+}
+
+void WorksheetSetDialog::run(const std::function<void(const WorksheetSetChoice &)> &write)
+{
+    const std::optional<WorksheetSetChoice> chosen = choice();
+    if (!chosen)
+        return;
+    QSettings settings = programSettings();
+    settings.setValue(variantsKey, chosen->variants);
+    settings.setValue(levelKey, int(chosen->set.level()));
+    write(*chosen);
+}

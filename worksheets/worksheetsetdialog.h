@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "worksheets/worksheetset.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+// "Arbeitsblätter": the teacher chooses how many sheets, the level, the
+// blanks, the cube, the solutions and black and white, and saves them as
+// one PDF or prints them. An empty "Serie" field makes a new set, whose
+// number then stands in the field; a number typed there makes that set
+// again, its level with it.
+class WorksheetSetDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `save` and `print` write the set the teacher chose; they say
+    // themselves what went wrong.
+    WorksheetSetDialog(QWidget *parent, std::function<void(const WorksheetSetChoice &)> save,
+                       std::function<void(const WorksheetSetChoice &)> print);
+
+    // The choice as it stands, with a new set drawn where the field is
+    // empty; nothing, after a message, where the set's number is wrong.
+    std::optional<WorksheetSetChoice> choice();
+
+    QSpinBox *variantsField() const { return m_variants; }
+    QComboBox *levelField() const { return m_level; }
+    QLineEdit *setField() const { return m_set; }
+    QCheckBox *blankBox(std::size_t value) const { return m_blanks[value]; }
+    QCheckBox *pictureBox() const { return m_picture; }
+    QCheckBox *solutionsBox() const { return m_solutions; }
+    QCheckBox *blackAndWhiteBox() const { return m_blackAndWhite; }
+    QPushButton *saveButton() const { return m_save; }
+    QPushButton *printButton() const { return m_print; }
+
+private:
+    void setNumberEdited();
+    void run(const std::function<void(const WorksheetSetChoice &)> &write);
+
+    QSpinBox *m_variants = nullptr;
+    QComboBox *m_level = nullptr;
+    QLineEdit *m_set = nullptr;
+    std::array<QCheckBox *, 6> m_blanks{};
+    QCheckBox *m_picture = nullptr;
+    QCheckBox *m_solutions = nullptr;
+    QCheckBox *m_blackAndWhite = nullptr;
+    QPushButton *m_save = nullptr;
+    QPushButton *m_print = nullptr;
+};
