@@ -56,7 +56,8 @@ BENCHMARK(termTable);
 void buildAndTurnModel(benchmark::State &state)
 {
     for (auto _ : state) {
-        TCubeModel model = BuildCubeModel(3, 4);
+        const double summands[] = {3, 4};
+        TCubeModel model = BuildCubeModel(binomialCube().cut, summands);
         RotateCubeModel(model, 40, 70, 0);
         benchmark::DoNotOptimize(model);
     }

@@ -3,60 +3,65 @@
 
 #include "formula/floatingpoint.h"
 
-namespace {
+TCubeModel::TCubeModel(const CubeCut &cut, int pieces)
+    : cut(cut)
+    , lattice(cut.numbering, pieces)
+    , pointCount(lattice.pointCount())
+    , boxCount(lattice.boxCount())
+{
+    for (int box = 1; box <= boxCount; ++box)
+        drawOrder[std::size_t(box - 1)] = box;
+}
 
-// Which of the levels 0, a and s each coordinate of lattice points 1..27 takes.
-enum Level { Zero, A, S };
-constexpr Level latticeLevels[27][3] = {
-    {Zero, Zero, Zero}, {Zero, Zero, A}, {Zero, A, Zero}, {Zero, A, A},    // 1-4
-    {A, Zero, Zero},    {A, Zero, A},    {A, A, Zero},    {A, A, A},       // 5-8
-    {S, Zero, Zero},    {S, Zero, A},    {S, A, Zero},    {S, A, A},       // 9-12
-    {Zero, S, Zero},    {Zero, S, A},    {A, S, Zero},    {A, S, A},       // 13-16
-    {Zero, Zero, S},    {A, Zero, S},    {A, A, S},       {Zero, A, S},    // 17-20
-    {S, S, Zero},       {S, S, A},       {A, S, S},       {Zero, S, S},    // 21-24
-    {S, Zero, S},       {S, A, S},       {S, S, S},                        // 25-27
-};
-
-// Whether box 1..8 lies between 0 and a (near) or between a and s (far) along x, y, z.
-constexpr bool boxIsFar[8][3] = {
-    {false, false, false}, {true, false, false}, {false, true, false}, {false, false, true},
-    {true, true, false},   {false, true, true},  {true, false, true},  {true, true, true},
-};
-
-} // namespace
-
-TCubeModel BuildCubeModel(double a, double b)
+TCubeModel BuildCubeModel(const CubeCut &cut, std::span<const double> summands)
 {
     using checked::add;
-    using checked::multiply;
+    using checked::divide;
     using checked::toDouble;
 
-    // The edge becomes 10 model units whatever a and b are.
-    const double factor = toDouble(checked::divide(10, add(a, b)));
-    const double na = toDouble(multiply(factor, a));
-    const double nb = toDouble(multiply(factor, b));
-    const double s = toDouble(add(na, nb));
+    const int pieces = int(summands.size());
+    TCubeModel model(cut, pieces);
 
-    TCubeModel model;
-    const double levels[] = {0, na, s};
-    for (int n = 1; n <= 27; ++n) {
-        const Level *level = latticeLevels[n - 1];
-        model.point(n) = {levels[level[0]], levels[level[1]], levels[level[2]]};
-    }
-    const double nearMiddle = toDouble(checked::divide(na, 2));
-    const double farMiddle = toDouble(add(checked::divide(nb, 2), na));
-    for (int box = 1; box <= 8; ++box) {
-        const bool *far = boxIsFar[box - 1];
-        model.centre(box) = {far[0] ? farMiddle : nearMiddle, far[1] ? farMiddle : nearMiddle,
-                             far[2] ? farMiddle : nearMiddle};
-    }
+    // The edge becomes 10 model units whatever the summands are.
+    Extended total = summands[0];
+    for (std::size_t summand = 1; summand < summands.size(); ++summand)
+        total = add(total, summands[summand]);
+    const double factor = toDouble(divide(10, total));
+    std::array<double, Lattice::mostPieces> widths{};
+    for (std::size_t piece = 0; piece < summands.size(); ++piece)
+        widths[piece] = toDouble(checked::multiply(factor, summands[piece]));
 
-    // Centre the cube on the origin, so that it turns about its own centre.
-    const Extended half = checked::divide(add(na, nb), 2);
-    const auto centred = [&](double coordinate) { return toDouble(checked::subtract(coordinate, half)); };
-    for (TVec3 &p : model.latticePoints)
-        p = {centred(p.x), centred(p.y), centred(p.z)};
-    for (TVec3 &c : model.boxCentres)
-        c = {centred(c.x), centred(c.y), centred(c.z)};
+    // The levels 0, a, a+b, … along each axis, and their middles, where the
+    // box centres lie.
+    std::array<Extended, Lattice::mostPieces + 1> levels{};
+    for (int piece = 0; piece < pieces; ++piece)
+        levels[std::size_t(piece + 1)] =
+            piece == 0 ? Extended(widths[0]) : add(levels[std::size_t(piece)], widths[std::size_t(piece)]);
+    std::array<double, Lattice::mostPieces> middles{};
+    for (int piece = 0; piece < pieces; ++piece)
+        middles[std::size_t(piece)] = toDouble(add(divide(widths[std::size_t(piece)], 2), levels[std::size_t(piece)]));
+
+    // Centred on the origin, so that the cube turns about its own centre.
+    // The first window's model has always rounded each level to a double
+    // before centring it.
+    const Extended half = divide(levels[std::size_t(pieces)], 2);
+    const bool roundsLevels = cut.numbering == CubeCut::Numbering::FirstWindow;
+    std::array<double, Lattice::mostPieces + 1> centred{};
+    for (int level = 0; level <= pieces; ++level) {
+        const Extended exact = levels[std::size_t(level)];
+        centred[std::size_t(level)] =
+            toDouble(checked::subtract(roundsLevels ? Extended(toDouble(exact)) : exact, half));
+    }
+    for (int n = 1; n <= model.pointCount; ++n) {
+        const auto [i, j, k] = model.lattice.levelsOf(n);
+        model.point(n) = {centred[std::size_t(i)], centred[std::size_t(j)], centred[std::size_t(k)]};
+    }
+    const auto centredMiddle = [&](int piece) {
+        return toDouble(checked::subtract(middles[std::size_t(piece)], half));
+    };
+    for (int box = 1; box <= model.boxCount; ++box) {
+        const auto [i, j, k] = model.lattice.piecesOf(box);
+        model.centre(box) = {centredMiddle(i), centredMiddle(j), centredMiddle(k)};
+    }
     return model;
 }

@@ -1,22 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/paintorder.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-// Six faces a box, each packing its four lattice point numbers two decimal
-// digits apiece, the first point in the last two digits.
-constexpr int packedFaces[8][6] = {
-    {1020403, 1030705, 1020605, 5070806, 2060804, 3070804},        // box 1
-    {5070806, 5091006, 5091107, 9101211, 6101208, 7111208},        // box 2
-    {3070804, 13151614, 7151608, 3131404, 4081614, 3071513},       // box 3
-    {2060804, 17181920, 6081918, 2042017, 2061817, 4081920},       // box 4
-    {7112115, 8122216, 11212212, 7151608, 7111208, 15212216},      // box 5
-    {4081614, 20192324, 8162319, 4142420, 4081920, 14162324},      // box 6
-    {6101208, 18252619, 10122625, 6081918, 6102518, 8122619},      // box 7
-    {8122216, 19262723, 12222726, 8162319, 8122619, 16222723},     // box 8
-};
+void sortByCentreDepth(TCubeModel &model)
+{
+    std::array<double, Lattice::mostBoxes> depths;
+    for (int box = 1; box <= model.boxCount; ++box) {
+        depths[std::size_t(box - 1)] = model.centre(box).z;
+        model.drawOrder[std::size_t(box - 1)] = box;
+    }
+    const std::size_t boxes = std::size_t(model.boxCount);
+    exchangeSort(std::span(depths).first(boxes), std::span(model.drawOrder).first(boxes));
+}
+
+void sortByRank(TCubeModel &model)
+{
+    const Lattice &lattice = model.lattice;
+    const int far = lattice.pieces();
+    // Whether z grows (1), falls (-1) or stays along each axis of the cube.
+    const auto direction = [&](int i, int j, int k) {
+        const double dz = model.point(lattice.point(i, j, k)).z - model.point(lattice.point(0, 0, 0)).z;
+        return dz > 0 ? 1 : dz < 0 ? -1 : 0;
+    };
+    const std::array<int, 3> away{direction(far, 0, 0), direction(0, far, 0), direction(0, 0, far)};
+    std::array<int, Lattice::mostBoxes> rank;
+    for (int box = 1; box <= model.boxCount; ++box) {
+        const std::array<int, 3> pieces = lattice.piecesOf(box);
+        rank[std::size_t(box - 1)] = away[0] * pieces[0] + away[1] * pieces[1] + away[2] * pieces[2];
+        model.drawOrder[std::size_t(box - 1)] = box;
+    }
+    std::stable_sort(model.drawOrder.begin(), model.drawOrder.begin() + model.boxCount,
+                     [&](int first, int second) { return rank[std::size_t(first - 1)] > rank[std::size_t(second - 1)]; });
+}
 
 } // namespace
 
@@ -34,25 +53,14 @@ void exchangeSort(std::span<double> depths, std::span<int> numbers)
 
 void sortDrawOrder(TCubeModel &model)
 {
-    std::array<double, 8> depths;
-    for (int box = 1; box <= 8; ++box) {
-        depths[std::size_t(box - 1)] = model.centre(box).z;
-        model.drawOrder[std::size_t(box - 1)] = box;
+    switch (model.cut.order) {
+    case CubeCut::Order::CentreDepth:
+        sortByCentreDepth(model);
+        return;
+    case CubeCut::Order::RankAlongAxes:
+        sortByRank(model);
+        return;
     }
-    exchangeSort(depths, model.drawOrder);
-}
-
-std::array<Face, 6> facesOf(int box)
-{
-    std::array<Face, 6> faces;
-    for (std::size_t f = 0; f < 6; ++f) {
-        int packed = packedFaces[box - 1][f];
-        for (int &point : faces[f]) {
-            point = packed % 100;
-            packed /= 100;
-        }
-    }
-    return faces;
 }
 
 double faceDepth(const TCubeModel &model, const Face &face)
@@ -65,7 +73,7 @@ double faceDepth(const TCubeModel &model, const Face &face)
 
 std::array<int, 6> faceOrder(const TCubeModel &model, int box)
 {
-    const std::array<Face, 6> faces = facesOf(box);
+    const std::array<Face, 6> faces = model.lattice.faces(box);
     std::array<double, 6> depths;
     std::array<int, 6> order{1, 2, 3, 4, 5, 6};
     for (std::size_t f = 0; f < 6; ++f)

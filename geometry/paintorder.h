@@ -14,12 +14,14 @@
 // on top, so it is not replaced by a library sort.
 void exchangeSort(std::span<double> depths, std::span<int> numbers);
 
-// Sorts the model's draw order by the turned z of the box centres.
+// Sorts the model's draw order by its cut's rule. By the turned z of the box
+// centres in the exchange sort; or by rank: the boxes are a grid parted by
+// planes across the axes, and a box can only cover one that lies farther
+// along every axis in which the two differ; so a box comes after every box
+// whose rank (its pieces counted along the axes in the direction away from
+// the viewer) is larger. This holds at any angle and for any lengths, also
+// with the boxes apart along the axes.
 void sortDrawOrder(TCubeModel &model);
-
-// The four lattice points of each face of box 1..8, in polygon order.
-using Face = std::array<int, 4>;
-std::array<Face, 6> facesOf(int box);
 
 // Face depth: the mean turned z of its four corners, summed in polygon order.
 double faceDepth(const TCubeModel &model, const Face &face);

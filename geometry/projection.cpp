@@ -59,13 +59,7 @@ void rotatePointSets(std::initializer_list<std::span<TVec3>> pointSets, const Ex
 void RotateCubeModel(TCubeModel &model, const Extended &zDegrees, const Extended &yDegrees,
                      const Extended &xDegrees)
 {
-    rotatePointSets({model.latticePoints, model.boxCentres}, zDegrees, yDegrees, xDegrees);
-}
-
-void rotateTrinomialModel(TrinomialModel &model, const Extended &zDegrees, const Extended &yDegrees,
-                          const Extended &xDegrees)
-{
-    rotatePointSets({model.latticePoints}, zDegrees, yDegrees, xDegrees);
+    rotatePointSets({model.points(), model.centres()}, zDegrees, yDegrees, xDegrees);
 }
 
 ScreenPoint ProjectPoint(const TVec3 &point, ScreenPoint centre)

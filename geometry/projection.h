@@ -3,7 +3,6 @@
 
 #include "formula/extended.h"
 #include "geometry/cubemodel.h"
-#include "geometry/trinomialmodel.h"
 #include "geometry/viewcentre.h"
 
 // Pixels per model unit: the cube's 10-unit edge is 360 pixels unturned.
@@ -14,10 +13,6 @@ inline constexpr double viewScale = 36.0;
 // (angles in degrees). A growing z angle turns the picture counter-clockwise.
 void RotateCubeModel(TCubeModel &model, const Extended &zDegrees, const Extended &yDegrees,
                      const Extended &xDegrees);
-
-// The trinomial's lattice, turned by the same rule.
-void rotateTrinomialModel(TrinomialModel &model, const Extended &zDegrees, const Extended &yDegrees,
-                          const Extended &xDegrees);
 
 // The pixel a turned point is drawn at: a parallel projection along z around
 // the view centre, rounded to the nearest pixel with exact halves to even.

@@ -23,9 +23,9 @@ int unitsAlong(const TVec3 &from, const TVec3 &to, int unitEdge)
     return int(std::lround(length * unitEdge / 10));
 }
 
-// Either model: both give boxPoint() and point() by the same numbers.
-template <typename Model>
-FaceGrid gridOf(const Model &model, int box, const Face &face, int unitEdge)
+} // namespace
+
+FaceGrid faceGrid(const TCubeModel &model, int box, const Face &face, int unitEdge)
 {
     FaceGrid grid;
     std::array<TVec3, 4> corner;
@@ -47,19 +47,7 @@ FaceGrid gridOf(const Model &model, int box, const Face &face, int unitEdge)
     return grid;
 }
 
-} // namespace
-
 bool unitSquaresPossible(std::span<const double> summands)
 {
     return !summands.empty() && std::all_of(summands.begin(), summands.end(), isWholeCount);
-}
-
-FaceGrid faceGrid(const TCubeModel &model, int box, const Face &face, int unitEdge)
-{
-    return gridOf(model, box, face, unitEdge);
-}
-
-FaceGrid faceGrid(const TrinomialModel &model, int box, const Face &face, int unitEdge)
-{
-    return gridOf(model, box, face, unitEdge);
 }

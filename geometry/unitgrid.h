@@ -3,7 +3,6 @@
 
 #include "geometry/cubemodel.h"
 #include "geometry/paintorder.h"
-#include "geometry/trinomialmodel.h"
 
 #include <array>
 #include <span>
@@ -34,7 +33,6 @@ struct FaceGrid
 
 // The lines that divide the face (its corners in polygon order) of `box`
 // into unit squares, where the box now is, for a cube of edge `unitEdge`
-// units (a + b). Each line runs from one edge of the face to the opposite one.
+// units (a + b, a + b + c). Each line runs from one edge of the face to the
+// opposite one.
 FaceGrid faceGrid(const TCubeModel &model, int box, const Face &face, int unitEdge);
-// The same for a box of the trinomial's cube, unitEdge being a + b + c.
-FaceGrid faceGrid(const TrinomialModel &model, int box, const Face &face, int unitEdge);

@@ -52,7 +52,7 @@ Identity makeBinomialCube()
     };
     cube.productForm.factors = {SignedSum{{1, 1}}, SignedSum{{1, 1}}, SignedSum{{1, 1}}};
     cube.productForm.factorCount = 3;
-    cube.picture = PictureKind::BinomialCube;
+    cube.cut = {CubeCut::Numbering::FirstWindow, CubeCut::Order::CentreDepth, CubeCut::Apart::FromCentre, true};
     cube.groupOfBox = binomialGroups();
     // A check mark a box.
     cube.checkItemOfBox = {0, 1, 2, 3, 4, 5, 6, 7};
@@ -112,7 +112,8 @@ Identity makeTrinomialCube()
     cube.rows.push_back({u"(a+b+c)³ =", RowValue::ProductForm});
     cube.productForm.factors = {SignedSum{{1, 1, 1}}, SignedSum{{1, 1, 1}}, SignedSum{{1, 1, 1}}};
     cube.productForm.factorCount = 3;
-    cube.picture = PictureKind::TrinomialCube;
+    // 27 boxes: only their nearer faces, half the fills.
+    cube.cut = {CubeCut::Numbering::Regular, CubeCut::Order::RankAlongAxes, CubeCut::Apart::AlongAxes, false};
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             for (int k = 0; k < 3; ++k)

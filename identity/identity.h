@@ -54,10 +54,29 @@ struct TermGroup
     std::vector<int> hatching;
 };
 
-// How the picture is made: which cube, and how its boxes are painted.
-enum class PictureKind {
-    BinomialCube,  // 8 boxes on a 3 × 3 × 3 lattice
-    TrinomialCube, // 27 boxes on a 4 × 4 × 4 lattice
+// How the picture's cube of edge a+b(+c) is cut into its boxes, a piece per
+// summand along each edge, and how they are painted: rules an entry picks.
+struct CubeCut
+{
+    // How lattice points and boxes are numbered: by the first window's own
+    // tables (whose levels are rounded to doubles before they are centred),
+    // or regularly, point (i, j, k) 1 + (n+1)²i + (n+1)j + k and box (i, j, k)
+    // 1 + n²i + nj + k for n pieces an edge.
+    enum class Numbering { FirstWindow, Regular };
+    // Far boxes first: by the depth of their centres in the first window's
+    // exchange sort, whose ties its pinned pictures show; or by their rank
+    // along the cube's axes, which is right at every angle for any grid.
+    enum class Order { CentreDepth, RankAlongAxes };
+    // Apart along the direction of each box's centre from the cube's, or
+    // along the cube's own axes, so that the boxes stay parted by planes.
+    enum class Apart { FromCentre, AlongAxes };
+
+    Numbering numbering = Numbering::Regular;
+    Order order = Order::RankAlongAxes;
+    Apart apart = Apart::AlongAxes;
+    // All six faces of each box, as the first window has always painted
+    // them; or only the three nearer ones, which cover its silhouette.
+    bool paintsFartherFaces = false;
 };
 
 struct Identity
@@ -72,7 +91,7 @@ struct Identity
     std::vector<TableRow> rows;
     ProductForm productForm;
 
-    PictureKind picture = PictureKind::BinomialCube;
+    CubeCut cut;
     // Box 1..n of the picture: its group, and the item of the check list
     // that shows or hides it (index box − 1).
     std::vector<int> groupOfBox;

@@ -224,6 +224,7 @@ CubeScene Lesson::sceneOf(std::span<const double> numbers) const
     shown.labels = c.checkList->isChecked(int(m_identity.checkItems.size()));
 
     CubeScene scene{numbers[0], numbers[1], degreesOf(c.zAngle), degreesOf(c.yAngle), degreesOf(c.xAngle), shown};
+    scene.identity = &m_identity;
     if (numbers.size() > 2)
         scene.c = numbers[2];
     m_viewCommands->addTo(scene);
@@ -246,6 +247,7 @@ void Lesson::describeView(const CubeScene &scene, std::span<const double> number
 {
     const LessonControls &c = m_controls;
     CubeViewState state;
+    state.identity = &m_identity;
     state.a = scene.a;
     state.b = scene.b;
     state.c = scene.c;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/boxlabels.h"
 
-#include "identity/catalogue.h"
+#include "identity/identity.h"
 #include "toolkit/verdana.h"
 
 #include <algorithm>
@@ -13,41 +13,33 @@ QString textOf(std::u16string_view text)
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
-// The binomial's boxes each have a label of their own, in box order; the
-// trinomial's boxes share their group's.
-BoxLabels boxLabels(LabelSet set, const QFont &font, qreal pixelRatio)
+BoxLabels groupLabels(const Identity &identity, const QFont &font, qreal pixelRatio)
 {
     BoxLabels labels;
-    if (set == LabelSet::Binomial) {
-        const Identity &cube = binomialCube();
-        for (int box = 1; box <= cube.boxCount(); ++box)
-            labels.emplace_back(textOf(cube.groups[std::size_t(cube.groupOf(box))].label), font, pixelRatio);
-    } else {
-        for (const TermGroup &group : trinomialCube().groups)
-            labels.emplace_back(textOf(group.label), font, pixelRatio);
-    }
+    labels.reserve(identity.groups.size());
+    for (const TermGroup &group : identity.groups)
+        labels.emplace_back(textOf(group.label), font, pixelRatio);
     return labels;
 }
 
 } // namespace
 
-LabelFont::LabelFont(LabelSet set)
-    : m_set(set)
+LabelFont::LabelFont(const Identity &identity)
+    : m_identity(identity)
     , m_font(verdana(12))
-    , m_labels(boxLabels(set, m_font, 1))
+    , m_labels(groupLabels(identity, m_font, 1))
 {
 }
 
-// Each set is laid out when it is first painted: the binomial's window never
-// lays out the trinomial's labels.
-LabelFont &LabelFont::instance(LabelSet set)
+LabelFont &LabelFont::instance(const Identity &identity)
 {
-    if (set == LabelSet::Trinomial) {
-        static LabelFont trinomial(LabelSet::Trinomial);
-        return trinomial;
-    }
-    static LabelFont binomial(LabelSet::Binomial);
-    return binomial;
+    // Few identities, each laid out once; the fonts live for the program's run.
+    static std::vector<std::unique_ptr<LabelFont>> fonts;
+    for (const std::unique_ptr<LabelFont> &font : fonts)
+        if (&font->m_identity == &identity)
+            return *font;
+    fonts.push_back(std::unique_ptr<LabelFont>(new LabelFont(identity)));
+    return *fonts.back();
 }
 
 std::shared_ptr<const BoxLabels> LabelFont::labelsAt(qreal pixelRatio)
@@ -62,7 +54,7 @@ std::shared_ptr<const BoxLabels> LabelFont::labelsAt(qreal pixelRatio)
     } else {
         if (m_sharpLabels.size() == kept)
             m_sharpLabels.erase(m_sharpLabels.begin());
-        m_sharpLabels.emplace_back(pixelRatio, std::make_shared<const BoxLabels>(boxLabels(m_set, m_font, pixelRatio)));
+        m_sharpLabels.emplace_back(pixelRatio, std::make_shared<const BoxLabels>(groupLabels(m_identity, m_font, pixelRatio)));
     }
     return m_sharpLabels.back().second;
 }

@@ -12,19 +12,21 @@
 #include <utility>
 #include <vector>
 
-// Whose labels: the eight boxes of (a+b)³, or the ten groups of (a+b+c)³.
-enum class LabelSet { Binomial, Trinomial };
+struct Identity;
 
+// A label a group of pieces, in the order of the identity's groups.
 using BoxLabels = std::vector<Canvas::Text>;
 
 // The label font, "Verdana" at 9 points (12 pixels at 96 pixels per inch),
-// and each box's label with its extent, measured once for the program's run:
-// the font never changes. The labels of the sharp picture are laid out for
-// the screen's pixel ratio, once for each ratio met.
+// and each group's label with its extent, measured once for the program's
+// run and each identity: the font never changes. The labels of the sharp
+// picture are laid out for the screen's pixel ratio, once for each ratio met.
 class LabelFont
 {
 public:
-    static LabelFont &instance(LabelSet set = LabelSet::Binomial);
+    // An identity's labels are laid out when it is first painted: the first
+    // window never lays out another's.
+    static LabelFont &instance(const Identity &identity);
 
     const QFont &font() const { return m_font; }
     // Laid out for the view's own pixels: their extents are what the label
@@ -36,9 +38,9 @@ public:
     std::shared_ptr<const BoxLabels> labelsAt(qreal pixelRatio);
 
 private:
-    explicit LabelFont(LabelSet set);
+    explicit LabelFont(const Identity &identity);
 
-    LabelSet m_set;
+    const Identity &m_identity;
     QFont m_font;
     BoxLabels m_labels;
     // The last few ratios asked for, the newest last: the screen's, the

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The painter both cubes share, (a+b)³ and (a+b+c)³: for the painting
-// functions only (painting.cpp), not for their callers.
+// The painter of every identity's cube: for the painting function only
+// (painting.cpp), not for its callers.
 
+#include "geometry/paintorder.h"
 #include "geometry/projection.h"
 #include "geometry/unitgrid.h"
 #include "identity/identity.h"
@@ -64,23 +65,21 @@ private:
 };
 
 // Paints one box after another into the repaint's picture and, where there
-// is one, onto a finer surface. `Scheme` says what the boxes of the model are
-// (see BinomialBoxes and TrinomialBoxes).
-template <typename Scheme>
+// is one, onto a finer surface: each box in the colour of its group, with
+// its group's label, the faces its model's cut paints.
 class CubePainter
 {
 public:
-    using Model = typename Scheme::Model;
-
-    CubePainter(const Model &model, QImage &picture, FineSurface *fine, ScreenPoint centre,
-                const ShownBoxes &shown)
+    CubePainter(const TCubeModel &model, const Identity &identity, QImage &picture, FineSurface *fine,
+                ScreenPoint centre, const ShownBoxes &shown)
         : m_model(model)
+        , m_identity(identity)
         , m_canvas(picture)
         , m_fine(fine)
         , m_centre(centre)
         , m_labels(shown.labels)
         , m_unitEdge(shown.unitEdge)
-        , m_labelFont(LabelFont::instance(Scheme::labelSet))
+        , m_labelFont(LabelFont::instance(identity))
     {
         m_canvas.setFont(m_labelFont.font());
         m_canvas.setPenColour(qRgb(0, 0, 0));
@@ -105,15 +104,16 @@ public:
 private:
     void DrawBox(int box)
     {
-        const TermGroup &look = Scheme::look(box);
-        const std::array<Face, 6> faces = Scheme::faces(box);
+        const std::size_t group = std::size_t(m_identity.groupOf(box));
+        const TermGroup &look = m_identity.groups[group];
+        const std::array<Face, 6> faces = m_model.lattice.faces(box);
         m_canvas.setBrushColour(look.colour);
         if (m_fine)
             m_fine->setBoxColour(look.colour);
-        const std::array<int, 6> order = Scheme::faceOrder(m_model, box);
+        const std::array<int, 6> order = faceOrder(m_model, box);
         for (std::size_t position = 0; position < order.size(); ++position) {
             const bool nearerFace = position >= order.size() / 2;
-            if (!nearerFace && !Scheme::paintsFartherFaces)
+            if (!nearerFace && !m_model.cut.paintsFartherFaces)
                 continue;
             const Face &points = faces[std::size_t(order[position] - 1)];
             std::array<QPoint, 4> polygon;
@@ -130,7 +130,7 @@ private:
             if (m_unitEdge > 0)
                 drawUnitLines(box, points, look.colour, nearerFace);
             // Written right after its own face, before the next face is painted.
-            writeLabelIfItFits(polygon, look.colour, Scheme::label(box), nearerFace);
+            writeLabelIfItFits(polygon, look.colour, group, nearerFace);
         }
     }
 
@@ -141,7 +141,7 @@ private:
 
     std::array<QPointF, 24> silhouetteCorners(int box) const
     {
-        const std::array<Face, 6> faces = Scheme::faces(box);
+        const std::array<Face, 6> faces = m_model.lattice.faces(box);
         std::array<QPointF, 24> corners;
         for (std::size_t face = 0; face < faces.size(); ++face)
             for (std::size_t corner = 0; corner < 4; ++corner) {
@@ -225,12 +225,13 @@ private:
         return std::any_of(m_coveringBoxes.begin() + (onNearerFace ? 1 : 0), m_coveringBoxes.end(), covers);
     }
 
-    const Model &m_model;
+    const TCubeModel &m_model;
+    const Identity &m_identity;
     Canvas m_canvas;
     FineSurface *const m_fine;
     // Of every box painted, where the finer surface gets labels; the box
     // being painted and those after it.
-    std::array<Silhouette, Scheme::boxCount> m_silhouettes;
+    std::array<Silhouette, Lattice::mostBoxes> m_silhouettes;
     std::vector<int> m_coveringBoxes;
     const ScreenPoint m_centre;
     const bool m_labels;

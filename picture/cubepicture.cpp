@@ -4,71 +4,58 @@
 #include "geometry/cubemodel.h"
 #include "geometry/explosion.h"
 #include "geometry/projection.h"
-#include "geometry/trinomialmodel.h"
 #include "geometry/unitgrid.h"
 #include "geometry/viewcentre.h"
+#include "identity/catalogue.h"
 #include "picture/finesurface.h"
 
 #include <algorithm>
 
+const Identity &CubeScene::shownIdentity() const
+{
+    return identity ? *identity : binomialCube();
+}
+
+std::span<const double> CubeScene::summands(std::array<double, 3> &storage) const
+{
+    storage = {a, b, c};
+    return std::span<const double>(storage).first(shownIdentity().summands.size());
+}
+
 namespace {
 
-// Paints the scene's cube, built, turned and moved apart as the scene says,
-// around the view's centre into a picture of the view's size, and onto the
-// finer surface if there is one. For a or b not above 0 nothing is painted.
 bool somethingApart(const CubeScene &scene)
 {
     return scene.apart > 0 || std::any_of(scene.arriving.begin(), scene.arriving.end(), [](double d) { return d > 0; });
 }
 
-// The same for the cube of (a+b+c)³.
-void paintTrinomialScene(const CubeScene &scene, double c, QImage &picture, FineSurface *fine,
-                         const PaintProgress &progress)
-{
-    if (!(scene.a > 0 && scene.b > 0 && c > 0))
-        return;
-    TrinomialModel model = BuildTrinomialModel(scene.a, scene.b, c);
-    rotateTrinomialModel(model, scene.zDegrees, scene.yDegrees, scene.xDegrees);
-    if (somethingApart(scene)) {
-        std::array<double, TrinomialModel::boxCount> distances;
-        for (std::size_t box = 0; box < distances.size(); ++box)
-            distances[box] = scene.apart + scene.arriving[box];
-        explodeTrinomialModel(model, distances, trinomialExplodedScale(scene.apart));
-    }
-    ShownBoxes shown = scene.shown;
-    const double summands[] = {scene.a, scene.b, c};
-    if (scene.unitSquares && unitSquaresPossible(summands))
-        shown.unitEdge = int(scene.a + scene.b + c);
-    paintTrinomialModel(model, picture, viewCentre(picture.width(), picture.height()), shown, fine, progress);
-}
-
+// Paints the scene's cube, built, turned and moved apart as the scene says,
+// around the view's centre into a picture of the view's size, and onto the
+// finer surface if there is one. For a summand not above 0 nothing is painted.
 void paintScene(const CubeScene &scene, QImage &picture, FineSurface *fine, const PaintProgress &progress = {})
 {
-    if (scene.c) {
-        paintTrinomialScene(scene, *scene.c, picture, fine, progress);
+    const Identity &identity = scene.shownIdentity();
+    std::array<double, 3> storage;
+    const std::span<const double> summands = scene.summands(storage);
+    if (!std::all_of(summands.begin(), summands.end(), [](double summand) { return summand > 0; }))
         return;
-    }
-    if (!(scene.a > 0 && scene.b > 0))
-        return;
-    TCubeModel model = BuildCubeModel(scene.a, scene.b);
+    TCubeModel model = BuildCubeModel(identity.cut, summands);
     RotateCubeModel(model, scene.zDegrees, scene.yDegrees, scene.xDegrees);
     // The closed cube is not moved at all, not even by nothing.
     if (somethingApart(scene)) {
-        std::array<double, 8> distances;
-        for (std::size_t box = 0; box < distances.size(); ++box)
+        std::array<double, Lattice::mostBoxes> distances{};
+        for (std::size_t box = 0; box < std::size_t(model.boxCount); ++box)
             distances[box] = scene.apart + scene.arriving[box];
-        explodeCubeModel(model, distances, explodedScale(scene.apart));
+        explodeCubeModel(model, distances, explodedScale(identity.cut.apart, scene.apart));
     }
     ShownBoxes shown = scene.shown;
-    const double summands[] = {scene.a, scene.b};
-    if (scene.unitSquares && unitSquaresPossible(summands))
-        shown.unitEdge = int(scene.a + scene.b);
-    PaintCubeModel(model, picture, viewCentre(picture.width(), picture.height()), shown, fine, progress);
-}
-
-LabelSet labelSetOf(const CubeScene &scene)
-{
-    return scene.c ? LabelSet::Trinomial : LabelSet::Binomial;
+    if (scene.unitSquares && unitSquaresPossible(summands)) {
+        double edge = summands[0];
+        for (std::size_t summand = 1; summand < summands.size(); ++summand)
+            edge += summands[summand];
+        shown.unitEdge = int(edge);
+    }
+    PaintCubeModel(model, identity, picture, viewCentre(picture.width(), picture.height()), shown, fine, progress);
 }
 
 // A new picture is white all over: what is not painted shows as the white
@@ -95,7 +82,7 @@ CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRati
     // does not show an enlarged copy.
     result.sharpPicture = whitePicture(size * pixelRatio);
     result.sharpPicture.setDevicePixelRatio(pixelRatio);
-    SharpPictureSurface sharp(result.sharpPicture, labelSetOf(scene));
+    SharpPictureSurface sharp(result.sharpPicture, scene.shownIdentity());
     paintScene(scene, result.picture, &sharp, progress);
     return result;
 }
@@ -103,7 +90,7 @@ CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRati
 QImage paintCubeVectors(const CubeScene &scene, QSize size, QPainter &painter, VectorLook look)
 {
     QImage picture = whitePicture(size);
-    VectorSurface vectors(painter, look, labelSetOf(scene));
+    VectorSurface vectors(painter, look, scene.shownIdentity());
     paintScene(scene, picture, &vectors);
     return picture;
 }

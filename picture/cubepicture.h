@@ -8,13 +8,15 @@
 #include <QImage>
 #include <QSize>
 
-#include <optional>
+#include <span>
 
 class QPainter;
+struct Identity;
 
-// Everything the picture of the cube depends on, as plain values: a and b as
-// read from their fields, the three angles as the exact decimals the angle
-// fields show, and which boxes the check list shows.
+// Everything the picture of the cube depends on, as plain values: the
+// identity, a and b (and c) as read from their fields, the three angles as
+// the exact decimals the angle fields show, and which boxes the check list
+// shows.
 struct CubeScene
 {
     double a = 3;
@@ -30,9 +32,14 @@ struct CubeScene
     std::array<double, ShownBoxes::mostBoxes> arriving{};
     // Faces divided into unit squares, where a and b allow it.
     bool unitSquares = false;
-    // The third summand of (a+b+c)³: with it the scene is the trinomial's
-    // cube of 27 boxes, without it the binomial's of 8.
-    std::optional<double> c{};
+    // Whose cube: the first window's (a+b)³ where null. c is the third
+    // summand where the identity has one.
+    const Identity *identity = nullptr;
+    double c = 0;
+
+    const Identity &shownIdentity() const;
+    // a, b and, where the identity has it, c.
+    std::span<const double> summands(std::array<double, 3> &storage) const;
 };
 
 // The picture of a scene. `picture` has the view's size: the label fit test
@@ -46,9 +53,9 @@ struct CubePicture
 };
 
 // Makes the picture of the view from nothing: a white picture of the view's
-// size, and on it, for a > 0 and b > 0 (and c > 0 where the scene has c)
-// only, the cube built, turned by the scene's angles and painted around the
-// view's centre. For any other a, b or c the picture stays white.
+// size, and on it, where every summand is above 0, the identity's cube
+// built, turned by the scene's angles and painted around the view's centre.
+// Otherwise the picture stays white.
 //
 // Throws FloatingPointError when a and b are too extreme for the model
 // (see BuildCubeModel); nothing is left behind then.

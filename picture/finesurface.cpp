@@ -10,14 +10,14 @@
 
 #include <algorithm>
 
-SharpPictureSurface::SharpPictureSurface(QImage &sharpPicture, LabelSet labelSet)
+SharpPictureSurface::SharpPictureSurface(QImage &sharpPicture, const Identity &identity)
     : m_canvas(sharpPicture)
     , m_pixelRatio(sharpPicture.devicePixelRatio())
     , m_outlineWidth(std::max(1, qRound(m_pixelRatio)))
     , m_unitLineWidth(std::max(1, qRound(m_pixelRatio / 2)))
-    , m_labels(LabelFont::instance(labelSet).labelsAt(m_pixelRatio))
+    , m_labels(LabelFont::instance(identity).labelsAt(m_pixelRatio))
 {
-    m_canvas.setFont(LabelFont::instance(labelSet).font());
+    m_canvas.setFont(LabelFont::instance(identity).font());
     m_canvas.setPenColour(qRgb(0, 0, 0));
 }
 
@@ -48,9 +48,9 @@ void SharpPictureSurface::unitLine(UnroundedScreenPoint from, UnroundedScreenPoi
 }
 
 // Texts are placed in the picture's own coordinates, the view's.
-void SharpPictureSurface::label(int x, int y, std::size_t box)
+void SharpPictureSurface::label(int x, int y, std::size_t group)
 {
-    m_canvas.textOut(x, y, (*m_labels)[box]);
+    m_canvas.textOut(x, y, (*m_labels)[group]);
 }
 
 namespace {
@@ -66,10 +66,10 @@ QPolygonF polygonOf(const ConvexPolygon &convex)
 
 } // namespace
 
-VectorSurface::VectorSurface(QPainter &painter, VectorLook look, LabelSet labelSet)
+VectorSurface::VectorSurface(QPainter &painter, VectorLook look, const Identity &identity)
     : m_painter(painter)
     , m_look(look)
-    , m_labelFont(LabelFont::instance(labelSet))
+    , m_labelFont(LabelFont::instance(identity))
 {
     m_painter.save();
     m_painter.setPen(Qt::NoPen);
@@ -120,9 +120,9 @@ void VectorSurface::unitLine(UnroundedScreenPoint from, UnroundedScreenPoint to,
     m_painter.restore();
 }
 
-void VectorSurface::label(int x, int y, std::size_t box)
+void VectorSurface::label(int x, int y, std::size_t group)
 {
-    const Canvas::Text &label = m_labelFont.labels()[box];
+    const Canvas::Text &label = m_labelFont.labels()[group];
     m_painter.fillRect(QRectF(x, y, label.width, label.height), QColor(m_boxColour));
     m_painter.setPen(m_look == VectorLook::Hatched && isDarkBoxColour(m_boxColour) ? Qt::white : Qt::black);
     m_painter.drawText(QPointF(x, y + QFontMetricsF(m_painter.font()).ascent()), label.layout.text());

@@ -31,21 +31,21 @@ public:
     virtual void face(const std::array<UnroundedScreenPoint, 4> &corners) = 0;
     // A line between two unit squares of the face drawn last, over its colour only.
     virtual void unitLine(UnroundedScreenPoint from, UnroundedScreenPoint to, QRgb colour) = 0;
-    // The label of a box (0 .. 7; of a group 0 .. 9 of the trinomial) on a cell of the box colour whose top-left
-    // corner is the view's pixel (x, y).
-    virtual void label(int x, int y, std::size_t box) = 0;
+    // The label of a group of pieces (its index in the identity's groups) on
+    // a cell of its colour whose top-left corner is the view's pixel (x, y).
+    virtual void label(int x, int y, std::size_t group) = 0;
 };
 
 // The picture at the screen's device pixel ratio, in the picture's pixels.
 class SharpPictureSurface final : public FineSurface
 {
 public:
-    explicit SharpPictureSurface(QImage &sharpPicture, LabelSet labelSet = LabelSet::Binomial);
+    SharpPictureSurface(QImage &sharpPicture, const Identity &identity);
 
     void setBoxColour(QRgb colour) override;
     void face(const std::array<UnroundedScreenPoint, 4> &corners) override;
     void unitLine(UnroundedScreenPoint from, UnroundedScreenPoint to, QRgb colour) override;
-    void label(int x, int y, std::size_t box) override;
+    void label(int x, int y, std::size_t group) override;
 
 private:
     QPointF devicePoint(UnroundedScreenPoint p) const;
@@ -66,14 +66,13 @@ private:
 class VectorSurface final : public FineSurface
 {
 public:
-    explicit VectorSurface(QPainter &painter, VectorLook look = VectorLook::Colour,
-                           LabelSet labelSet = LabelSet::Binomial);
+    VectorSurface(QPainter &painter, VectorLook look, const Identity &identity);
     ~VectorSurface() override;
 
     void setBoxColour(QRgb colour) override;
     void face(const std::array<UnroundedScreenPoint, 4> &corners) override;
     void unitLine(UnroundedScreenPoint from, UnroundedScreenPoint to, QRgb colour) override;
-    void label(int x, int y, std::size_t box) override;
+    void label(int x, int y, std::size_t group) override;
 
 private:
     QPainter &m_painter;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "geometry/cubemodel.h"
-#include "geometry/trinomialmodel.h"
 #include "geometry/viewcentre.h"
 
 #include <QRgb>
@@ -12,12 +11,13 @@
 
 class FineSurface;
 class QImage;
+struct Identity;
 
 // Which boxes the check list shows, and whether the faces carry their terms.
 // The cube of (a+b)³ has boxes 1..8, the cube of (a+b+c)³ boxes 1..27.
 struct ShownBoxes
 {
-    static constexpr std::size_t mostBoxes = 27;
+    static constexpr std::size_t mostBoxes = Lattice::mostBoxes;
     std::array<bool, mostBoxes> box = everyBox();
     bool labels = true;
     // The cube's edge a+b in whole units where the faces show their unit
@@ -41,9 +41,10 @@ QRgb unitLineColour(QRgb face);
 
 // Paints the turned model into the picture, farthest box first and, within a
 // box, farthest face first; nearer faces cover farther ones. Each face is
-// filled in its box colour with a one-pixel black outline, and gets its
-// term's name at its centre where the name fits on that colour in the picture
-// as painted so far. Sorts the model's draw order.
+// filled in the colour of its box's group with a one-pixel black outline,
+// and gets its group's term at its centre where the name fits on that colour
+// in the picture as painted so far. Sorts the model's draw order. Which faces
+// of a box are painted is the rule of the model's cut.
 //
 // A finer surface, if given, receives the same painting: the sharp picture
 // of a high-density screen, or vectors. The label fit test reads only `picture`.
@@ -51,10 +52,5 @@ QRgb unitLineColour(QRgb face);
 // `progress`, where given, is told after each box how many of how many are
 // painted; what it throws ends the painting.
 using PaintProgress = std::function<void(int painted, int boxes)>;
-void PaintCubeModel(TCubeModel &model, QImage &picture, ScreenPoint centre, const ShownBoxes &shown,
-                    FineSurface *fine = nullptr, const PaintProgress &progress = {});
-
-// The same for the 27 boxes of the trinomial's cube, each in the colour of
-// its term group and with its group's term.
-void paintTrinomialModel(TrinomialModel &model, QImage &picture, ScreenPoint centre, const ShownBoxes &shown,
-                         FineSurface *fine = nullptr, const PaintProgress &progress = {});
+void PaintCubeModel(TCubeModel &model, const Identity &identity, QImage &picture, ScreenPoint centre,
+                    const ShownBoxes &shown, FineSurface *fine = nullptr, const PaintProgress &progress = {});

@@ -2,7 +2,10 @@
 #include "picture/viewdescription.h"
 
 #include "formula/formatdecimal.h"
+#include "identity/catalogue.h"
 #include "toolkit/numbertext.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -11,17 +14,43 @@ QString shortText(double value)
     return toQString(FormatDecimal(1, 4, value));
 }
 
+QString textOf(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
+// Counts up to twelve in words, as German text writes them.
+QString countText(int count)
+{
+    static const char *const words[] = {"null", "ein", "zwei", "drei", "vier", "fünf", "sechs",
+                                        "sieben", "acht", "neun", "zehn", "elf", "zwölf"};
+    return count >= 0 && count < int(std::size(words)) ? QString::fromUtf8(words[count]) : QString::number(count);
+}
+
 } // namespace
 
 QString cubeViewDescription(const CubeViewState &state)
 {
-    QString values = QStringLiteral("a = %1, b = %2").arg(shortText(state.a), shortText(state.b));
-    if (state.c) {
-        values += QStringLiteral(", c = %1").arg(shortText(*state.c));
-        if (!(state.a > 0 && state.b > 0 && *state.c > 0))
-            return QStringLiteral("Kein Würfel: a, b und c müssen größer als 0 sein (%1).").arg(values);
-    } else if (!(state.a > 0 && state.b > 0)) {
-        return QStringLiteral("Kein Würfel: a und b müssen größer als 0 sein (%1).").arg(values);
+    const Identity &identity = state.identity ? *state.identity : binomialCube();
+    const double numbers[] = {state.a, state.b, state.c};
+    const std::size_t summands = std::min(identity.summands.size(), std::size(numbers));
+    QStringList values;
+    QStringList names;
+    double edge = numbers[0];
+    bool positive = true;
+    for (std::size_t summand = 0; summand < summands; ++summand) {
+        const QString name = textOf(identity.summands[summand].name);
+        values << QStringLiteral("%1 = %2").arg(name, shortText(numbers[summand]));
+        names << name;
+        positive = positive && numbers[summand] > 0;
+        if (summand > 0)
+            edge += numbers[summand];
+    }
+    const QString valueText = values.join(QStringLiteral(", "));
+    if (!positive) {
+        const QString last = names.takeLast();
+        return QStringLiteral("Kein Würfel: %1 und %2 müssen größer als 0 sein (%3).")
+            .arg(names.join(QStringLiteral(", ")), last, valueText);
     }
 
     QStringList shown;
@@ -29,14 +58,12 @@ QString cubeViewDescription(const CubeViewState &state)
         if (state.shown.box[std::size_t(box)])
             shown << state.boxNames.at(box);
     const QString boxes = !shown.isEmpty() ? shown.join(QStringLiteral(", "))
-                          : state.c        ? QStringLiteral("keiner der 27 Teile")
-                                           : QStringLiteral("keiner der acht Teile");
-    const QString edge = state.c ? QStringLiteral("a+b+c = %1").arg(shortText(state.a + state.b + *state.c))
-                                 : QStringLiteral("a+b = %1").arg(shortText(state.a + state.b));
+                                           : QStringLiteral("keiner der %1 Teile").arg(countText(identity.boxCount()));
+    const QString edgeText = QStringLiteral("%1 = %2").arg(names.join(QLatin1Char('+')), shortText(edge));
     QString description =
         QStringLiteral("Würfel mit der Kantenlänge %1 (%2), gedreht um die x-Achse um %3°, "
                        "um die y-Achse um %4°, um die z-Achse um %5°. Gezeigt: %6, %7.")
-            .arg(edge, values, state.xAngle, state.yAngle, state.zAngle, boxes,
+            .arg(edgeText, valueText, state.xAngle, state.yAngle, state.zAngle, boxes,
                  state.shown.labels ? QStringLiteral("mit Beschriftung") : QStringLiteral("ohne Beschriftung"));
     if (state.apart)
         description += QStringLiteral(" Die Teile sind auseinandergezogen.");

@@ -6,22 +6,25 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
 
 // What the cube view shows, in words for a screen reader: the edge a+b, the
 // three angles as their fields show them, the boxes shown and whether they
 // carry labels, and what the commands around the view have changed: the
 // boxes apart, the term coming in while the cube is built, unit squares;
 // or why there is no cube.
+struct Identity;
+
 struct CubeViewState
 {
+    // Whose cube: the first window's (a+b)³ where null; c where it has c.
+    const Identity *identity = nullptr;
     double a = 0;
     double b = 0;
-    std::optional<double> c; // for the cube of (a+b+c)³
+    double c = 0;
     QString xAngle, yAngle, zAngle;
     ShownBoxes shown;
-    // The check list's items for the boxes: the eight boxes of (a+b)³, or
-    // the ten groups of (a+b+c)³; `shown.box` says which are checked.
+    // The check list's items for the pieces: the eight boxes of (a+b)³, or
+    // the ten groups of (a+b+c)³; `shown.box` says which are shown.
     QStringList boxNames;
     bool apart = false;
     QString arrivingTerm; // while the cube is built term by term

@@ -8,6 +8,7 @@
 #include "geometry/paintorder.h"
 #include "geometry/projection.h"
 #include "geometry/unitgrid.h"
+#include "identity/catalogue.h"
 
 #include <QTest>
 
@@ -22,9 +23,26 @@ namespace {
 
 constexpr ScreenPoint viewCentreOf693x660{346, 330};
 
+// The model of the first window's (a+b)³.
+TCubeModel firstWindowModel(double a, double b)
+{
+    const double summands[] = {a, b};
+    return BuildCubeModel(binomialCube().cut, summands);
+}
+
+std::array<Face, 6> facesOf(int box)
+{
+    return Lattice(CubeCut::Numbering::FirstWindow, 2).faces(box);
+}
+
+double explodedScale(double apart)
+{
+    return explodedScale(CubeCut::Apart::FromCentre, apart);
+}
+
 TCubeModel turnedModel(double a, double b, double zDegrees, double yDegrees, double xDegrees)
 {
-    TCubeModel model = BuildCubeModel(a, b);
+    TCubeModel model = firstWindowModel(a, b);
     RotateCubeModel(model, zDegrees, yDegrees, xDegrees);
     return model;
 }
@@ -87,7 +105,7 @@ void CubeGeometryTest::viewCentreDropsTheFraction()
 
 void CubeGeometryTest::defaultModel()
 {
-    const TCubeModel model = BuildCubeModel(3, 4);
+    const TCubeModel model = firstWindowModel(3, 4);
     // The lattice levels 0, a and s of the 3 + 4 cube, scaled and centred.
     const double levels[] = {-5, 30.0 / 7 - 5, 5};
     for (int n = 1; n <= 27; ++n) {
@@ -100,7 +118,7 @@ void CubeGeometryTest::defaultModel()
     QVERIFY(near(model.centre(1).x, -2.8571) && near(model.centre(1).y, -2.8571) && near(model.centre(1).z, -2.8571));
     QVERIFY(near(model.centre(2).x, 2.1429) && near(model.centre(2).y, -2.8571) && near(model.centre(2).z, -2.8571));
     QVERIFY(near(model.centre(8).x, 2.1429) && near(model.centre(8).y, 2.1429) && near(model.centre(8).z, 2.1429));
-    QCOMPARE(model.drawOrder, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
+    QCOMPARE(QList<int>(model.order().begin(), model.order().end()), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8}));
 
     // Each box centre is the mean of its eight corners.
     const int corners[8][8] = {{1, 2, 3, 4, 5, 6, 7, 8},         {5, 6, 7, 8, 9, 10, 11, 12},
@@ -122,17 +140,17 @@ void CubeGeometryTest::defaultModel()
 
 void CubeGeometryTest::equalEdgesGiveCubesOfFive()
 {
-    const TCubeModel model = BuildCubeModel(2.5, 2.5);
+    const TCubeModel model = firstWindowModel(2.5, 2.5);
     QCOMPARE(model.point(8).x, 0.0);
     QCOMPARE(model.point(27).z, 5.0);
-    for (const TVec3 &c : model.boxCentres)
+    for (const TVec3 &c : model.centres())
         QVERIFY(std::fabs(c.x) == 2.5 && std::fabs(c.y) == 2.5 && std::fabs(c.z) == 2.5);
 }
 
 void CubeGeometryTest::smallEdgeIsExact()
 {
     // t = 10 / 80 = 0.125 exactly.
-    const TCubeModel model = BuildCubeModel(1, 79);
+    const TCubeModel model = firstWindowModel(1, 79);
     QCOMPARE(model.point(1).x, -5.0);
     QCOMPARE(model.point(8).y, -4.875);
     QCOMPARE(model.point(27).z, 5.0);
@@ -140,8 +158,8 @@ void CubeGeometryTest::smallEdgeIsExact()
 
 void CubeGeometryTest::scalingAAndBTogetherChangesNothing()
 {
-    const TCubeModel large = BuildCubeModel(3, 4);
-    const TCubeModel small = BuildCubeModel(0.3, 0.4);
+    const TCubeModel large = firstWindowModel(3, 4);
+    const TCubeModel small = firstWindowModel(0.3, 0.4);
     for (int n = 1; n <= 27; ++n)
         QVERIFY(near(large.point(n).x, small.point(n).x, 1e-14) && near(large.point(n).y, small.point(n).y, 1e-14)
                 && near(large.point(n).z, small.point(n).z, 1e-14));
@@ -166,14 +184,14 @@ void CubeGeometryTest::modelErrors()
     QFETCH(FloatingPointError::Kind, kind);
 
     try {
-        BuildCubeModel(a, b);
+        firstWindowModel(a, b);
         QFAIL("no error");
     } catch (const FloatingPointError &error) {
         QCOMPARE(error.kind(), kind);
     }
     // The largest and smallest edges that still work.
-    BuildCubeModel(1e308, 1e308);
-    BuildCubeModel(3e-308, 3e-308);
+    firstWindowModel(1e308, 1e308);
+    firstWindowModel(3e-308, 3e-308);
 }
 
 void CubeGeometryTest::screenPoints_data()
@@ -247,7 +265,7 @@ void CubeGeometryTest::pictureStaysInsideTheView()
     for (int i = 0; i < 2000; ++i) {
         const TCubeModel model = turnedModel(edge(generator), edge(generator), tenths(generator) / 10.0,
                                              tenths(generator) / 10.0, tenths(generator) / 10.0);
-        for (const TVec3 &p : model.latticePoints) {
+        for (const TVec3 &p : model.points()) {
             const ScreenPoint s = ProjectPoint(p, viewCentreOf693x660);
             QVERIFY(std::abs(s.x - 346) <= 312 && std::abs(s.y - 330) <= 312);
         }
@@ -299,7 +317,7 @@ void CubeGeometryTest::drawOrder()
 
     TCubeModel model = turnedModel(a, b, angles[0], angles[1], angles[2]);
     sortDrawOrder(model);
-    QCOMPARE(QList<int>(model.drawOrder.begin(), model.drawOrder.end()), order);
+    QCOMPARE(QList<int>(model.order().begin(), model.order().end()), order);
 }
 
 void CubeGeometryTest::faceTableUnpacks()
@@ -316,7 +334,7 @@ void CubeGeometryTest::everyFaceIsASideOfItsBox()
     // Each face is a rectangle side of its box: in the unturned model its four
     // corners share one coordinate at the box's bound, neighbours differ in
     // exactly one more coordinate, and the six faces cover the six sides.
-    const TCubeModel model = BuildCubeModel(3, 4);
+    const TCubeModel model = firstWindowModel(3, 4);
     for (int box = 1; box <= 8; ++box) {
         const TVec3 &c = model.centre(box);
         QSet<QString> sides;
@@ -466,10 +484,10 @@ void CubeGeometryTest::drawOrderWithTheCubeApart()
     TCubeModel model = turnedModel(9, 1, 40, 70, 0);
     explodeCubeModel(model, allAt(4), explodedScale(4));
     sortDrawOrder(model);
-    std::array<int, 8> sorted = model.drawOrder;
+    std::vector<int> sorted(model.order().begin(), model.order().end());
     std::sort(sorted.begin(), sorted.end());
-    QCOMPARE(sorted, (std::array<int, 8>{1, 2, 3, 4, 5, 6, 7, 8}));
-    for (std::size_t i = 1; i < model.drawOrder.size(); ++i)
+    QCOMPARE(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    for (std::size_t i = 1; i < model.order().size(); ++i)
         QVERIFY(model.centre(model.drawOrder[i - 1]).z >= model.centre(model.drawOrder[i]).z);
 }
 

@@ -4,6 +4,7 @@
 
 #include "geometry/paintorder.h"
 #include "geometry/projection.h"
+#include "identity/catalogue.h"
 #include "picture/cubepicture.h"
 #include "toolkit/verdana.h"
 
@@ -51,12 +52,13 @@ std::vector<bool> where(const QImage &picture, const auto &test)
 // picture's pixel x spans ratio x .. ratio (x + 1) there.
 std::vector<QLineF> faceEdges(const CubeScene &scene, qreal ratio)
 {
-    TCubeModel model = BuildCubeModel(scene.a, scene.b);
+    const double summands[] = {scene.a, scene.b};
+    TCubeModel model = BuildCubeModel(binomialCube().cut, summands);
     RotateCubeModel(model, scene.zDegrees, scene.yDegrees, scene.xDegrees);
     const ScreenPoint centre = viewCentre(viewSize.width(), viewSize.height());
     std::vector<QLineF> edges;
     for (int box = 1; box <= 8; ++box)
-        for (const Face &face : facesOf(box))
+        for (const Face &face : model.lattice.faces(box))
             for (std::size_t corner = 0; corner < 4; ++corner) {
                 const auto from = projectPointUnrounded(model.point(face[corner]), centre);
                 const auto to = projectPointUnrounded(model.point(face[(corner + 1) % 4]), centre);

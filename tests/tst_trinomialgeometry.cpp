@@ -5,8 +5,8 @@
 
 #include "formula/floatingpoint.h"
 #include "geometry/explosion.h"
+#include "geometry/paintorder.h"
 #include "geometry/projection.h"
-#include "geometry/trinomialmodel.h"
 #include "identity/catalogue.h"
 
 #include <QTest>
@@ -22,13 +22,38 @@ namespace {
 
 // The ten term groups of (a+b+c)³, in the order of its table.
 constexpr int trinomialGroups = 10;
+constexpr int boxCount = 27;
+
+// The regular lattice of (a+b+c)³: three pieces an edge.
+const Lattice lattice(CubeCut::Numbering::Regular, 3);
+
+int trinomialPoint(int i, int j, int k)
+{
+    return lattice.point(i, j, k);
+}
+
+int trinomialBox(int i, int j, int k)
+{
+    return lattice.box(i, j, k);
+}
+
+TCubeModel trinomialModel(double a, double b, double c)
+{
+    const double summands[] = {a, b, c};
+    return BuildCubeModel(trinomialCube().cut, summands);
+}
+
+double trinomialExplodedScale(double apart)
+{
+    return explodedScale(CubeCut::Apart::AlongAxes, apart);
+}
 
 using Box = std::array<TVec3, 8>; // corners (u, v, w) in binary order, u fastest
 
 // The corners of box 1..27 where the model now has it.
-Box cornersOf(const TrinomialModel &model, int box)
+Box cornersOf(const TCubeModel &model, int box)
 {
-    const auto [i, j, k] = trinomialPieces(box);
+    const auto [i, j, k] = lattice.piecesOf(box);
     Box corners;
     for (int n = 0; n < 8; ++n)
         corners[std::size_t(n)] = model.boxPoint(box, trinomialPoint(i + (n & 1), j + (n >> 1 & 1), k + (n >> 2 & 1)));
@@ -111,7 +136,7 @@ private slots:
 
 void TrinomialGeometryTest::latticeHasFourLevelsASide()
 {
-    const TrinomialModel model = BuildTrinomialModel(3, 4, 2);
+    const TCubeModel model = trinomialModel(3, 4, 2);
     // 10 / 9 a unit: the levels -5, -5 + 30/9, -5 + 70/9, 5.
     const double levels[] = {-5, -5 + 30.0 / 9, -5 + 70.0 / 9, 5};
     std::set<std::tuple<double, double, double>> distinct;
@@ -145,9 +170,9 @@ void TrinomialGeometryTest::boxesTileTheCube()
     QFETCH(double, a);
     QFETCH(double, b);
     QFETCH(double, c);
-    const TrinomialModel model = BuildTrinomialModel(a, b, c);
+    const TCubeModel model = trinomialModel(a, b, c);
     double volume = 0;
-    for (int box = 1; box <= TrinomialModel::boxCount; ++box)
+    for (int box = 1; box <= boxCount; ++box)
         volume += volumeOf(cornersOf(model, box));
     QVERIFY2(std::fabs(volume - 1000) < 1e-9, qPrintable(QString::number(volume, 'g', 17)));
 
@@ -158,8 +183,8 @@ void TrinomialGeometryTest::boxesTileTheCube()
         const auto coordinate = [axis](const TVec3 &p) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; };
         return std::pair(coordinate(corners[0]), coordinate(corners[7]));
     };
-    for (int first = 1; first <= TrinomialModel::boxCount; ++first)
-        for (int second = first + 1; second <= TrinomialModel::boxCount; ++second) {
+    for (int first = 1; first <= boxCount; ++first)
+        for (int second = first + 1; second <= boxCount; ++second) {
             double overlap = 1;
             for (int axis = 0; axis < 3; ++axis) {
                 const auto [from1, to1] = range(first, axis);
@@ -175,12 +200,12 @@ void TrinomialGeometryTest::boxesTileTheCube()
 void TrinomialGeometryTest::groupsOfTheTenTerms()
 {
     const double a = 3, b = 4, c = 2;
-    const TrinomialModel model = BuildTrinomialModel(a, b, c);
+    const TCubeModel model = trinomialModel(a, b, c);
     const int coefficients[trinomialGroups] = {1, 1, 1, 3, 3, 3, 3, 3, 3, 6};
     const double terms[trinomialGroups] = {27, 64, 8, 108, 144, 54, 36, 96, 48, 144};
     std::array<int, trinomialGroups> boxes{};
     std::array<double, trinomialGroups> volumes{};
-    for (int box = 1; box <= TrinomialModel::boxCount; ++box) {
+    for (int box = 1; box <= boxCount; ++box) {
         const int group = trinomialCube().groupOf(box);
         QVERIFY(group >= 0 && group < trinomialGroups);
         ++boxes[std::size_t(group)];
@@ -198,14 +223,14 @@ void TrinomialGeometryTest::groupsOfTheTenTerms()
 
 void TrinomialGeometryTest::everyFaceIsASideOfItsBox()
 {
-    const TrinomialModel model = BuildTrinomialModel(3, 4, 2);
-    for (int box = 1; box <= TrinomialModel::boxCount; ++box) {
+    const TCubeModel model = trinomialModel(3, 4, 2);
+    for (int box = 1; box <= boxCount; ++box) {
         std::set<int> cornerPoints;
-        const auto [i, j, k] = trinomialPieces(box);
+        const auto [i, j, k] = lattice.piecesOf(box);
         for (int n = 0; n < 8; ++n)
             cornerPoints.insert(trinomialPoint(i + (n & 1), j + (n >> 1 & 1), k + (n >> 2 & 1)));
         std::set<std::set<int>> distinctFaces;
-        for (const Face &face : trinomialFacesOf(box)) {
+        for (const Face &face : lattice.faces(box)) {
             std::set<int> points(face.begin(), face.end());
             QCOMPARE(int(points.size()), 4);
             for (int point : face)
@@ -233,10 +258,10 @@ void TrinomialGeometryTest::everyFaceIsASideOfItsBox()
 void TrinomialGeometryTest::modelErrors()
 {
     // A sum so small that 10 / (a+b+c) exceeds a double.
-    QVERIFY_THROWS_EXCEPTION(FloatingPointError, BuildTrinomialModel(1e-310, 1e-310, 1e-310));
+    QVERIFY_THROWS_EXCEPTION(FloatingPointError, trinomialModel(1e-310, 1e-310, 1e-310));
     const double infinity = std::numeric_limits<double>::infinity();
     try {
-        BuildTrinomialModel(1, infinity, 1);
+        trinomialModel(1, infinity, 1);
         QFAIL("no error for an infinite b");
     } catch (const FloatingPointError &error) {
         QCOMPARE(error.kind(), FloatingPointError::Kind::InvalidOperation);
@@ -248,9 +273,10 @@ void TrinomialGeometryTest::modelErrors()
 // both cubes share.
 void TrinomialGeometryTest::turnKeepsTheLattice()
 {
-    TrinomialModel trinomial = BuildTrinomialModel(3, 4, 2);
-    TCubeModel binomial = BuildCubeModel(3, 6);
-    rotateTrinomialModel(trinomial, 40, 70, 0);
+    TCubeModel trinomial = trinomialModel(3, 4, 2);
+    const double binomialSummands[] = {3, 6};
+    TCubeModel binomial = BuildCubeModel(binomialCube().cut, binomialSummands);
+    RotateCubeModel(trinomial, 40, 70, 0);
     RotateCubeModel(binomial, 40, 70, 0);
     // Corner (3, 3, 3) of the trinomial's lattice is the binomial's point 27.
     const TVec3 &t = trinomial.point(trinomialPoint(3, 3, 3));
@@ -284,23 +310,23 @@ void TrinomialGeometryTest::drawOrderAgainstADepthReference()
     int checkedPoints = 0;
     for (int round = 0; round < 1000; ++round) {
         const double a = length(random), b = length(random), c = length(random);
-        TrinomialModel model = BuildTrinomialModel(a, b, c);
+        TCubeModel model = trinomialModel(a, b, c);
         const double z = angle(random), y = angle(random), x = angle(random);
-        rotateTrinomialModel(model, z, y, x);
+        RotateCubeModel(model, z, y, x);
         if (apart) {
-            std::array<double, TrinomialModel::boxCount> distances;
+            std::array<double, boxCount> distances;
             const double common = distance(random);
             for (double &d : distances)
                 d = common + (random() % 4 == 0 ? distance(random) : 0);
-            explodeTrinomialModel(model, distances, trinomialExplodedScale(common));
+            explodeCubeModel(model, distances, trinomialExplodedScale(common));
         }
-        sortTrinomialDrawOrder(model);
-        std::array<int, TrinomialModel::boxCount> paintedAt;
-        for (int position = 0; position < TrinomialModel::boxCount; ++position)
+        sortDrawOrder(model);
+        std::array<int, boxCount> paintedAt;
+        for (int position = 0; position < boxCount; ++position)
             paintedAt[std::size_t(model.drawOrder[std::size_t(position)] - 1)] = position;
 
-        std::array<Box, TrinomialModel::boxCount> boxes;
-        for (int box = 1; box <= TrinomialModel::boxCount; ++box)
+        std::array<Box, boxCount> boxes;
+        for (int box = 1; box <= boxCount; ++box)
             boxes[std::size_t(box - 1)] = cornersOf(model, box);
         const double extent = 9; // the sphere around the closed cube, radius 5√3
         for (int gx = 0; gx < grid; ++gx)
@@ -310,7 +336,7 @@ void TrinomialGeometryTest::drawOrderAgainstADepthReference()
                 int nearest = 0, lastPainted = 0;
                 double nearestDepth = std::numeric_limits<double>::infinity();
                 double secondDepth = nearestDepth;
-                for (int box = 1; box <= TrinomialModel::boxCount; ++box) {
+                for (int box = 1; box <= boxCount; ++box) {
                     const std::optional<Span> span = sightThrough(boxes[std::size_t(box - 1)], px, py);
                     // A line that only grazes a box says nothing.
                     if (!span || span->leave - span->enter < 1e-7)
@@ -344,13 +370,13 @@ void TrinomialGeometryTest::drawOrderAgainstADepthReference()
 void TrinomialGeometryTest::apartCubeStaysInTheClosedCubesSphere()
 {
     for (double apart : {0.5, 2.0, 4.0, 100.0}) {
-        TrinomialModel model = BuildTrinomialModel(1, 7, 2);
-        rotateTrinomialModel(model, 33, 71, 12);
-        std::array<double, TrinomialModel::boxCount> distances;
+        TCubeModel model = trinomialModel(1, 7, 2);
+        RotateCubeModel(model, 33, 71, 12);
+        std::array<double, boxCount> distances;
         distances.fill(apart);
-        explodeTrinomialModel(model, distances, trinomialExplodedScale(apart));
+        explodeCubeModel(model, distances, trinomialExplodedScale(apart));
         double farthest = 0;
-        for (int box = 1; box <= TrinomialModel::boxCount; ++box)
+        for (int box = 1; box <= boxCount; ++box)
             for (const TVec3 &p : cornersOf(model, box))
                 farthest = std::max(farthest, std::hypot(p.x, p.y, p.z));
         QVERIFY2(farthest <= closedCubeRadius + 1e-9, qPrintable(QString::number(farthest)));

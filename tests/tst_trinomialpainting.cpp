@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of the cube of (a+b+c)³, read back pixel by pixel.
 
-#include "geometry/trinomialmodel.h"
+#include "geometry/lattice.h"
 #include "identity/catalogue.h"
 #include "picture/boxcolours.h"
 #include "picture/cubepicture.h"
@@ -19,6 +19,12 @@ namespace {
 // The ten term groups of (a+b+c)³, in the order of its table.
 constexpr int trinomialGroups = 10;
 
+// Box (i, j, k) of (a+b+c)³: the pieces a, b or c along x, y and z.
+int trinomialBox(int i, int j, int k)
+{
+    return Lattice(CubeCut::Numbering::Regular, 3).box(i, j, k);
+}
+
 constexpr QRgb white = qRgb(255, 255, 255);
 constexpr QRgb black = qRgb(0, 0, 0);
 
@@ -31,6 +37,7 @@ constexpr QRgb groupColours[trinomialGroups] = {
 CubeScene trinomialScene(double a, double b, double c, double z, double y, double x)
 {
     CubeScene scene;
+    scene.identity = &trinomialCube();
     scene.a = a;
     scene.b = b;
     scene.c = c;

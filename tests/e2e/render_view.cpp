@@ -12,7 +12,6 @@
 // edge is 10), --units the faces divided into unit squares, --c the cube of
 // (a+b+c)³ (the unchecked items are then its groups).
 
-#include "geometry/trinomialmodel.h"
 #include "identity/catalogue.h"
 #include "picture/cubepicture.h"
 #include "toolkit/numbertext.h"
@@ -26,9 +25,6 @@
 #include <cstring>
 
 namespace {
-
-// The ten term groups of (a+b+c)³, in the order of its table.
-constexpr int trinomialGroups = 10;
 
 constexpr QSize viewSize(693, 660);
 
@@ -82,14 +78,18 @@ int main(int argc, char **argv)
     scene.zDegrees = shownDegrees(argv[5]);
     scene.apart = apart;
     scene.unitSquares = units;
-    if (c)
+    if (c) {
+        scene.identity = &trinomialCube();
         scene.c = readNumber(QString::fromLocal8Bit(c));
-    const int boxItems = c ? trinomialGroups : 8;
+    }
+    // The items of the check list that are not checked.
+    const Identity &identity = scene.shownIdentity();
+    const int boxItems = int(identity.checkItems.size());
     for (int i = 8; i < argc; ++i) {
         const int item = std::atoi(argv[i]);
         if (item >= 0 && item < boxItems) {
-            for (int box = 1; box <= (c ? TrinomialModel::boxCount : 8); ++box)
-                if (c ? trinomialCube().groupOf(box) == item : box - 1 == item)
+            for (int box = 1; box <= identity.boxCount(); ++box)
+                if (identity.checkItemOfBox[std::size_t(box - 1)] == item)
                     scene.shown.box[std::size_t(box - 1)] = false;
         } else if (item == boxItems) {
             scene.shown.labels = false;
