@@ -2,25 +2,8 @@
 #include "formula/practicetasks.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
-
-int tableRowOf(AskedValue asked)
-{
-    switch (asked) {
-    case AskedValue::CubeOfA:
-        return 0;
-    case AskedValue::ThreeASquaredB:
-        return 1;
-    case AskedValue::ThreeABSquared:
-        return 2;
-    case AskedValue::CubeOfB:
-        return 3;
-    case AskedValue::Sum:
-    case AskedValue::CubeOfSum:
-        break;
-    }
-    return 4;
-}
 
 std::optional<TaskLevel> taskLevel(int number)
 {
@@ -98,17 +81,18 @@ std::vector<NumberPair> worksheetPairs(WorksheetSet set, int count)
     return pairs;
 }
 
-std::vector<PracticeTask> practiceTasks(TaskLevel level, int count, std::uint64_t seed)
+std::vector<PracticeTask> practiceTasks(TaskLevel level, int count, std::uint64_t seed, int rows)
 {
     TaskDice dice(seed);
-    // Every value once in a shuffled order, then more at random.
-    std::vector<AskedValue> asked(allAskedValues.begin(), allAskedValues.end());
+    // Every row once in a shuffled order, then more at random.
+    std::vector<int> asked(static_cast<std::size_t>(rows));
+    std::iota(asked.begin(), asked.end(), 0);
     for (std::size_t i = asked.size(); i > 1; --i)
         std::swap(asked[i - 1], asked[std::size_t(dice.below(int(i)))]);
     while (int(asked.size()) < count) {
-        AskedValue next;
+        int next;
         do
-            next = allAskedValues[std::size_t(dice.below(int(allAskedValues.size())))];
+            next = dice.below(rows);
         while (next == asked.back());
         asked.push_back(next);
     }
@@ -116,13 +100,13 @@ std::vector<PracticeTask> practiceTasks(TaskLevel level, int count, std::uint64_
 
     std::vector<NumberPair> pairs;
     std::vector<PracticeTask> tasks;
-    for (AskedValue value : asked) {
+    for (int row : asked) {
         NumberPair pair;
         do
             pair = randomPair(level, dice);
         while (alreadyIn(pairs, pair) && pairs.size() < 40);
         pairs.push_back(pair);
-        tasks.push_back({std::move(pair), value});
+        tasks.push_back({std::move(pair), row});
     }
     return tasks;
 }

@@ -7,18 +7,6 @@
 #include <string>
 #include <vector>
 
-// What a task asks for: one of the four terms, their sum, or the cube of
-// a+b. The sum and the cube of the sum are the same number, as in the table.
-enum class AskedValue { CubeOfA, ThreeASquaredB, ThreeABSquared, CubeOfB, Sum, CubeOfSum };
-
-inline constexpr std::array<AskedValue, 6> allAskedValues{AskedValue::CubeOfA, AskedValue::ThreeASquaredB,
-                                                          AskedValue::ThreeABSquared, AskedValue::CubeOfB,
-                                                          AskedValue::Sum, AskedValue::CubeOfSum};
-
-// The row of the (a+b)³ table that holds the asked value: 0..3 the terms,
-// 4 the sum, which is the cube of a+b.
-int tableRowOf(AskedValue asked);
-
 // How hard the numbers are. Every value of every level is an exact decimal
 // with at most three places, so the table shows it exactly.
 enum class TaskLevel {
@@ -78,13 +66,15 @@ struct WorksheetSet
 // the first sheets of a set are the same however many are made.
 std::vector<NumberPair> worksheetPairs(WorksheetSet set, int count);
 
-// A practice task: the pair, and what is asked.
+// A practice task: the pair, and what is asked: a row of the identity's
+// table (of (a+b)³: a³, 3a²b, 3ab², b³, the sum, (a+b)³).
 struct PracticeTask
 {
     NumberPair pair;
-    AskedValue asked = AskedValue::CubeOfA;
+    int row = 0;
 };
 
-// `count` tasks of the level. Each of the six values is asked at least once
-// where count allows, never the same twice in a row, and no pair twice.
-std::vector<PracticeTask> practiceTasks(TaskLevel level, int count, std::uint64_t seed);
+// `count` tasks of the level for a table of `rows` rows (two at least). Each row is asked
+// at least once where count allows, never the same twice in a row, and no
+// pair twice.
+std::vector<PracticeTask> practiceTasks(TaskLevel level, int count, std::uint64_t seed, int rows);

@@ -41,14 +41,14 @@ Identity makeBinomialCube()
         {cubeB, u"b³", {45, -45}},
     };
     cube.rows = {
-        {u"a³", RowValue::Term, 0},
-        {u"3a²b", RowValue::Term, 1},
-        {u"3ab²", RowValue::Term, 2},
-        {u"b³", RowValue::Term, 3},
+        TableRow::ofTerm(u"a³", 0),
+        TableRow::ofTerm(u"3a²b", 1),
+        TableRow::ofTerm(u"3ab²", 2),
+        TableRow::ofTerm(u"b³", 3),
         // The sum of the four terms is the cube of a+b: the table shows that
         // double, and below the identity the same text again.
-        {u"Summe", RowValue::ProductForm},
-        {u"a³+3a²b+3ab²+b³ =", RowValue::SameAsAbove},
+        {u"Summe", RowValue::ProductForm, 0, RowValue::SumOfTerms, u"die Summe a³ + 3a²b + 3ab² + b³", u"Summe"},
+        {u"a³+3a²b+3ab²+b³ =", RowValue::SameAsAbove, 0, RowValue::ProductForm, u"(a+b)³", u"(a+b)³"},
     };
     cube.productForm.factors = {SignedSum{{1, 1}}, SignedSum{{1, 1}}, SignedSum{{1, 1}}};
     cube.productForm.factorCount = 3;
@@ -107,9 +107,10 @@ Identity makeTrinomialCube()
         {boxBC2, u"bc²", {30}}, {boxABC, u"abc", {-30}},
     };
     for (int term = 0; term < int(cube.terms.size()); ++term)
-        cube.rows.push_back({cube.terms[std::size_t(term)].caption, RowValue::Term, term});
-    cube.rows.push_back({u"Summe", RowValue::SumOfTerms});
-    cube.rows.push_back({u"(a+b+c)³ =", RowValue::ProductForm});
+        cube.rows.push_back(TableRow::ofTerm(cube.terms[std::size_t(term)].caption, term));
+    cube.rows.push_back({u"Summe", RowValue::SumOfTerms, 0, RowValue::SumOfTerms,
+                         u"die Summe a³ + b³ + c³ + 3a²b + 3ab² + 3a²c + 3ac² + 3b²c + 3bc² + 6abc", u"Summe"});
+    cube.rows.push_back({u"(a+b+c)³ =", RowValue::ProductForm, 0, RowValue::ProductForm, u"(a+b+c)³", u"(a+b+c)³"});
     cube.productForm.factors = {SignedSum{{1, 1, 1}}, SignedSum{{1, 1, 1}}, SignedSum{{1, 1, 1}}};
     cube.productForm.factorCount = 3;
     // 27 boxes: only their nearer faces, half the fills.

@@ -41,6 +41,21 @@ struct TableRow
     std::u16string_view caption; // "Summe", "(a+b+c)³ ="
     RowValue value = RowValue::Term;
     int term = 0; // for a row of a term
+    // What the row stands for where practice asks for it and explains it:
+    // the first window's "Summe" row shows the product's double (the two
+    // are the same number), but it is the sum of the terms. A term row
+    // stands for its term.
+    RowValue meaning = RowValue::Term;
+    // How practice asks for it ("die Summe a³ + 3a²b + 3ab² + b³") and how
+    // the sheets of a set name it ("Summe"); the caption where empty.
+    std::u16string_view askedName;
+    std::u16string_view shortName;
+
+    // The row of a term, named by its caption.
+    static TableRow ofTerm(std::u16string_view caption, int term)
+    {
+        return {caption, RowValue::Term, term, RowValue::Term, {}, {}};
+    }
 };
 
 // The pieces of the picture that show one term: their colour (which is also

@@ -94,14 +94,13 @@ void Lesson::composeClassroomFunctions(const std::vector<ViewPart *> &windowEntr
         new CubeBuild(host, buildTable, [this] { return m_controls.timer->isEnabled(); }, m_identity));
     m_unitSquares = m_viewCommands->add(new UnitSquares(host, [this] { return summands(); }, namesOf(m_identity)));
     if (m_identity.practised) {
-        Practice::Window practised{c.summandFields[0], c.summandFields[1], {}};
-        std::copy_n(c.rowValues.begin(), practised.values.size(), practised.values.begin());
-        m_practice = m_viewCommands->add(new Practice(host, practised));
+        const Practice::Window practised{c.summandFields[0], c.summandFields[1], c.rowValues};
+        m_practice = m_viewCommands->add(new Practice(host, practised, m_identity));
     }
     m_pictureOut = m_viewCommands->add(new PictureOut(host, shownScene, viewSize));
     m_worksheetOut = m_viewCommands->add(new WorksheetOut(host, [this] { return worksheet(); }));
     if (m_identity.practised)
-        m_worksheetSetOut = m_viewCommands->add(new WorksheetSetOut(host));
+        m_worksheetSetOut = m_viewCommands->add(new WorksheetSetOut(host, m_identity));
     m_presentation =
         m_viewCommands->add(new Presentation(host, {c.inputPanel, c.termTable}, {c.inputPanel}, c.clientSize));
     m_keyTurning = m_viewCommands->add(new KeyTurning(host, {c.xAngle, c.yAngle, c.zAngle}, m_paintEnabled));

@@ -2,6 +2,7 @@
 #include "lesson/practice.h"
 
 #include "picture/cubepicture.h"
+#include "identity/identity.h"
 #include "picture/viewdescription.h"
 #include "practice/practicedialog.h"
 #include "toolkit/errorreport.h"
@@ -16,26 +17,25 @@
 
 namespace {
 
-constexpr int sumRow = 4;
-constexpr int cubeOfSumRow = 5;
-
-// The boxes (0 .. 7) of each asked term; the sum and (a+b)³ are the whole cube.
-std::vector<std::size_t> boxesOf(AskedValue asked)
+// The boxes (0 ..) of the term a row asks for; the sum and the product are
+// the whole cube.
+std::vector<std::size_t> boxesOf(const Identity &identity, int row)
 {
-    switch (asked) {
-    case AskedValue::CubeOfA:
-        return {0};
-    case AskedValue::ThreeASquaredB:
-        return {1, 2, 3};
-    case AskedValue::ThreeABSquared:
-        return {4, 5, 6};
-    case AskedValue::CubeOfB:
-        return {7};
-    case AskedValue::Sum:
-    case AskedValue::CubeOfSum:
-        break;
-    }
-    return {};
+    std::vector<std::size_t> boxes;
+    const TableRow &tableRow = identity.rows[std::size_t(row)];
+    if (tableRow.meaning != RowValue::Term)
+        return boxes;
+    const int group = identity.terms[std::size_t(tableRow.term)].group;
+    for (int box = 1; box <= identity.boxCount(); ++box)
+        if (identity.groupOf(box) == group)
+            boxes.push_back(std::size_t(box - 1));
+    return boxes;
+}
+
+// Whether a row shows the sum, by whichever way it is worked out.
+bool showsTheSum(const Identity &identity, std::size_t row)
+{
+    return identity.rows[row].meaning != RowValue::Term;
 }
 
 // The pupil needs the cube and the table while answering: the dialog goes
@@ -65,10 +65,11 @@ void placeBesideWindow(QWidget *dialog, const QWidget *window)
 
 } // namespace
 
-Practice::Practice(const CubeViewHost &host, const Window &window)
+Practice::Practice(const CubeViewHost &host, const Window &window, const Identity &identity)
     : ViewPart(Section::Pieces)
     , m_host(host)
     , m_window(window)
+    , m_identity(identity)
 {
     m_action = new QAction(QStringLiteral("Üben …"), this);
     m_action->setToolTip(QStringLiteral("Aufgaben zum Selbstrechnen: das Programm prüft die Antwort"));
@@ -88,7 +89,7 @@ Practice::~Practice()
 void Practice::open()
 {
     if (!m_dialog) {
-        m_dialog = new PracticeDialog(m_host.view->window());
+        m_dialog = new PracticeDialog(m_host.view->window(), m_identity);
         m_dialog->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_dialog, &PracticeDialog::taskChanged, this, [this] { m_host.errors->run([this] { showTask(); }); });
         connect(m_dialog, &PracticeDialog::taskDone, this, [this] { m_host.errors->run([this] { showValue(); }); });
@@ -105,7 +106,7 @@ void Practice::open()
 
 bool Practice::hidesSum() const
 {
-    return m_hidden && (m_asked == sumRow || m_asked == cubeOfSumRow);
+    return m_hidden && m_asked >= 0 && showsTheSum(m_identity, std::size_t(m_asked));
 }
 
 void Practice::showTask()
@@ -121,10 +122,10 @@ void Practice::showTask()
         m_typedB = m_window.b->text();
     }
     const PracticeTask &task = series.task();
-    m_asked = int(task.asked);
+    m_asked = task.row;
     m_hidden = true;
     for (std::size_t row = 0; row < m_window.values.size(); ++row) {
-        const bool hidden = int(row) == m_asked || (hidesSum() && (row == sumRow || row == cubeOfSumRow));
+        const bool hidden = int(row) == m_asked || (hidesSum() && showsTheSum(m_identity, row));
         m_window.values[row]->setConcealed(hidden);
     }
     setNumbers(QString::fromStdString(task.pair.a), QString::fromStdString(task.pair.b));
@@ -168,12 +169,12 @@ void Practice::addTo(CubeScene &scene) const
 {
     if (m_asked < 0)
         return;
-    for (std::size_t box : boxesOf(AskedValue(m_asked)))
+    for (std::size_t box : boxesOf(m_identity, m_asked))
         scene.arriving[box] = std::max(scene.arriving[box], drawnOut);
 }
 
 void Practice::describe(CubeViewState &state) const
 {
-    if (m_asked >= 0 && !boxesOf(AskedValue(m_asked)).empty())
-        state.drawnOutTerm = PracticeSeries::shortNameOf(AskedValue(m_asked));
+    if (m_asked >= 0 && !boxesOf(m_identity, m_asked).empty())
+        state.drawnOutTerm = PracticeSeries::shortNameOf(m_identity, m_asked);
 }

@@ -8,10 +8,11 @@
 #include <QPointer>
 #include <QString>
 
-#include <array>
+#include <vector>
 
 class Label;
 class QLineEdit;
+struct Identity;
 
 // "Üben …" (U on the view): the pupil computes, the program checks. The
 // window shows each task's a and b and its cube, the boxes of the term
@@ -24,16 +25,16 @@ class Practice : public ViewPart
 
 public:
     // What the practice changes in the window: the fields of a and b, and
-    // the value labels of the table in the order of the asked values
-    // (a³, 3a²b, 3ab², b³, the sum, (a+b)³).
+    // the value labels of the table, a row each of the identity's table.
     struct Window
     {
         QLineEdit *a = nullptr;
         QLineEdit *b = nullptr;
-        std::array<Label *, 6> values{};
+        std::vector<Label *> values;
     };
 
-    Practice(const CubeViewHost &host, const Window &window);
+    // Tasks on the identity's table, which has two summands.
+    Practice(const CubeViewHost &host, const Window &window, const Identity &identity);
     ~Practice() override;
 
     // Opens the dialog with a new series, or brings it forward.
@@ -62,6 +63,7 @@ private:
 
     CubeViewHost m_host;
     Window m_window;
+    const Identity &m_identity;
     QAction *m_action = nullptr;
     QPointer<PracticeDialog> m_dialog;
     // The window's numbers before the first task, given back at the end.

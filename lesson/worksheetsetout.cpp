@@ -22,9 +22,10 @@ const QString printTitle = QStringLiteral("Arbeitsblätter drucken");
 
 } // namespace
 
-WorksheetSetOut::WorksheetSetOut(const CubeViewHost &host)
+WorksheetSetOut::WorksheetSetOut(const CubeViewHost &host, const Identity &identity)
     : ViewPart(Section::Out)
     , m_host(host)
+    , m_identity(identity)
 {
     m_action = new QAction(QStringLiteral("Arbeitsblätter …"), this);
     m_action->setToolTip(QStringLiteral("Arbeitsblätter mit Lücken zum Ausfüllen, jedes mit eigenen Zahlen, "
@@ -36,7 +37,7 @@ void WorksheetSetOut::open()
 {
     if (!m_dialog) {
         m_dialog = new WorksheetSetDialog(
-            m_host.view->window(), [this](const WorksheetSetChoice &choice) { save(choice); },
+            m_host.view->window(), m_identity, [this](const WorksheetSetChoice &choice) { save(choice); },
             [this](const WorksheetSetChoice &choice) { print(choice); });
         m_dialog->setAttribute(Qt::WA_DeleteOnClose);
     }

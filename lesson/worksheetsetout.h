@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+struct Identity;
 struct WorksheetSetChoice;
 
 // "Arbeitsblätter …": worksheets to hand out, a different pair a, b on each
@@ -17,7 +18,8 @@ class WorksheetSetOut : public ViewPart
     Q_OBJECT
 
 public:
-    explicit WorksheetSetOut(const CubeViewHost &host);
+    // Sets of the identity's worksheets.
+    WorksheetSetOut(const CubeViewHost &host, const Identity &identity);
 
     // Opens the dialog, or brings it forward.
     void open();
@@ -33,6 +35,7 @@ public:
 
 private:
     CubeViewHost m_host;
+    const Identity &m_identity;
     QAction *m_action = nullptr;
     QPointer<WorksheetSetDialog> m_dialog;
 };

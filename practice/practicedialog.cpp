@@ -41,8 +41,10 @@ QStringList taskLevelNames()
             QStringLiteral("Eine Nachkommastelle (0,1 bis 9,9)"), QStringLiteral("Gemischt")};
 }
 
-PracticeDialog::PracticeDialog(QWidget *parent)
+PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     : QDialog(parent)
+    , m_identity(identity)
+    , m_series({}, identity)
 {
     setObjectName(QStringLiteral("practiceDialog"));
     setWindowTitle(QStringLiteral("Üben"));
@@ -127,7 +129,9 @@ void PracticeDialog::startNew()
     QSettings settings = programSettings();
     settings.setValue(levelKey, level);
     settings.setValue(countKey, m_count->value());
-    start(PracticeSeries(practiceTasks(TaskLevel(level), m_count->value(), QRandomGenerator::global()->generate64())));
+    start(PracticeSeries(practiceTasks(TaskLevel(level), m_count->value(), QRandomGenerator::global()->generate64(),
+                                       int(m_identity.rows.size())),
+                         m_identity));
 }
 
 void PracticeDialog::start(PracticeSeries series)

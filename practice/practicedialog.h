@@ -21,7 +21,8 @@ class PracticeDialog : public QDialog
     Q_OBJECT
 
 public:
-    explicit PracticeDialog(QWidget *parent);
+    // Tasks on the rows of the identity's table.
+    explicit PracticeDialog(QWidget *parent, const Identity &identity = binomialCube());
 
     // A new series of the level and length chosen in the dialog.
     void startNew();
@@ -48,6 +49,7 @@ private:
     void goOn();
     void say(const QString &text);
 
+    const Identity &m_identity;
     PracticeSeries m_series;
     QComboBox *m_level = nullptr;
     QSpinBox *m_count = nullptr;

@@ -25,100 +25,208 @@ QString shown(Extended value)
     return tableValueText(checked::toDouble(value));
 }
 
+QString textOf(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
+QString superscript(int power)
+{
+    static const char16_t *const digits[] = {u"⁰", u"¹", u"²", u"³", u"⁴", u"⁵", u"⁶", u"⁷", u"⁸", u"⁹"};
+    return power >= 0 && power < 10 ? QString::fromUtf16(digits[power]) : QString::number(power);
+}
+
+std::array<double, 2> numbersOf(const PracticeTask &task)
+{
+    return {numberOf(task.pair.a), numberOf(task.pair.b)};
+}
+
+// A coefficient as the first factor: none for 1, a sign for −1.
+void addCoefficient(QStringList &factors, int coefficient)
+{
+    if (coefficient != 1 && coefficient != -1)
+        factors << QString::number(coefficient);
+}
+
+QString signedProduct(const QStringList &factors, int coefficient)
+{
+    return (coefficient == -1 ? QStringLiteral("-") : QString()) + factors.join(QStringLiteral(" · "));
+}
+
+// The factors of a term with the numbers put in: "3 · 2² · 5", "2³", "-2²".
+QString termHint(const Monomial &term, const PracticeTask &task)
+{
+    const std::string *const typed[] = {&task.pair.a, &task.pair.b};
+    QStringList factors;
+    addCoefficient(factors, term.coefficient);
+    for (std::size_t summand = 0; summand < std::size(typed); ++summand)
+        if (term.powers[summand] > 0)
+            factors << shown(*typed[summand]) + (term.powers[summand] > 1 ? superscript(term.powers[summand]) : QString());
+    return signedProduct(factors, term.coefficient);
+}
+
+// The same with the powers worked out: "3 · 4 · 5"; a power alone is
+// written out as a product, "2 · 2 · 2".
+QString termWorking(const Monomial &term, const PracticeTask &task)
+{
+    const std::string *const typed[] = {&task.pair.a, &task.pair.b};
+    QStringList factors;
+    std::size_t summandsIn = 0;
+    for (std::size_t summand = 0; summand < std::size(typed); ++summand)
+        summandsIn += term.powers[summand] > 0;
+    if ((term.coefficient == 1 || term.coefficient == -1) && summandsIn == 1) {
+        for (std::size_t summand = 0; summand < std::size(typed); ++summand)
+            for (int power = 0; power < term.powers[summand]; ++power)
+                factors << shown(*typed[summand]);
+        return signedProduct(factors, term.coefficient);
+    }
+    addCoefficient(factors, term.coefficient);
+    for (std::size_t summand = 0; summand < std::size(typed); ++summand) {
+        const Extended x = numberOf(*typed[summand]);
+        Extended power = x;
+        for (int times = 1; times < term.powers[summand]; ++times)
+            power *= x;
+        if (term.powers[summand] > 0)
+            factors << shown(power);
+    }
+    return signedProduct(factors, term.coefficient);
+}
+
+// A factor of the product with the numbers put in: "2 + 5", "2 − 5".
+QString factorHint(const SignedSum &factor, const PracticeTask &task)
+{
+    const std::string *const typed[] = {&task.pair.a, &task.pair.b};
+    QString text;
+    for (std::size_t summand = 0; summand < std::size(typed); ++summand) {
+        const int sign = factor.signs[summand];
+        if (sign == 0)
+            continue;
+        if (text.isEmpty())
+            text = (sign < 0 ? QStringLiteral("−") : QString()) + shown(*typed[summand]);
+        else
+            text += (sign < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ")) + shown(*typed[summand]);
+    }
+    return text;
+}
+
+Extended factorValue(const SignedSum &factor, const PracticeTask &task)
+{
+    const std::string *const typed[] = {&task.pair.a, &task.pair.b};
+    Extended value = 0;
+    for (std::size_t summand = 0; summand < std::size(typed); ++summand)
+        if (factor.signs[summand] != 0)
+            value = value + (factor.signs[summand] < 0 ? -Extended(numberOf(*typed[summand])) : Extended(numberOf(*typed[summand])));
+    return value;
+}
+
+bool factorsAlike(const ProductForm &product)
+{
+    for (std::size_t factor = 1; factor < product.factorCount; ++factor)
+        if (product.factors[factor].signs != product.factors[0].signs)
+            return false;
+    return true;
+}
+
+// "(2 + 5)³", or "(2 + 5) · (2 − 5)".
+QString productHint(const ProductForm &product, const PracticeTask &task)
+{
+    if (factorsAlike(product))
+        return QStringLiteral("(%1)").arg(factorHint(product.factors[0], task)) + superscript(int(product.factorCount));
+    QStringList factors;
+    for (std::size_t factor = 0; factor < product.factorCount; ++factor)
+        factors << QStringLiteral("(%1)").arg(factorHint(product.factors[factor], task));
+    return factors.join(QStringLiteral(" · "));
+}
+
+// "7³", or "7 · (−3)".
+QString productWorking(const ProductForm &product, const PracticeTask &task)
+{
+    if (factorsAlike(product))
+        return shown(factorValue(product.factors[0], task)) + superscript(int(product.factorCount));
+    QStringList factors;
+    for (std::size_t factor = 0; factor < product.factorCount; ++factor) {
+        const QString value = shown(factorValue(product.factors[factor], task));
+        factors << (value.startsWith(QLatin1Char('-')) ? QStringLiteral("(%1)").arg(value) : value);
+    }
+    return factors.join(QStringLiteral(" · "));
+}
+
 } // namespace
 
-PracticeSeries::PracticeSeries(std::vector<PracticeTask> tasks)
+PracticeSeries::PracticeSeries(std::vector<PracticeTask> tasks, const Identity &identity)
     : m_tasks(std::move(tasks))
+    , m_identity(&identity)
     , m_wrong(m_tasks.size(), 0)
     , m_solved(m_tasks.size(), false)
 {
 }
 
-QString PracticeSeries::nameOf(AskedValue asked)
+QString PracticeSeries::nameOf(const Identity &identity, int row)
 {
-    switch (asked) {
-    case AskedValue::CubeOfA:
-        return QStringLiteral("a³");
-    case AskedValue::ThreeASquaredB:
-        return QStringLiteral("3a²b");
-    case AskedValue::ThreeABSquared:
-        return QStringLiteral("3ab²");
-    case AskedValue::CubeOfB:
-        return QStringLiteral("b³");
-    case AskedValue::Sum:
-        return QStringLiteral("die Summe a³ + 3a²b + 3ab² + b³");
-    case AskedValue::CubeOfSum:
+    const TableRow &tableRow = identity.rows[std::size_t(row)];
+    return textOf(tableRow.askedName.empty() ? tableRow.caption : tableRow.askedName);
+}
+
+QString PracticeSeries::shortNameOf(const Identity &identity, int row)
+{
+    const TableRow &tableRow = identity.rows[std::size_t(row)];
+    return textOf(tableRow.shortName.empty() ? tableRow.caption : tableRow.shortName);
+}
+
+QString PracticeSeries::valueText(const Identity &identity, const PracticeTask &task)
+{
+    const std::array<double, 2> summands = numbersOf(task);
+    return tableValueText(tableValue(identity, std::size_t(task.row), summands));
+}
+
+QString PracticeSeries::hintOf(const Identity &identity, const PracticeTask &task)
+{
+    const TableRow &row = identity.rows[std::size_t(task.row)];
+    switch (row.meaning) {
+    case RowValue::Term:
+        return termHint(identity.terms[std::size_t(row.term)].monomial, task);
+    case RowValue::SumOfTerms: {
+        // The terms' values as the table shows them, a negative one taken away.
+        QString sum;
+        for (std::size_t term = 0; term < identity.rows.size(); ++term) {
+            if (identity.rows[term].value != RowValue::Term)
+                continue;
+            const QString value = valueText(identity, {task.pair, int(term)});
+            if (sum.isEmpty())
+                sum = value;
+            else if (value.startsWith(QLatin1Char('-')))
+                sum += QStringLiteral(" − ") + value.mid(1);
+            else
+                sum += QStringLiteral(" + ") + value;
+        }
+        return sum;
+    }
+    case RowValue::ProductForm:
+    case RowValue::SameAsAbove:
         break;
     }
-    return QStringLiteral("(a+b)³");
+    return productHint(identity.productForm, task);
 }
 
-QString PracticeSeries::shortNameOf(AskedValue asked)
+QString PracticeSeries::workingOf(const Identity &identity, const PracticeTask &task)
 {
-    return asked == AskedValue::Sum ? QStringLiteral("Summe") : nameOf(asked);
-}
-
-QString PracticeSeries::valueText(const PracticeTask &task)
-{
-    const double summands[] = {numberOf(task.pair.a), numberOf(task.pair.b)};
-    return tableValueText(tableValue(binomialCube(), std::size_t(tableRowOf(task.asked)), summands));
-}
-
-QString PracticeSeries::hintOf(const PracticeTask &task)
-{
-    const QString a = shown(task.pair.a);
-    const QString b = shown(task.pair.b);
-    switch (task.asked) {
-    case AskedValue::CubeOfA:
-        return a + QStringLiteral("³");
-    case AskedValue::ThreeASquaredB:
-        return QStringLiteral("3 · %1² · %2").arg(a, b);
-    case AskedValue::ThreeABSquared:
-        return QStringLiteral("3 · %1 · %2²").arg(a, b);
-    case AskedValue::CubeOfB:
-        return b + QStringLiteral("³");
-    case AskedValue::Sum: {
-        QStringList terms;
-        for (AskedValue term : {AskedValue::CubeOfA, AskedValue::ThreeASquaredB, AskedValue::ThreeABSquared,
-                                AskedValue::CubeOfB})
-            terms << valueText({task.pair, term});
-        return terms.join(QStringLiteral(" + "));
-    }
-    case AskedValue::CubeOfSum:
-        break;
-    }
-    return QStringLiteral("(%1 + %2)³").arg(a, b);
-}
-
-QString PracticeSeries::workingOf(const PracticeTask &task)
-{
-    const Extended a = numberOf(task.pair.a);
-    const Extended b = numberOf(task.pair.b);
-    const QString value = valueText(task);
+    const TableRow &row = identity.rows[std::size_t(task.row)];
     QString between;
-    switch (task.asked) {
-    case AskedValue::CubeOfA:
-        between = QStringLiteral("%1 · %1 · %1").arg(shown(task.pair.a));
+    switch (row.meaning) {
+    case RowValue::Term:
+        between = termWorking(identity.terms[std::size_t(row.term)].monomial, task);
         break;
-    case AskedValue::ThreeASquaredB:
-        between = QStringLiteral("3 · %1 · %2").arg(shown(a * a), shown(task.pair.b));
+    case RowValue::SumOfTerms:
         break;
-    case AskedValue::ThreeABSquared:
-        between = QStringLiteral("3 · %1 · %2").arg(shown(task.pair.a), shown(b * b));
-        break;
-    case AskedValue::CubeOfB:
-        between = QStringLiteral("%1 · %1 · %1").arg(shown(task.pair.b));
-        break;
-    case AskedValue::Sum:
-        break;
-    case AskedValue::CubeOfSum:
-        between = shown(a + b) + QStringLiteral("³");
+    case RowValue::ProductForm:
+    case RowValue::SameAsAbove:
+        between = productWorking(identity.productForm, task);
         break;
     }
-    QString working = hintOf(task);
+    QString working = hintOf(identity, task);
     if (!between.isEmpty())
         working += QStringLiteral(" = ") + between;
-    return working + QStringLiteral(" = ") + value;
+    return working + QStringLiteral(" = ") + valueText(identity, task);
 }
 
 QString PracticeSeries::question() const
@@ -126,10 +234,11 @@ QString PracticeSeries::question() const
     if (isOver())
         return QString();
     const PracticeTask &current = task();
-    return QStringLiteral("Aufgabe %1 von %2: a = %3 und b = %4. Wie groß ist %5?")
+    return QStringLiteral("Aufgabe %1 von %2: %3 = %4 und %5 = %6. Wie groß ist %7?")
         .arg(m_index + 1)
         .arg(count())
-        .arg(shown(current.pair.a), shown(current.pair.b), nameOf(current.asked));
+        .arg(textOf(identity().summands[0].name), shown(current.pair.a), textOf(identity().summands[1].name),
+             shown(current.pair.b), nameOf(identity(), current.row));
 }
 
 PracticeSeries::Reply PracticeSeries::answer(const QString &text)
@@ -145,8 +254,8 @@ PracticeSeries::Reply PracticeSeries::answer(const QString &text)
                                        .arg(text.trimmed())};
 
     const PracticeTask &current = task();
-    const QString value = valueText(current);
-    const QString name = shortNameOf(current.asked);
+    const QString value = valueText(identity(), current);
+    const QString name = shortNameOf(identity(), current.row);
     int &wrong = m_wrong[std::size_t(m_index)];
     if (answerIsExactly(reading, numberText(value))) {
         m_solved[std::size_t(m_index)] = true;
@@ -155,9 +264,9 @@ PracticeSeries::Reply PracticeSeries::answer(const QString &text)
     }
     ++wrong;
     if (wrong == 1)
-        return {Outcome::Hint, QStringLiteral("Falsch. Tipp: %1 = %2").arg(name, hintOf(current))};
+        return {Outcome::Hint, QStringLiteral("Falsch. Tipp: %1 = %2").arg(name, hintOf(identity(), current))};
     m_done = true;
-    return {Outcome::Shown, QStringLiteral("Falsch. Richtig ist %1, denn %2 = %3.").arg(value, name, workingOf(current))};
+    return {Outcome::Shown, QStringLiteral("Falsch. Richtig ist %1, denn %2 = %3.").arg(value, name, workingOf(identity(), current))};
 }
 
 void PracticeSeries::next()
@@ -193,15 +302,15 @@ QString PracticeSeries::summary() const
                        .arg(rightAtSecondTry());
     // Each value that went wrong once, in the order of the table.
     QStringList wrongValues;
-    for (AskedValue asked : allAskedValues) {
+    for (int row = 0; row < int(identity().rows.size()); ++row) {
         int times = 0;
         for (std::size_t i = 0; i < m_tasks.size(); ++i)
-            if (m_tasks[i].asked == asked)
+            if (m_tasks[i].row == row)
                 times += m_wrong[i] > 0;
         if (times == 1)
-            wrongValues << shortNameOf(asked);
+            wrongValues << shortNameOf(identity(), row);
         else if (times > 1)
-            wrongValues << QStringLiteral("%1 (%2-mal)").arg(shortNameOf(asked)).arg(times);
+            wrongValues << QStringLiteral("%1 (%2-mal)").arg(shortNameOf(identity(), row)).arg(times);
     }
     if (wrongValues.isEmpty())
         return text + QStringLiteral(" Kein Fehler!");

@@ -2,17 +2,19 @@
 #pragma once
 
 #include "formula/practicetasks.h"
+#include "identity/catalogue.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
-// A series of practice tasks and how the pupil fares: an answer is right
-// when it is exactly the value the table shows for the task's a and b; a
-// first wrong answer gets a hint (the term with the numbers put in), a
-// second one the value and how it comes about. Typing that is no number
-// is not counted as an answer.
+// A series of practice tasks on an identity of two summands and how the
+// pupil fares: an answer is right when it is exactly the value the table
+// shows for the task's a and b; a first wrong answer gets a hint (the term
+// with the numbers put in), a second one the value and how it comes about.
+// Typing that is no number is not counted as an answer. Every name, value
+// and hint comes from the identity's table.
 class PracticeSeries
 {
 public:
@@ -28,7 +30,9 @@ public:
         QString text;
     };
 
-    explicit PracticeSeries(std::vector<PracticeTask> tasks = {});
+    explicit PracticeSeries(std::vector<PracticeTask> tasks = {}, const Identity &identity = binomialCube());
+
+    const Identity &identity() const { return *m_identity; }
 
     int count() const { return int(m_tasks.size()); }
     // 0 .. count(); count() once the series is over.
@@ -49,20 +53,21 @@ public:
     int rightAtFirstTry() const;
     int rightAtSecondTry() const;
 
-    // How a value is called: "a³", "3a²b", "die Summe a³ + 3a²b + 3ab² + b³", "(a+b)³".
-    static QString nameOf(AskedValue asked);
-    // The short name the table gives the value: "a³", …, "Summe", "(a+b)³".
-    static QString shortNameOf(AskedValue asked);
+    // How a row's value is called: "a³", "3a²b", "die Summe a³ + 3a²b + 3ab² + b³", "(a+b)³".
+    static QString nameOf(const Identity &identity, int row);
+    // The short name the sheets give it: "a³", …, "Summe", "(a+b)³".
+    static QString shortNameOf(const Identity &identity, int row);
     // The value as the table shows it. Throws FloatingPointError where it
     // cannot be computed (never for the numbers of a level).
-    static QString valueText(const PracticeTask &task);
+    static QString valueText(const Identity &identity, const PracticeTask &task);
     // The term with the numbers put in: "3 · 2² · 5".
-    static QString hintOf(const PracticeTask &task);
+    static QString hintOf(const Identity &identity, const PracticeTask &task);
     // From the numbers to the value: "3 · 2² · 5 = 3 · 4 · 5 = 60".
-    static QString workingOf(const PracticeTask &task);
+    static QString workingOf(const Identity &identity, const PracticeTask &task);
 
 private:
     std::vector<PracticeTask> m_tasks;
+    const Identity *m_identity;
     // Wrong answers given to each task (0, 1, 2), and whether it was solved.
     std::vector<int> m_wrong;
     std::vector<bool> m_solved;

@@ -27,6 +27,29 @@
 
 #include <memory>
 
+// The rows of the first window's table that a task asks for.
+enum FirstWindowRow { CubeOfA, ThreeASquaredB, ThreeABSquared, CubeOfB, Sum, CubeOfSum };
+
+// An identity with a negative term and a product of two unlike factors, as
+// the binomial formulas have: (a+b)(a−b) = a² − b².
+const Identity &differenceOfSquares()
+{
+    static const Identity identity = [] {
+        Identity product;
+        product.title = u"(a+b)(a−b)";
+        product.summands = {{u"a", u"5"}, {u"b", u"2"}};
+        product.terms = {{{1, {2, 0}}, u"a²", 0}, {{-1, {0, 2}}, u"−b²", 1}};
+        product.rows = {TableRow::ofTerm(u"a²", 0),
+                        TableRow::ofTerm(u"−b²", 1),
+                        {u"Summe", RowValue::SumOfTerms, 0, RowValue::SumOfTerms, u"die Summe a² − b²", u"Summe"},
+                        {u"(a+b)(a−b) =", RowValue::ProductForm, 0, RowValue::ProductForm, u"(a+b)(a−b)", u"(a+b)(a−b)"}};
+        product.productForm.factors = {SignedSum{{1, 1}}, SignedSum{{1, -1}}};
+        product.productForm.factorCount = 2;
+        return product;
+    }();
+    return identity;
+}
+
 class PracticeTest : public QObject
 {
     Q_OBJECT
@@ -39,6 +62,8 @@ private slots:
     void seriesPlayedByKeys();
     void windowShowsTheTaskAndIsGivenBack();
     void askedSumIsToldByNothing();
+    void hintsComeFromTheIdentity_data();
+    void hintsComeFromTheIdentity();
 
 private:
     // Types the answer into the dialog's field and presses Enter.
@@ -86,10 +111,10 @@ void PracticeTest::seriesPlayedByKeys()
 {
     PracticeDialog *dialog = openByKey();
     QVERIFY(dialog);
-    dialog->start(PracticeSeries({{{"2", "5"}, AskedValue::ThreeASquaredB},
-                                  {{"3", "4"}, AskedValue::CubeOfB},
-                                  {{"1.5", "2"}, AskedValue::Sum},
-                                  {{"2", "3"}, AskedValue::CubeOfSum}}));
+    dialog->start(PracticeSeries({{{"2", "5"}, ThreeASquaredB},
+                                  {{"3", "4"}, CubeOfB},
+                                  {{"1.5", "2"}, Sum},
+                                  {{"2", "3"}, CubeOfSum}}));
     const auto reply = [dialog] { return dialog->replyLabel()->text(); };
     const auto heard = [dialog] { return dialog->announcer()->lastMessage(); };
     QCOMPARE(dialog->questionLabel()->text(), QStringLiteral("Aufgabe 1 von 4: a = 2 und b = 5. Wie groß ist 3a²b?"));
@@ -146,7 +171,7 @@ void PracticeTest::windowShowsTheTaskAndIsGivenBack()
     const QImage before = w.PB7->picture();
     PracticeDialog *dialog = openByKey();
     QVERIFY(dialog);
-    dialog->start(PracticeSeries({{{"2", "5"}, AskedValue::ThreeASquaredB}, {{"1.5", "2"}, AskedValue::CubeOfA}}));
+    dialog->start(PracticeSeries({{{"2", "5"}, ThreeASquaredB}, {{"1.5", "2"}, CubeOfA}}));
 
     // The task's numbers, its boxes drawn out of the cube, its value hidden.
     QCOMPARE(w.E35->text(), QStringLiteral("2"));
@@ -208,7 +233,7 @@ void PracticeTest::askedSumIsToldByNothing()
     TFchem &w = *m_window;
     PracticeDialog *dialog = openByKey();
     QVERIFY(dialog);
-    dialog->start(PracticeSeries({{{"2", "3"}, AskedValue::CubeOfSum}, {{"2", "3"}, AskedValue::CubeOfA}}));
+    dialog->start(PracticeSeries({{{"2", "3"}, CubeOfSum}, {{"2", "3"}, CubeOfA}}));
     for (Label *value : {w.L79, w.L80})
         QVERIFY(value->isConcealed());
     QCOMPARE(w.L80->accessibleName(), QStringLiteral("a³+3a²b+3ab²+b³: gesucht"));
@@ -216,6 +241,58 @@ void PracticeTest::askedSumIsToldByNothing()
     answer(QStringLiteral("125"));
     QCOMPARE(w.E35->accessibleDescription(), QStringLiteral("Summe 125"));
     QVERIFY(!w.L79->isConcealed());
+}
+
+Q_DECLARE_METATYPE(const Identity *)
+
+void PracticeTest::hintsComeFromTheIdentity_data()
+{
+    QTest::addColumn<const Identity *>("identity");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("working"); // the hint, then " = " and on
+
+    const Identity *first = &binomialCube();
+    const Identity *product = &differenceOfSquares();
+    QTest::newRow("a term with its coefficient") << first << int(ThreeABSquared) << "2" << "5"
+                                                 << "a = 2 und b = 5. Wie groß ist 3ab²?"
+                                                 << "3 · 2 · 5² = 3 · 2 · 25 = 150";
+    QTest::newRow("the sum of the terms, worked out by the table")
+        << first << int(Sum) << "1.5" << "2" << "a = 1,5 und b = 2. Wie groß ist die Summe a³ + 3a²b + 3ab² + b³?"
+        << "3,375 + 13,5 + 18 + 8 = 42,875";
+    QTest::newRow("a cube of a sum") << first << int(CubeOfSum) << "2" << "3" << "a = 2 und b = 3. Wie groß ist (a+b)³?"
+                                     << "(2 + 3)³ = 5³ = 125";
+    QTest::newRow("a square alone") << product << 0 << "5" << "2" << "a = 5 und b = 2. Wie groß ist a²?"
+                                    << "5² = 5 · 5 = 25";
+    QTest::newRow("a negative term") << product << 1 << "5" << "2" << "a = 5 und b = 2. Wie groß ist −b²?"
+                                     << "-2² = -2 · 2 = -4";
+    QTest::newRow("a negative term is taken away in the sum")
+        << product << 2 << "5" << "2" << "a = 5 und b = 2. Wie groß ist die Summe a² − b²?" << "25 − 4 = 21";
+    QTest::newRow("unlike factors") << product << 3 << "5" << "2" << "a = 5 und b = 2. Wie groß ist (a+b)(a−b)?"
+                                    << "(5 + 2) · (5 − 2) = 7 · 3 = 21";
+    QTest::newRow("a negative factor in brackets") << product << 3 << "2" << "5"
+                                                   << "a = 2 und b = 5. Wie groß ist (a+b)(a−b)?"
+                                                   << "(2 + 5) · (2 − 5) = 7 · (-3) = -21";
+}
+
+// What practice asks and explains comes from the identity's table: its
+// terms with their coefficients and signs, its sum and its product form.
+void PracticeTest::hintsComeFromTheIdentity()
+{
+    QFETCH(const Identity *, identity);
+    QFETCH(int, row);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, question);
+    QFETCH(QString, working);
+
+    const PracticeTask task{{a.toStdString(), b.toStdString()}, row};
+    const PracticeSeries series({task}, *identity);
+    QCOMPARE(series.question(), QStringLiteral("Aufgabe 1 von 1: ") + question);
+    QCOMPARE(PracticeSeries::workingOf(*identity, task), working);
+    QVERIFY(working.startsWith(PracticeSeries::hintOf(*identity, task) + QStringLiteral(" = ")));
 }
 
 QTEST_MAIN(PracticeTest)

@@ -39,6 +39,9 @@ private slots:
 
 namespace {
 
+// The rows of the first window's table: a³, 3a²b, 3ab², b³, the sum, (a+b)³.
+constexpr int firstWindowRows = 6;
+
 // A number of a task in tenths, from its text ("7", "2.3").
 int tenthsOf(const std::string &typed)
 {
@@ -176,25 +179,26 @@ void PracticeTasksTest::setsOfEarlierVersionsComeBack()
 void PracticeTasksTest::seriesAsksEveryValueNeverTwiceInARow()
 {
     for (std::uint64_t seed = 1; seed <= 50; ++seed) {
-        const std::vector<PracticeTask> tasks = practiceTasks(TaskLevel::WholeToTwenty, 10, seed);
+        const std::vector<PracticeTask> tasks = practiceTasks(TaskLevel::WholeToTwenty, 10, seed, firstWindowRows);
         QCOMPARE(int(tasks.size()), 10);
-        std::set<AskedValue> asked;
+        std::set<int> asked;
         for (std::size_t i = 0; i < tasks.size(); ++i) {
-            asked.insert(tasks[i].asked);
+            asked.insert(tasks[i].row);
             if (i > 0)
-                QVERIFY(tasks[i].asked != tasks[i - 1].asked);
+                QVERIFY(tasks[i].row != tasks[i - 1].row);
             for (std::size_t j = 0; j < i; ++j)
                 QVERIFY(!(tasks[i].pair == tasks[j].pair));
         }
-        QCOMPARE(int(asked.size()), int(allAskedValues.size()));
+        QCOMPARE(int(asked.size()), firstWindowRows);
+        QVERIFY(*asked.begin() == 0 && *asked.rbegin() == firstWindowRows - 1);
         // A seed gives the same series again.
-        const std::vector<PracticeTask> again = practiceTasks(TaskLevel::WholeToTwenty, 10, seed);
+        const std::vector<PracticeTask> again = practiceTasks(TaskLevel::WholeToTwenty, 10, seed, firstWindowRows);
         for (std::size_t i = 0; i < tasks.size(); ++i)
-            QVERIFY(again[i].pair == tasks[i].pair && again[i].asked == tasks[i].asked);
+            QVERIFY(again[i].pair == tasks[i].pair && again[i].row == tasks[i].row);
     }
-    QCOMPARE(int(practiceTasks(TaskLevel::OneDecimal, 3, 1).size()), 3);
+    QCOMPARE(int(practiceTasks(TaskLevel::OneDecimal, 3, 1, firstWindowRows).size()), 3);
     // More tasks than a level has pairs: still a full series.
-    QCOMPARE(int(practiceTasks(TaskLevel::WholeToTen, 60, 1).size()), 60);
+    QCOMPARE(int(practiceTasks(TaskLevel::WholeToTen, 60, 1, firstWindowRows).size()), 60);
 }
 
 void PracticeTasksTest::everyValueOfALevelIsShownExactly_data()

@@ -259,7 +259,7 @@ void RandomSessionTest::practise(TFchem &w)
     const PracticeSeries &series = dialog->series();
     QString answer;
     if (!series.isOver() && !series.taskDone()) {
-        const QString right = PracticeSeries::valueText(series.task());
+        const QString right = PracticeSeries::valueText(series.identity(), series.task());
         const QString answers[] = {right, right + QStringLiteral("1"), QStringLiteral("x"), QString()};
         answer = answers[pick(int(std::size(answers)))];
     }

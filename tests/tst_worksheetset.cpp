@@ -161,8 +161,7 @@ void WorksheetSetTest::blanksWhereTheValuesWouldBe()
 {
     QFETCH(QList<bool>, blanks);
     WorksheetSetChoice choice = choiceOf(2345, 1);
-    for (std::size_t value = 0; value < 6; ++value)
-        choice.blanks[value] = blanks[qsizetype(value)];
+    choice.blanks.assign(blanks.begin(), blanks.end());
     choice.solutions = false;
     const QString sheet = pages(choice).value(0);
     QVERIFY2(withoutSpace(sheet).contains(QStringLiteral("a=4")), qPrintable(sheet));

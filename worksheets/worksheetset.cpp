@@ -2,7 +2,6 @@
 #include "worksheets/worksheetset.h"
 
 #include "fileout/picturefile.h"
-#include "picture/boxcolours.h"
 #include "practice/practiceseries.h"
 #include "toolkit/numbertext.h"
 
@@ -11,27 +10,26 @@ namespace {
 // The view's size in the window: the cube is drawn as the window draws it.
 constexpr QSize viewSize(693, 660);
 
-struct RowLook
+QString textOf(std::u16string_view text)
 {
-    bool hasSwatch;
-    QRgb swatch;
-};
-constexpr std::array<RowLook, 6> rowLooks{{{true, BoxColours::cubeA},
-                                           {true, BoxColours::boxA2B},
-                                           {true, BoxColours::boxAB2},
-                                           {true, BoxColours::cubeB},
-                                           {false, 0},
-                                           {false, 0}}};
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
 
-// The six rows of a sheet of the set, each value blank where chosen.
-std::vector<WorksheetRow> rowsOf(const NumberPair &pair, const std::array<bool, 6> &blanks)
+// The rows of a sheet of the set, a row of the identity's table each, the
+// terms on their colours, each value blank where chosen.
+std::vector<WorksheetRow> rowsOf(const Identity &identity, const NumberPair &pair, const std::vector<bool> &blanks)
 {
     std::vector<WorksheetRow> rows;
-    for (AskedValue asked : allAskedValues) {
-        const std::size_t row = std::size_t(asked);
-        WorksheetRow sheetRow{PracticeSeries::shortNameOf(asked), PracticeSeries::valueText({pair, asked}),
-                              rowLooks[row].hasSwatch, rowLooks[row].swatch, blanks[row]};
-        if (blanks[row])
+    for (int row = 0; row < int(identity.rows.size()); ++row) {
+        const TableRow &tableRow = identity.rows[std::size_t(row)];
+        const bool blank = std::size_t(row) >= blanks.size() || blanks[std::size_t(row)];
+        WorksheetRow sheetRow{PracticeSeries::shortNameOf(identity, row), PracticeSeries::valueText(identity, {pair, row}),
+                              false, 0, blank};
+        if (tableRow.value == RowValue::Term) {
+            sheetRow.hasSwatch = true;
+            sheetRow.swatch = identity.groups[std::size_t(identity.terms[std::size_t(tableRow.term)].group)].colour;
+        }
+        if (blank)
             sheetRow.value.clear();
         rows.push_back(sheetRow);
     }
@@ -50,16 +48,26 @@ QString setLabelOf(WorksheetSet set, int sheet)
     return QStringLiteral("Serie %1-%2").arg(set.number).arg(sheet);
 }
 
+QString sheetTitleOf(const Identity &identity)
+{
+    if (&identity == catalogue().front())
+        return QStringLiteral("Tessaron");
+    return QStringLiteral("Tessaron – ") + textOf(identity.title);
+}
+
 std::vector<Worksheet> setWorksheets(const WorksheetSetChoice &choice, const QDate &date)
 {
     std::vector<Worksheet> sheets;
     const std::vector<NumberPair> pairs = worksheetPairs(choice.set, choice.variants);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const Identity &identity = *choice.identity;
         Worksheet sheet;
-        sheet.title = QStringLiteral("Tessaron");
+        sheet.title = sheetTitleOf(identity);
+        sheet.identity = textOf(identity.expansion);
         sheet.a = shownNumber(pairs[i].a);
         sheet.b = shownNumber(pairs[i].b);
-        sheet.rows = rowsOf(pairs[i], choice.blanks);
+        sheet.rows = rowsOf(identity, pairs[i], choice.blanks);
+        sheet.scene.identity = &identity;
         sheet.scene.a = ReadNumber(pairs[i].a);
         sheet.scene.b = ReadNumber(pairs[i].b);
         sheet.viewSize = viewSize;
@@ -79,7 +87,7 @@ std::vector<WorksheetSolution> setSolutions(const WorksheetSetChoice &choice)
     const std::vector<NumberPair> pairs = worksheetPairs(choice.set, choice.variants);
     for (std::size_t i = 0; i < pairs.size(); ++i)
         solutions.push_back({setLabelOf(choice.set, int(i) + 1), shownNumber(pairs[i].a), shownNumber(pairs[i].b),
-                             rowsOf(pairs[i], {})});
+                             rowsOf(*choice.identity, pairs[i], std::vector<bool>(choice.identity->rows.size(), false))});
     return solutions;
 }
 

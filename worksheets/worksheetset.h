@@ -3,6 +3,7 @@
 
 #include "fileout/filefailure.h"
 #include "formula/practicetasks.h"
+#include "identity/catalogue.h"
 #include "worksheets/worksheet.h"
 
 #include <QDate>
@@ -12,15 +13,18 @@
 #include <optional>
 #include <vector>
 
-// What the teacher chose for a set of worksheets: the set (its number names
-// the level and the numbers), how many sheets, which of the six values are
-// blanks (a³, 3a²b, 3ab², b³, the sum, (a+b)³), the cube on the sheets or
-// not, the solution pages or not, and black and white.
+// What the teacher chose for a set of worksheets: the identity, the set (its
+// number names the level and the numbers), how many sheets, which rows of
+// the identity's table are blanks (of (a+b)³: a³, 3a²b, 3ab², b³, the sum,
+// (a+b)³), the cube on the sheets or not, the solution pages or not, and
+// black and white.
 struct WorksheetSetChoice
 {
+    const Identity *identity = &binomialCube();
     WorksheetSet set;
     int variants = 1;
-    std::array<bool, 6> blanks{true, true, true, true, true, true};
+    // A row each; a row not listed is a blank.
+    std::vector<bool> blanks;
     bool picture = true;
     bool solutions = true;
     bool blackAndWhite = false;
@@ -28,6 +32,10 @@ struct WorksheetSetChoice
 
 // "Serie 4711-3": the set's number and the sheet's (1 ..).
 QString setLabelOf(WorksheetSet set, int sheet);
+
+// "Tessaron" on the sheets of the first window's identity, "Tessaron –
+// (a+b+c)³" on those of another.
+QString sheetTitleOf(const Identity &identity);
 
 // The sheets of the set: each its own pair a, b, in the start view of the
 // cube. Every value comes from the term table's own computation and format.

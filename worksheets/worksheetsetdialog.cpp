@@ -27,9 +27,11 @@ constexpr int defaultVariants = 4;
 
 } // namespace
 
-WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, std::function<void(const WorksheetSetChoice &)> save,
+WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, const Identity &identity,
+                                       std::function<void(const WorksheetSetChoice &)> save,
                                        std::function<void(const WorksheetSetChoice &)> print)
     : QDialog(parent)
+    , m_identity(identity)
 {
     setObjectName(QStringLiteral("worksheetSetDialog"));
     setWindowTitle(QStringLiteral("Arbeitsblätter"));
@@ -61,13 +63,13 @@ WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, std::function<void(const
     form->addRow(QStringLiteral("S&erie:"), m_set);
 
     auto *blanks = new QGridLayout;
-    for (AskedValue asked : allAskedValues) {
-        const std::size_t value = std::size_t(asked);
-        auto *box = new QCheckBox(PracticeSeries::shortNameOf(asked), this);
+    for (int row = 0; row < int(identity.rows.size()); ++row) {
+        const QString name = PracticeSeries::shortNameOf(identity, row);
+        auto *box = new QCheckBox(name, this);
         box->setChecked(true);
-        box->setAccessibleName(QStringLiteral("Lücke für %1").arg(PracticeSeries::shortNameOf(asked)));
-        m_blanks[value] = box;
-        blanks->addWidget(box, int(value) / 3, int(value) % 3);
+        box->setAccessibleName(QStringLiteral("Lücke für %1").arg(name));
+        m_blanks.push_back(box);
+        blanks->addWidget(box, row / 3, row % 3);
     }
     form->addRow(QStringLiteral("Lücken:"), blanks);
 
@@ -112,6 +114,7 @@ void WorksheetSetDialog::setNumberEdited()
 std::optional<WorksheetSetChoice> WorksheetSetDialog::choice()
 {
     WorksheetSetChoice choice;
+    choice.identity = &m_identity;
     if (m_set->text().isEmpty()) {
         choice.set = WorksheetSet::of(TaskLevel(m_level->currentIndex() + 1), QRandomGenerator::global()->generate64());
         // Shown, so that the same sheets can be made again.
@@ -133,8 +136,8 @@ std::optional<WorksheetSetChoice> WorksheetSetDialog::choice()
         choice.set.number = number;
     }
     choice.variants = m_variants->value();
-    for (std::size_t value = 0; value < m_blanks.size(); ++value)
-        choice.blanks[value] = m_blanks[value]->isChecked();
+    for (const QCheckBox *blank : m_blanks)
+        choice.blanks.push_back(blank->isChecked());
     choice.picture = m_picture->isChecked();
     choice.solutions = m_solutions->isChecked();
     choice.blackAndWhite = m_blackAndWhite->isChecked();

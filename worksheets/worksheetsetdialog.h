@@ -27,7 +27,7 @@ class WorksheetSetDialog : public QDialog
 public:
     // `save` and `print` write the set the teacher chose; they say
     // themselves what went wrong.
-    WorksheetSetDialog(QWidget *parent, std::function<void(const WorksheetSetChoice &)> save,
+    WorksheetSetDialog(QWidget *parent, const Identity &identity, std::function<void(const WorksheetSetChoice &)> save,
                        std::function<void(const WorksheetSetChoice &)> print);
 
     // The choice as it stands, with a new set drawn where the field is
@@ -51,7 +51,8 @@ private:
     QSpinBox *m_variants = nullptr;
     QComboBox *m_level = nullptr;
     QLineEdit *m_set = nullptr;
-    std::array<QCheckBox *, 6> m_blanks{};
+    const Identity &m_identity;
+    std::vector<QCheckBox *> m_blanks;
     QCheckBox *m_picture = nullptr;
     QCheckBox *m_solutions = nullptr;
     QCheckBox *m_blackAndWhite = nullptr;
