@@ -25,6 +25,12 @@ QString shown(Extended value)
     return tableValueText(checked::toDouble(value));
 }
 
+QString writtenText(const ExactDecimal &value)
+{
+    const std::u16string text = writtenAsTheTableWrites(value);
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
 QString textOf(std::u16string_view text)
 {
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
@@ -250,7 +256,9 @@ PracticeSeries::Reply PracticeSeries::answer(const QString &text)
         return {Outcome::NoAnswer, QStringLiteral("Bitte eine Zahl eingeben.")};
     if (reading.kind == AnswerReading::Kind::NotANumber)
         return {Outcome::NoAnswer, QStringLiteral("„%1“ ist keine Zahl. Bitte nur Ziffern und ein Komma "
-                                                  "eingeben, zum Beispiel 12,5.")
+                                                  "eingeben, zum Beispiel 12,5; große Zahlen mit Punkten oder "
+                                                  "Leerzeichen zwischen je drei Ziffern, zum Beispiel 12.345,5 oder "
+                                                  "12 345,5.")
                                        .arg(text.trimmed())};
 
     const PracticeTask &current = task();
@@ -263,10 +271,19 @@ PracticeSeries::Reply PracticeSeries::answer(const QString &text)
         return {Outcome::Right, QStringLiteral("Richtig! %1 = %2").arg(name, value)};
     }
     ++wrong;
+    // A point that can be read two ways was read both: say so.
+    const QString readings =
+        reading.alsoReadAs ? QStringLiteral(" („%1“ gelesen als %2 und als %3.)")
+                                 .arg(text.trimmed(), writtenText(reading.value),
+                                      writtenText(*reading.alsoReadAs))
+                           : QString();
     if (wrong == 1)
-        return {Outcome::Hint, QStringLiteral("Falsch. Tipp: %1 = %2").arg(name, hintOf(identity(), current))};
+        return {Outcome::Hint,
+                QStringLiteral("Falsch. Tipp: %1 = %2").arg(name, hintOf(identity(), current)) + readings};
     m_done = true;
-    return {Outcome::Shown, QStringLiteral("Falsch. Richtig ist %1, denn %2 = %3.").arg(value, name, workingOf(identity(), current))};
+    return {Outcome::Shown, QStringLiteral("Falsch. Richtig ist %1, denn %2 = %3.")
+                                    .arg(value, name, workingOf(identity(), current))
+                                + readings};
 }
 
 void PracticeSeries::next()

@@ -64,6 +64,8 @@ private slots:
     void askedSumIsToldByNothing();
     void hintsComeFromTheIdentity_data();
     void hintsComeFromTheIdentity();
+    void germanNumbersInTheAnswer_data();
+    void germanNumbersInTheAnswer();
 
 private:
     // Types the answer into the dialog's field and presses Enter.
@@ -293,6 +295,46 @@ void PracticeTest::hintsComeFromTheIdentity()
     QCOMPARE(series.question(), QStringLiteral("Aufgabe 1 von 1: ") + question);
     QCOMPARE(PracticeSeries::workingOf(*identity, task), working);
     QVERIFY(working.startsWith(PracticeSeries::hintOf(*identity, task) + QStringLiteral(" = ")));
+}
+
+void PracticeTest::germanNumbersInTheAnswer_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("reply");
+
+    QTest::newRow("the sum with a point between groups") << "5" << "7" << int(Sum) << "1.728"
+                                                         << "Richtig! Summe = 1728";
+    QTest::newRow("(a+b)³ with a blank between groups") << "5" << "7" << int(CubeOfSum) << "1 728"
+                                                        << "Richtig! (a+b)³ = 1728";
+    QTest::newRow("points before a decimal comma") << "12.5" << "1" << int(CubeOfA) << "1.953,125"
+                                                   << "Richtig! a³ = 1953,125";
+    QTest::newRow("a negative term in groups") << "-10" << "3" << int(CubeOfA) << "-1.000" << "Richtig! a³ = -1000";
+    QTest::newRow("a decimal point that cannot part groups") << "5" << "7" << int(CubeOfA) << "1.25"
+                                                             << "Falsch. Tipp: a³ = 5³";
+    QTest::newRow("wrong either way, and both ways said")
+        << "5" << "7" << int(ThreeABSquared) << "7.350"
+        << "Falsch. Tipp: 3ab² = 3 · 5 · 7² („7.350“ gelesen als 7,35 und als 7350.)";
+    QTest::newRow("not a number: both ways of writing shown")
+        << "5" << "7" << int(CubeOfA) << "1,2,5"
+        << "„1,2,5“ ist keine Zahl. Bitte nur Ziffern und ein Komma eingeben, zum Beispiel 12,5; große Zahlen mit "
+           "Punkten oder Leerzeichen zwischen je drei Ziffern, zum Beispiel 12.345,5 oder 12 345,5.";
+}
+
+// A German pupil writes one thousand seven hundred and twenty-eight as
+// "1.728": it is right, and where a wrong answer could be read two ways, the
+// reply says how it was read.
+void PracticeTest::germanNumbersInTheAnswer()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, row);
+    QFETCH(QString, answer);
+    QFETCH(QString, reply);
+    PracticeSeries series({{{a.toStdString(), b.toStdString()}, row}});
+    QCOMPARE(series.answer(answer).text, reply);
 }
 
 QTEST_MAIN(PracticeTest)

@@ -35,6 +35,8 @@ private slots:
     void answersAreRead();
     void anAnswerCountsOnlyWhenExact_data();
     void anAnswerCountsOnlyWhenExact();
+    void germanNumbersAreRead_data();
+    void germanNumbersAreRead();
 };
 
 namespace {
@@ -302,6 +304,61 @@ void PracticeTasksTest::anAnswerCountsOnlyWhenExact_data()
     QTest::newRow("grouped") << "1 331" << "1331" << true;
     QTest::newRow("not a number") << "x" << "343" << false;
     QTest::newRow("a value the table writes in exponent form") << "1" << " 1,3E+0036" << false;
+    QTest::newRow("a point parting groups") << "1.728" << "1728" << true;
+    QTest::newRow("the same point as a decimal point") << "1.728" << "1,728" << true;
+    QTest::newRow("points before a decimal comma") << "12.345,5" << "12345,5" << true;
+    QTest::newRow("blanks before a decimal comma") << "12 345,5" << "12345,5" << true;
+    QTest::newRow("a negative sum in groups") << "-1.331" << "-1331" << true;
+    QTest::newRow("a point that cannot part groups") << "17.28" << "1728" << false;
+    QTest::newRow("neither reading") << "1.729" << "1728" << false;
+    QTest::newRow("several points part groups") << "1.234.567" << "1234567" << true;
+}
+
+// As German schools write numbers: points or blanks between groups of three
+// before a decimal comma; a lone point read both ways where it can part
+// groups, else a decimal point.
+void PracticeTasksTest::germanNumbersAreRead_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("value"); // as the table writes it; empty: not a number
+    QTest::addColumn<QString>("alsoReadAs");
+    QTest::newRow("points between groups before a comma") << "12.345,5" << "12345,5" << "";
+    QTest::newRow("blanks between groups before a comma") << "12 345,5" << "12345,5" << "";
+    QTest::newRow("one thousand seven hundred and twenty-eight") << "1.728" << "1,728" << "1728";
+    QTest::newRow("a point that can part groups after two digits") << "74.589" << "74,589" << "74589";
+    QTest::newRow("a decimal point before one digit") << "1.5" << "1,5" << "";
+    QTest::newRow("a decimal point before four digits") << "74.5890" << "74,589" << "";
+    QTest::newRow("a decimal point after four digits") << "1234.5" << "1234,5" << "";
+    QTest::newRow("a decimal point after groups of blanks") << "12 345.678" << "12345,678" << "";
+    QTest::newRow("several points part groups") << "1.234.567" << "1234567" << "";
+    QTest::newRow("negative, grouped by points") << "-12.345,5" << "-12345,5" << "";
+    QTest::newRow("negative, read both ways") << QString::fromUtf8("\u22121.000") << "-1" << "-1000";
+    QTest::newRow("zero read both ways") << "0.000" << "0" << "0";
+    QTest::newRow("a point at the end") << "12." << "12" << "";
+    QTest::newRow("a group of two after a point") << "1.23.456" << "" << "";
+    QTest::newRow("points and blanks mixed") << "1.234 567,5" << "" << "";
+    QTest::newRow("a point after the comma") << "1,234.5" << "" << "";
+    QTest::newRow("a first group of four before points") << "1234.567.890" << "" << "";
+}
+
+void PracticeTasksTest::germanNumbersAreRead()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, value);
+    QFETCH(QString, alsoReadAs);
+    const auto written = [](const ExactDecimal &decimal) {
+        const std::u16string text = writtenAsTheTableWrites(decimal);
+        return QString::fromUtf16(text.data(), qsizetype(text.size()));
+    };
+    const AnswerReading reading =
+        readAnswer(std::u16string_view(reinterpret_cast<const char16_t *>(answer.utf16()), std::size_t(answer.size())));
+    if (value.isEmpty()) {
+        QCOMPARE(int(reading.kind), int(AnswerReading::Kind::NotANumber));
+        return;
+    }
+    QCOMPARE(int(reading.kind), int(AnswerReading::Kind::Number));
+    QCOMPARE(written(reading.value), value);
+    QCOMPARE(reading.alsoReadAs ? written(*reading.alsoReadAs) : QString(), alsoReadAs);
 }
 
 void PracticeTasksTest::anAnswerCountsOnlyWhenExact()
