@@ -9,6 +9,7 @@
 #include "interaction/paintgate.h"
 #include "lesson/aboutbox.h"
 #include "lesson/cubebuild.h"
+#include "lesson/describeview.h"
 #include "lesson/keyturning.h"
 #include "lesson/pictureout.h"
 #include "lesson/practice.h"
@@ -104,6 +105,7 @@ void Lesson::composeClassroomFunctions(const std::vector<ViewPart *> &windowEntr
     m_presentation =
         m_viewCommands->add(new Presentation(host, {c.inputPanel, c.termTable}, {c.inputPanel}, c.clientSize));
     m_keyTurning = m_viewCommands->add(new KeyTurning(host, {c.xAngle, c.yAngle, c.zAngle}, m_paintEnabled));
+    m_viewCommands->add(new DescribeView(c.view, [this] { m_screenReader->speakDescription(); }));
     for (ViewPart *entry : windowEntries)
         m_viewCommands->add(entry);
     m_aboutBox = m_viewCommands->add(new AboutBox(c.window));
@@ -267,11 +269,14 @@ void Lesson::describeView(const CubeScene &scene, std::span<const double> number
     state.apart = scene.apart > 0;
     state.unitSquares = scene.unitSquares && unitSquaresPossible(numbers);
     m_viewCommands->describe(state);
+    // A screen reader reads the whole description on reaching the view; a
+    // change while it has the focus is told in a few words.
     const QString description = cubeViewDescription(state);
     if (description != c.view->accessibleDescription()) {
         c.view->setAccessibleDescription(description);
-        m_screenReader->viewChanged(description);
+        m_screenReader->viewChanged(m_described ? cubeViewChange(*m_described, state) : description);
     }
+    m_described = std::make_unique<CubeViewState>(state);
 }
 
 void Lesson::pressOnView(Qt::MouseButton button, int x, int y)

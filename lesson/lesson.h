@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,7 @@ class ViewPart;
 class WorksheetOut;
 class WorksheetSetOut;
 struct CubeScene;
+struct CubeViewState;
 struct Identity;
 struct Worksheet;
 
@@ -133,4 +135,6 @@ private:
     KeyTurning *m_keyTurning = nullptr;
     AboutBox *m_aboutBox = nullptr;
     ScreenReaderAids *m_screenReader = nullptr;
+    // What the view's description told last, to tell a change alone.
+    std::unique_ptr<CubeViewState> m_described;
 };

@@ -84,12 +84,17 @@ ScreenReaderAids::~ScreenReaderAids()
 }
 
 // Qt 6.4 sends a changed description with the control in place of the text,
-// which Orca cannot speak: the new description of the focused view is
-// announced, at most once a second while the cube turns.
-void ScreenReaderAids::viewChanged(const QString &description)
+// which Orca cannot speak: what changed in the focused view is announced,
+// at most once a second while the cube turns.
+void ScreenReaderAids::viewChanged(const QString &change)
 {
-    if (m_window.view->hasFocus())
-        m_announcer->announcePaced(description);
+    if (m_window.view->hasFocus() && !change.isEmpty())
+        m_announcer->announcePaced(change);
+}
+
+void ScreenReaderAids::speakDescription()
+{
+    m_announcer->announce(m_window.view->accessibleDescription());
 }
 
 void ScreenReaderAids::setPacing(bool simulationRuns)

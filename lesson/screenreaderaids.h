@@ -51,8 +51,10 @@ public:
 
     // The result becomes the description of the number fields.
     void describeResult();
-    // The view's description changed: told where the view has the focus.
-    void viewChanged(const QString &description);
+    // The view changed: what changed is told where the view has the focus.
+    void viewChanged(const QString &change);
+    // The view's whole description, spoken at once.
+    void speakDescription();
     // While the simulation runs, the turning controls tell their changes at
     // most once a second.
     void setPacing(bool simulationRuns);

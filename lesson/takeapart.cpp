@@ -2,6 +2,7 @@
 #include "lesson/takeapart.h"
 
 #include "picture/cubepicture.h"
+#include "picture/viewdescription.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/paintbox.h"
 
@@ -49,4 +50,10 @@ QList<QAction *> TakeApart::menuActions() const
 void TakeApart::addTo(CubeScene &scene) const
 {
     scene.apart = m_step * distancePerStep;
+}
+
+void TakeApart::describe(CubeViewState &state) const
+{
+    state.apartStep = m_step;
+    state.apartSteps = steps;
 }

@@ -22,6 +22,7 @@ public:
 
     QList<QAction *> menuActions() const override;
     void addTo(CubeScene &scene) const override;
+    void describe(CubeViewState &state) const override;
 
 private:
     CubeViewHost m_host;

@@ -75,3 +75,37 @@ QString cubeViewDescription(const CubeViewState &state)
         description += QStringLiteral(" Herausgezogen: die Teile von %1.").arg(state.drawnOutTerm);
     return description;
 }
+
+QString cubeViewChange(const CubeViewState &before, const CubeViewState &after)
+{
+    const bool buildMoved = before.arrivingTerm != after.arrivingTerm;
+    const bool otherChange = before.identity != after.identity || before.a != after.a || before.b != after.b
+                             || before.c != after.c || before.boxNames != after.boxNames
+                             || before.drawnOutTerm != after.drawnOutTerm
+                             || (before.shown.box != after.shown.box && !buildMoved);
+    QStringList changes;
+    if (!otherChange) {
+        const std::pair<const QString *, const QString *> angles[] = {
+            {&before.xAngle, &after.xAngle}, {&before.yAngle, &after.yAngle}, {&before.zAngle, &after.zAngle}};
+        const char axes[] = {'x', 'y', 'z'};
+        for (std::size_t axis = 0; axis < std::size(angles); ++axis)
+            if (*angles[axis].first != *angles[axis].second)
+                changes << QStringLiteral("%1-Achse %2°").arg(QLatin1Char(axes[axis])).arg(*angles[axis].second);
+        if (before.apartStep != after.apartStep || before.apart != after.apart)
+            changes << (after.apart ? QStringLiteral("auseinandergezogen, Schritt %1 von %2")
+                                          .arg(after.apartStep)
+                                          .arg(after.apartSteps)
+                                    : QStringLiteral("zusammengeschoben"));
+        if (buildMoved)
+            changes << (after.arrivingTerm.isEmpty() ? QStringLiteral("Aufbau fertig")
+                                                     : QStringLiteral("Aufbau: %1 kommt hinzu").arg(after.arrivingTerm));
+        if (before.unitSquares != after.unitSquares)
+            changes << (after.unitSquares ? QStringLiteral("Einheitsquadrate an") : QStringLiteral("Einheitsquadrate aus"));
+        if (before.shown.labels != after.shown.labels)
+            changes << (after.shown.labels ? QStringLiteral("Beschriftung an") : QStringLiteral("Beschriftung aus"));
+    }
+    const QString description = cubeViewDescription(after);
+    if (changes.isEmpty())
+        return description == cubeViewDescription(before) ? QString() : description;
+    return changes.join(QStringLiteral(", "));
+}

@@ -27,9 +27,18 @@ struct CubeViewState
     // the ten groups of (a+b+c)³; `shown.box` says which are shown.
     QStringList boxNames;
     bool apart = false;
+    int apartStep = 0; // of apartSteps, where the parts are moved apart in steps
+    int apartSteps = 0;
     QString arrivingTerm; // while the cube is built term by term
     QString drawnOutTerm; // the term a practice task asks for
     bool unitSquares = false; // shown, not only asked for
 };
 
 QString cubeViewDescription(const CubeViewState &state);
+
+// What changed from one state of the view to the next, in a few words for a
+// screen reader that tells it while the view has the focus: "y-Achse 71,0°",
+// "auseinandergezogen, Schritt 2 von 8", "Aufbau: 3a²b kommt hinzu",
+// "Einheitsquadrate an". Where something else changed (the numbers, the
+// parts shown), the whole new description.
+QString cubeViewChange(const CubeViewState &before, const CubeViewState &after);

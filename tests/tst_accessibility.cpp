@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "app/tfchem.h"
 #include "lesson/screenreaderaids.h"
+#include "picture/viewdescription.h"
 #include "testhelpers.h"
 #include "toolkit/accessiblepacer.h"
 #include "toolkit/announcer.h"
@@ -55,6 +56,8 @@ private slots:
     void checkMarkIsAnnouncedWhereTheFocusIs();
     void viewChangesAreAnnouncedOnlyWithTheFocus();
     void simulationPacesTheScreenReader();
+    void viewChangeInAFewWords_data();
+    void viewChangeInAFewWords();
 
 private:
     std::unique_ptr<TFchem> m_window;
@@ -237,13 +240,17 @@ void AccessibilityTest::viewChangesAreAnnouncedOnlyWithTheFocus()
     w.PB7->setFocus();
     QTRY_VERIFY(w.PB7->hasFocus());
     QTest::keyClick(w.PB7, Qt::Key_Right);
+    // The change alone is told; the whole description stays the view's.
+    QCOMPARE(w.screenReader()->announcer()->lastMessage(), QStringLiteral("y-Achse 11,0°"));
+    QVERIFY(w.PB7->accessibleDescription().contains(QStringLiteral("um die y-Achse um 11,0°")));
+    // Held keys: the newest change, at most once a second.
+    QTest::keyClick(w.PB7, Qt::Key_Right);
+    QTest::keyClick(w.PB7, Qt::Key_Right);
+    QCOMPARE(w.screenReader()->announcer()->lastMessage(), QStringLiteral("y-Achse 11,0°"));
+    QTRY_COMPARE_WITH_TIMEOUT(w.screenReader()->announcer()->lastMessage(), QStringLiteral("y-Achse 9,0°"), 3000);
+    // Shift+D: the whole description, at once.
+    QTest::keyClick(w.PB7, Qt::Key_D, Qt::ShiftModifier);
     QCOMPARE(w.screenReader()->announcer()->lastMessage(), w.PB7->accessibleDescription());
-    QVERIFY(w.screenReader()->announcer()->lastMessage().contains(QStringLiteral("um die y-Achse um 11,0°")));
-    // Held keys: the newest description, at most once a second.
-    QTest::keyClick(w.PB7, Qt::Key_Right);
-    QTest::keyClick(w.PB7, Qt::Key_Right);
-    QVERIFY(w.screenReader()->announcer()->lastMessage().contains(QStringLiteral("um 11,0°")));
-    QTRY_VERIFY_WITH_TIMEOUT(w.screenReader()->announcer()->lastMessage().contains(QStringLiteral("um die y-Achse um 9,0°")), 3000);
 }
 
 void AccessibilityTest::simulationPacesTheScreenReader()
@@ -257,4 +264,63 @@ void AccessibilityTest::simulationPacesTheScreenReader()
 }
 
 QTEST_MAIN(AccessibilityTest)
+Q_DECLARE_METATYPE(CubeViewState)
+
+void AccessibilityTest::viewChangeInAFewWords_data()
+{
+    QTest::addColumn<CubeViewState>("after");
+    QTest::addColumn<QString>("told"); // "*": the whole new description; empty: nothing
+
+    CubeViewState before;
+    before.a = 3;
+    before.b = 4;
+    before.xAngle = QStringLiteral("0,0");
+    before.yAngle = QStringLiteral("70,0");
+    before.zAngle = QStringLiteral("40,0");
+    before.boxNames = QStringList{QStringLiteral("Würfel a³"), QStringLiteral("Würfel b³")};
+    before.apartSteps = 8;
+    const auto changed = [&](auto change) {
+        CubeViewState after = before;
+        change(after);
+        return after;
+    };
+    QTest::newRow("nothing") << before << "";
+    QTest::newRow("turned about y") << changed([](CubeViewState &s) { s.yAngle = QStringLiteral("71,0"); })
+                                    << "y-Achse 71,0°";
+    QTest::newRow("turned about x and z") << changed([](CubeViewState &s) {
+        s.xAngle = QStringLiteral("0,2");
+        s.zAngle = QStringLiteral("40,4");
+    }) << "x-Achse 0,2°, z-Achse 40,4°";
+    QTest::newRow("apart") << changed([](CubeViewState &s) {
+        s.apart = true;
+        s.apartStep = 2;
+    }) << "auseinandergezogen, Schritt 2 von 8";
+    QTest::newRow("a term comes in") << changed([](CubeViewState &s) {
+        s.arrivingTerm = QStringLiteral("3a²b");
+        s.shown.box[1] = false;
+    }) << "Aufbau: 3a²b kommt hinzu";
+    QTest::newRow("unit squares") << changed([](CubeViewState &s) { s.unitSquares = true; }) << "Einheitsquadrate an";
+    QTest::newRow("labels off") << changed([](CubeViewState &s) { s.shown.labels = false; }) << "Beschriftung aus";
+    QTest::newRow("another a: the whole description") << changed([](CubeViewState &s) { s.a = 5; }) << "*";
+    QTest::newRow("a part hidden by the check list: the whole description")
+        << changed([](CubeViewState &s) { s.shown.box[0] = false; }) << "*";
+}
+
+// A change while the view has the focus is told in a few words; what is not
+// one of those few is told as the whole new description.
+void AccessibilityTest::viewChangeInAFewWords()
+{
+    QFETCH(CubeViewState, after);
+    QFETCH(QString, told);
+    CubeViewState before;
+    before.a = 3;
+    before.b = 4;
+    before.xAngle = QStringLiteral("0,0");
+    before.yAngle = QStringLiteral("70,0");
+    before.zAngle = QStringLiteral("40,0");
+    before.boxNames = QStringList{QStringLiteral("Würfel a³"), QStringLiteral("Würfel b³")};
+    before.apartSteps = 8;
+    QCOMPARE(cubeViewChange(before, after), told == QStringLiteral("*") ? cubeViewDescription(after) : told);
+}
+
 #include "tst_accessibility.moc"

@@ -359,7 +359,8 @@ void TrinomialWindowTest::viewKeysAndMenu()
             entries << action->text();
     QCOMPARE(entries, (QStringList{"Auseinanderziehen", "Zusammenschieben", "Aufbau zeigen", "Einheitsquadrate",
                                    "Bild kopieren", "Bild speichern …", "Arbeitsblatt drucken …",
-                                   "Arbeitsblatt als PDF speichern …", "Präsentation", "Ansicht", "Über Tessaron"}));
+                                   "Arbeitsblatt als PDF speichern …", "Präsentation", "Ansicht", "Bild beschreiben",
+                                   "Über Tessaron"}));
 }
 
 // The ten groups come in in the order of the table, each row marked in turn;

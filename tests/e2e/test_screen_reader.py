@@ -182,20 +182,25 @@ def lesson(orca):
     check(len(during) <= 3,
           f"two seconds of simulation: at most about one utterance a second ({len(during)}: {during[:8]})")
 
-    # 4. The cube view: a change of its description while it has the focus
-    # is heard once.
+    # 4. The cube view: a change while it has the focus is heard once, in a
+    # few words; Shift+D speaks its whole description again.
     for stop in (r"^x-Drehwinkel", r"^Simulation", r"^Würfel \(a\+b\)³"):
         if not key_heard(orca, "Tab", stop, f"Tab: {stop.strip('^')}"):
             return
     time.sleep(1)
     orca.mark()
     xdotool("key", "Right")
-    check(orca.hears(r"Würfel mit der Kantenlänge.*um die y-Achse um \d+[.,]\d°", 3),
-          f"Right on the cube: the new description is heard ({orca.heard()[:3]})")
+    check(orca.hears(r"y-Achse \d+[.,]\d°", 3), f"Right on the cube: the change is heard ({orca.heard()[:3]})")
     time.sleep(1.5)
     pump_events()
-    told = [line for line in orca.heard() if "Würfel mit der Kantenlänge" in line]
+    told = [line for line in orca.heard() if re.search(r"y-Achse \d+[.,]\d°", line)]
     check(len(told) == 1, f"once ({len(told)})")
+    check(not any("Würfel mit der Kantenlänge" in line for line in orca.heard()),
+          f"not the whole description again ({orca.heard()[:3]})")
+    orca.mark()
+    xdotool("key", "shift+d")
+    check(orca.hears(r"Würfel mit der Kantenlänge a\+b = \d+.*um die y-Achse um \d+[.,]\d°", 3),
+          f"Shift+D: the whole description is heard ({orca.heard()[:3]})")
 
     # 5. Practice: U on the view opens it; the task is heard, then "Falsch"
     # with the hint, then "Richtig".

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "lesson/viewpart.h"
+
+#include <functional>
+
+class PaintBox;
+
+// "Bild beschreiben" (Shift+D on the view, or the view's menu): a screen
+// reader speaks the whole description of the view again, which it heard on
+// first reaching the view; a change of the view alone tells only what changed.
+class DescribeView : public ViewPart
+{
+    Q_OBJECT
+
+public:
+    DescribeView(PaintBox *view, std::function<void()> speak);
+
+    QAction *action() const { return m_describe; }
+    QList<QAction *> menuActions() const override { return {m_describe}; }
+
+private:
+    QAction *m_describe = nullptr;
+};
