@@ -266,19 +266,30 @@ void AccessibilityTest::simulationPacesTheScreenReader()
 QTEST_MAIN(AccessibilityTest)
 Q_DECLARE_METATYPE(CubeViewState)
 
+namespace {
+
+// The view at the start, as its description tells it.
+CubeViewState startState()
+{
+    CubeViewState start;
+    start.a = 3;
+    start.b = 4;
+    start.xAngle = QStringLiteral("0,0");
+    start.yAngle = QStringLiteral("70,0");
+    start.zAngle = QStringLiteral("40,0");
+    start.boxNames = QStringList{QStringLiteral("Würfel a³"), QStringLiteral("Würfel b³")};
+    start.apartSteps = 8;
+    return start;
+}
+
+} // namespace
+
 void AccessibilityTest::viewChangeInAFewWords_data()
 {
     QTest::addColumn<CubeViewState>("after");
     QTest::addColumn<QString>("told"); // "*": the whole new description; empty: nothing
 
-    CubeViewState before;
-    before.a = 3;
-    before.b = 4;
-    before.xAngle = QStringLiteral("0,0");
-    before.yAngle = QStringLiteral("70,0");
-    before.zAngle = QStringLiteral("40,0");
-    before.boxNames = QStringList{QStringLiteral("Würfel a³"), QStringLiteral("Würfel b³")};
-    before.apartSteps = 8;
+    const CubeViewState before = startState();
     const auto changed = [&](auto change) {
         CubeViewState after = before;
         change(after);
@@ -312,14 +323,7 @@ void AccessibilityTest::viewChangeInAFewWords()
 {
     QFETCH(CubeViewState, after);
     QFETCH(QString, told);
-    CubeViewState before;
-    before.a = 3;
-    before.b = 4;
-    before.xAngle = QStringLiteral("0,0");
-    before.yAngle = QStringLiteral("70,0");
-    before.zAngle = QStringLiteral("40,0");
-    before.boxNames = QStringList{QStringLiteral("Würfel a³"), QStringLiteral("Würfel b³")};
-    before.apartSteps = 8;
+    const CubeViewState before = startState();
     QCOMPARE(cubeViewChange(before, after), told == QStringLiteral("*") ? cubeViewDescription(after) : told);
 }
 
