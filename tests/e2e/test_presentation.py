@@ -114,7 +114,8 @@ def run():
         xdotool("key", "F11")
         poll(lambda: geometry(window) == (0, 0, 1920, 1080), 10)
         xdotool("key", "Escape")
-        poll(lambda: geometry(window) == normal, 5)
+        # A busy machine's window manager may take its time to move it back.
+        poll(lambda: geometry(window) == normal, 15)
         places.append(geometry(window)[:2])
     print(f"     after each of ten F11/Escape: {places}", flush=True)
     check(all(place == normal[:2] for place in places), f"ten times in and out, always back at {normal[:2]}")

@@ -241,7 +241,13 @@ def trinomial_lesson(orca):
     orca.mark()
     xdotool("mousemove", int(position["X"]) + 940, int(position["Y"]) + 650)
     xdotool("click", "1")
-    check(orca.hears(r"^Würfel \(a\+b\)³", 3), f"a click gives the view the focus ({orca.heard()[:3]})")
+    # Where the focus went back to the view when 'Üben' closed, the click
+    # moves no focus and Orca has nothing new to say: the view's state tells.
+    app = application()
+    view = find(app, "Würfel (a+b)³") if app is not None else None
+    focused = lambda: view is not None and view.getState().contains(pyatspi.STATE_FOCUSED)
+    check(orca.hears(r"^Würfel \(a\+b\)³", 3) or poll(focused, 3),
+          f"a click gives the view the focus ({orca.heard()[:3]})")
     xdotool("key", "Menu")
     time.sleep(0.5)
     if not key_heard(orca, "Up", r"Über Tessaron", "the Menu key opens the view's menu; Up: its last entry"):
