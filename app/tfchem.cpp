@@ -2,8 +2,8 @@
 #include "app/tfchem.h"
 
 #include "identity/catalogue.h"
+#include "lesson/formulaentry.h"
 #include "lesson/lessonwindow.h"
-#include "lesson/trinomialentry.h"
 #include "lesson/windowcontrols.h"
 #include "picture/cubepicture.h"
 #include "toolkit/capitalsedit.h"
@@ -51,10 +51,13 @@ TFchem::TFchem(QWidget *parent)
     createControls();
     setUpTabOrder();
     nameForScreenReaders();
-    // The entry that opens the second window, in the view's menu before
-    // "Über Tessaron".
-    m_trinomialEntry = new TrinomialEntry([this] { openTrinomialWindow(); });
-    m_lesson = new Lesson(binomialCube(), lessonControls(), PaintEnabled, {m_trinomialEntry});
+    // The entries that open the other identities' windows, in the view's
+    // menu before "Über Tessaron".
+    for (const Identity *identity : catalogue())
+        if (identity != &binomialCube())
+            m_formulaEntries.push_back(new FormulaEntry(*identity, [this, identity] { openLessonWindow(*identity); }));
+    m_lesson = new Lesson(binomialCube(), lessonControls(), PaintEnabled,
+                          std::vector<ViewPart *>(m_formulaEntries.begin(), m_formulaEntries.end()));
     wireEvents();
     FormCreate();
 }
@@ -227,15 +230,34 @@ void TFchem::wireEvents()
                           [this] { Timer2Timer(); }});
 }
 
-// A second window of its own, over this one; opened again, the same window
-// with what was typed in it comes to the front.
-void TFchem::openTrinomialWindow()
+FormulaEntry *TFchem::formulaEntry(const Identity &identity) const
 {
-    if (!m_trinomialWindow)
-        m_trinomialWindow = new LessonWindow(trinomialCube(), this);
-    m_trinomialWindow->show();
-    m_trinomialWindow->raise();
-    m_trinomialWindow->activateWindow();
+    for (FormulaEntry *entry : m_formulaEntries)
+        if (&entry->identity() == &identity)
+            return entry;
+    return nullptr;
+}
+
+LessonWindow *TFchem::lessonWindow(const Identity &identity) const
+{
+    for (LessonWindow *window : m_lessonWindows)
+        if (&window->lesson()->identity() == &identity)
+            return window;
+    return nullptr;
+}
+
+// A window of its own, over this one; opened again, the same window with
+// what was typed in it comes to the front.
+void TFchem::openLessonWindow(const Identity &identity)
+{
+    LessonWindow *window = lessonWindow(identity);
+    if (!window) {
+        window = new LessonWindow(identity, this);
+        m_lessonWindows.push_back(window);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 CubeScene TFchem::sceneOf(double a, double b) const

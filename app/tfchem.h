@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class CapitalsEdit;
 class CheckListBox;
 class IntervalTimer;
@@ -14,7 +16,7 @@ class PaintBox;
 class Panel;
 class QPushButton;
 class SpinEdit;
-class TrinomialEntry;
+class FormulaEntry;
 
 // The program's one window: the input panel on the left, the cube view on the right.
 //
@@ -106,12 +108,15 @@ public:
     KeyTurning *keyTurning() const { return m_lesson->keyTurning(); }
     AboutBox *aboutBox() const { return m_lesson->aboutBox(); }
     ScreenReaderAids *screenReader() const { return m_lesson->screenReader(); }
-    TrinomialEntry *trinomialEntry() const { return m_trinomialEntry; }
+    // The menu entry that opens the window of another identity.
+    FormulaEntry *formulaEntry(const Identity &identity) const;
     QMenu *viewMenu() const { return m_lesson->viewMenu(); }
 
-    // The window of (a+b+c)³, made when first opened; null before.
-    LessonWindow *trinomialWindow() const { return m_trinomialWindow; }
-    void openTrinomialWindow();
+    // The window of another identity of the catalogue, such as (a+b+c)³,
+    // made when first opened; null before. Opened again, the same window
+    // with what was typed in it comes to the front.
+    LessonWindow *lessonWindow(const Identity &identity) const;
+    void openLessonWindow(const Identity &identity);
 
     // The scene the view shows for these a and b, with what the classroom
     // functions add to it.
@@ -135,6 +140,7 @@ private:
 
     bool m_centredOnce = false;
     Lesson *m_lesson = nullptr;
-    TrinomialEntry *m_trinomialEntry = nullptr;
-    LessonWindow *m_trinomialWindow = nullptr;
+    // An entry and, once opened, a window for each other identity.
+    std::vector<FormulaEntry *> m_formulaEntries;
+    std::vector<LessonWindow *> m_lessonWindows;
 };

@@ -234,10 +234,10 @@ struct ShownTrinomialWindow
     ShownTrinomialWindow()
     {
         first.show();
-        first.openTrinomialWindow();
+        first.openLessonWindow(trinomialCube());
         QCoreApplication::processEvents();
     }
-    LessonWindow &window() { return *first.trinomialWindow(); }
+    LessonWindow &window() { return *first.lessonWindow(trinomialCube()); }
     TFchem first;
 };
 

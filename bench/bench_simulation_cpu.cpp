@@ -11,6 +11,7 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "identity/catalogue.h"
 #include "lesson/lesson.h"
 #include "lesson/lessonwindow.h"
 #include "lesson/presentation.h"
@@ -93,8 +94,8 @@ int main(int argc, char **argv)
     Presentation *mode = Fchem.presentation();
     std::function<void()> toggleSimulation = [&] { Fchem.CB8C(); };
     if (trinomial) {
-        Fchem.openTrinomialWindow();
-        LessonWindow *second = Fchem.trinomialWindow();
+        Fchem.openLessonWindow(trinomialCube());
+        LessonWindow *second = Fchem.lessonWindow(trinomialCube());
         view = second->controls().view;
         mode = second->lesson()->presentation();
         toggleSimulation = [second] { second->lesson()->toggleSimulation(); };

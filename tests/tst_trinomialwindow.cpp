@@ -10,12 +10,12 @@
 #include "identity/tablevalues.h"
 #include "lesson/cubebuild.h"
 #include "lesson/keyturning.h"
+#include "lesson/formulaentry.h"
 #include "lesson/lesson.h"
 #include "lesson/lessonwindow.h"
 #include "lesson/pictureout.h"
 #include "lesson/presentation.h"
 #include "lesson/takeapart.h"
-#include "lesson/trinomialentry.h"
 #include "lesson/unitsquares.h"
 #include "lesson/worksheetout.h"
 #include "picture/boxcolours.h"
@@ -125,9 +125,9 @@ void TrinomialWindowTest::cleanup()
 // Opened as a user opens it, from the first window's menu, and on the screen.
 LessonWindow &TrinomialWindowTest::window()
 {
-    if (!m_first->trinomialWindow())
-        m_first->trinomialEntry()->action()->trigger();
-    LessonWindow *w = m_first->trinomialWindow();
+    if (!m_first->lessonWindow(trinomialCube()))
+        m_first->formulaEntry(trinomialCube())->action()->trigger();
+    LessonWindow *w = m_first->lessonWindow(trinomialCube());
     if (!w->isVisible())
         w->show();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(w);
@@ -138,12 +138,12 @@ void TrinomialWindowTest::openedFromTheFirstWindowsMenu()
 {
     m_first->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_first.get()));
-    QVERIFY(!m_first->trinomialWindow());
-    QVERIFY(m_first->viewMenu()->actions().contains(m_first->trinomialEntry()->action()));
-    QCOMPARE(m_first->trinomialEntry()->action()->text(), QStringLiteral("Würfel (a+b+c)³ …"));
+    QVERIFY(!m_first->lessonWindow(trinomialCube()));
+    QVERIFY(m_first->viewMenu()->actions().contains(m_first->formulaEntry(trinomialCube())->action()));
+    QCOMPARE(m_first->formulaEntry(trinomialCube())->action()->text(), QStringLiteral("Würfel (a+b+c)³ …"));
 
-    m_first->trinomialEntry()->action()->trigger();
-    LessonWindow *w = m_first->trinomialWindow();
+    m_first->formulaEntry(trinomialCube())->action()->trigger();
+    LessonWindow *w = m_first->lessonWindow(trinomialCube());
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     // Qt adds " — Tessaron" on the title bar.
@@ -156,8 +156,8 @@ void TrinomialWindowTest::openedFromTheFirstWindowsMenu()
     w->close();
     QVERIFY(!w->isVisible());
     QVERIFY(m_first->isVisible()); // closing it leaves the first window
-    m_first->trinomialEntry()->action()->trigger();
-    QCOMPARE(m_first->trinomialWindow(), w);
+    m_first->formulaEntry(trinomialCube())->action()->trigger();
+    QCOMPARE(m_first->lessonWindow(trinomialCube()), w);
     QVERIFY(w->isVisible());
     QCOMPARE(w->controls().summandFields[2]->text(), QStringLiteral("5"));
 }
