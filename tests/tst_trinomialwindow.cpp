@@ -104,6 +104,7 @@ private slots:
     void worksheetShowsTheTrinomial();
     void presentationKeepsTheLayoutSize();
     void randomSessionKeepsTableAndPictureTrue();
+    void theFirstWindowsIdentityInALessonWindow();
 
 private:
     LessonWindow &window();
@@ -533,6 +534,35 @@ void TrinomialWindowTest::randomSessionKeepsTableAndPictureTrue()
     }
     // The session did meet errors, and mostly it compared.
     QVERIFY2(reported > 0 && compared > 150, qPrintable(QStringLiteral("%1 reported, %2 compared").arg(reported).arg(compared)));
+}
+
+// The lesson window is the lesson of any entry: built from the first
+// window's (a+b)³ it shows the first window's table and picture, and the
+// practice that entry offers.
+void TrinomialWindowTest::theFirstWindowsIdentityInALessonWindow()
+{
+    m_first->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_first.get()));
+    LessonWindow lesson(binomialCube());
+    lesson.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lesson));
+    const LessonControls &c = lesson.controls();
+    QCOMPARE(int(c.summandFields.size()), 2);
+    QStringList values;
+    for (const Label *value : c.rowValues)
+        values << value->text();
+    QCOMPARE(values, (QStringList{m_first->L75->text(), m_first->L76->text(), m_first->L77->text(),
+                                  m_first->L78->text(), m_first->L79->text(), m_first->L80->text()}));
+    QCOMPARE(values.first(), QStringLiteral("27"));
+    QCOMPARE(accessibleName(c.rowValues[5]), accessibleName(m_first->L80));
+    QCOMPARE(c.view->picture(), m_first->PB7->picture());
+    QCOMPARE(c.view->accessibleDescription(), m_first->PB7->accessibleDescription());
+    QVERIFY(lesson.lesson()->practice() && lesson.lesson()->worksheetSetOut());
+
+    c.summandFields[1]->setText(QStringLiteral("2.5"));
+    m_first->E36->setText(QStringLiteral("2.5"));
+    QCOMPARE(c.rowValues[4]->text(), m_first->L79->text());
+    QCOMPARE(c.view->picture(), m_first->PB7->picture());
 }
 
 QTEST_MAIN(TrinomialWindowTest)
