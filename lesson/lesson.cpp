@@ -32,6 +32,7 @@
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
 #include "toolkit/spinedit.h"
+#include "toolkit/utf16text.h"
 #include "worksheets/worksheet.h"
 
 #include <QPushButton>
@@ -40,17 +41,12 @@ namespace {
 
 using WindowControls::degreesOf;
 
-QString textOf(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
-
 // "a und b", "a, b und c": the summands named in a sentence.
 QString namesOf(const Identity &identity)
 {
     QStringList names;
     for (const Summand &summand : identity.summands)
-        names << textOf(summand.name);
+        names << qStringOf(summand.name);
     const QString last = names.takeLast();
     return names.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
 }
@@ -258,14 +254,12 @@ void Lesson::describeView(const CubeScene &scene, std::span<const double> number
     // An item of the check list is told as shown where a piece of it is
     // in the picture (a build may not have brought it yet).
     state.shown.labels = scene.shown.labels;
-    for (int item = 0; item < int(m_identity.checkItems.size()); ++item) {
+    state.shown.box.fill(false);
+    for (int item = 0; item < int(m_identity.checkItems.size()); ++item)
         state.boxNames << c.checkList->item(item)->text();
-        bool shown = false;
-        for (int box = 1; box <= m_identity.boxCount(); ++box)
-            shown = shown
-                    || (m_identity.checkItemOfBox[std::size_t(box - 1)] == item && scene.shown.box[std::size_t(box - 1)]);
-        state.shown.box[std::size_t(item)] = shown;
-    }
+    for (int box = 1; box <= m_identity.boxCount(); ++box)
+        if (scene.shown.box[std::size_t(box - 1)])
+            state.shown.box[std::size_t(m_identity.checkItemOfBox[std::size_t(box - 1)])] = true;
     state.apart = scene.apart > 0;
     state.unitSquares = scene.unitSquares && unitSquaresPossible(numbers);
     m_viewCommands->describe(state);
@@ -335,7 +329,7 @@ Worksheet Lesson::worksheet() const
     const std::vector<double> numbers = summands();
     Worksheet sheet;
     sheet.title = m_controls.sheetTitle;
-    sheet.identity = textOf(m_identity.expansion);
+    sheet.identity = qStringOf(m_identity.expansion);
     QString *const numberTexts[] = {&sheet.a, &sheet.b, &sheet.c};
     for (std::size_t summand = 0; summand < numbers.size() && summand < std::size(numberTexts); ++summand)
         *numberTexts[summand] = tableValueText(numbers[summand]);

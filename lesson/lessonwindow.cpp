@@ -11,6 +11,7 @@
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
 #include "toolkit/spinedit.h"
+#include "toolkit/utf16text.h"
 #include "toolkit/verdana.h"
 
 #include <QHBoxLayout>
@@ -41,11 +42,6 @@ constexpr int lastValueLeft = 104; // beside the wider caption of the product, "
 // The check list: two columns of 14-pixel rows.
 constexpr int checkRowHeight = 14;
 
-QString textOf(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
-
 const QString angleCaptions[] = {QStringLiteral("Drehung um x-Achse in °"), QStringLiteral("Drehung um y-Achse in °"),
                                  QStringLiteral("Drehung um z-Achse in °")};
 const QString stepCaptions[] = {QStringLiteral("x-Drehwinkel"), QStringLiteral("y-Drehwinkel"),
@@ -59,7 +55,7 @@ LessonWindow::LessonWindow(const Identity &identity, QWidget *parent)
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_identity(identity)
 {
-    const QString title = textOf(identity.title);
+    const QString title = qStringOf(identity.title);
     setObjectName(QStringLiteral("lessonWindow"));
     // The title bar shows "(a+b+c)³ — Tessaron": Qt adds the program's name
     // to every title that does not end in it, as to the dialogs'. Screen
@@ -105,11 +101,11 @@ void LessonWindow::createInputPanel()
     addCaption(panel, "numbersHeading", QStringLiteral("Zahlenwerte"), {16, 10}, heading, captionNavy);
     for (std::size_t n = 0; n < m_identity.summands.size(); ++n) {
         const Summand &summand = m_identity.summands[n];
-        const QByteArray name = textOf(summand.name).toLatin1();
+        const QByteArray name = qStringOf(summand.name).toLatin1();
         const int left = 8 + int(n) * fieldSpacing;
-        Label *label = addCaption(panel, name + "Caption", textOf(summand.name) + QStringLiteral(" ="), {left, 44},
+        Label *label = addCaption(panel, name + "Caption", qStringOf(summand.name) + QStringLiteral(" ="), {left, 44},
                                   windowFont);
-        auto *field = named(new CapitalsEdit(textOf(summand.startText), panel), name + "Field");
+        auto *field = named(new CapitalsEdit(qStringOf(summand.startText), panel), name + "Field");
         field->setGeometry(left + 24, 40, fieldWidth, 22);
         // The decimal key of a German number pad types a comma.
         field->setCommaAsPoint(true);
@@ -130,7 +126,7 @@ void LessonWindow::createInputPanel()
     addCaption(panel, "showHeading", checkListCaption, {16, listTop - 20}, heading, captionNavy);
     QStringList items;
     for (std::u16string_view item : m_identity.checkItems)
-        items << textOf(item);
+        items << qStringOf(item);
     items << QStringLiteral("Beschriftung");
     c.checkList = named(new CheckListBox(items, 2, checkRowHeight, panel), "checkList");
     c.checkList->setFrameShape(QFrame::NoFrame);
@@ -165,7 +161,7 @@ void LessonWindow::createTermTable()
     for (int row = 0; row < rows; ++row) {
         const TableRow &tableRow = m_identity.rows[std::size_t(row)];
         const int top = firstRowTop + row * rowHeight;
-        const QString caption = textOf(tableRow.caption);
+        const QString caption = qStringOf(tableRow.caption);
         if (tableRow.value == RowValue::Term) {
             const IdentityTerm &term = m_identity.terms[std::size_t(tableRow.term)];
             c.rowCaptions.push_back(addSwatch(c.termTable, "termSwatch", caption, QRect(8, top, 64, rowHeight - 2),
@@ -198,7 +194,7 @@ void LessonWindow::nameForScreenReaders()
     const LessonControls &c = m_controls;
     std::vector<std::pair<QWidget *, QString>> captioned;
     for (std::size_t n = 0; n < c.summandFields.size(); ++n)
-        captioned.emplace_back(c.summandFields[n], textOf(m_identity.summands[n].name) + QStringLiteral(" ="));
+        captioned.emplace_back(c.summandFields[n], qStringOf(m_identity.summands[n].name) + QStringLiteral(" ="));
     captioned.insert(captioned.end(), {{c.xAngle, angleCaptions[0]},
                                        {c.yAngle, angleCaptions[1]},
                                        {c.zAngle, angleCaptions[2]},
@@ -209,7 +205,7 @@ void LessonWindow::nameForScreenReaders()
     for (const auto &[input, name] : captioned)
         nameInput(input, name);
     nameTableValues(c.rowCaptions, c.rowValues);
-    c.view->setAccessibleName(textOf(m_identity.viewName));
+    c.view->setAccessibleName(qStringOf(m_identity.viewName));
 }
 
 // Over the window that opened it, the first time; where the user moved it

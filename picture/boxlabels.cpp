@@ -2,23 +2,19 @@
 #include "picture/boxlabels.h"
 
 #include "identity/identity.h"
+#include "toolkit/utf16text.h"
 #include "toolkit/verdana.h"
 
 #include <algorithm>
 
 namespace {
 
-QString textOf(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
-
 BoxLabels groupLabels(const Identity &identity, const QFont &font, qreal pixelRatio)
 {
     BoxLabels labels;
     labels.reserve(identity.groups.size());
     for (const TermGroup &group : identity.groups)
-        labels.emplace_back(textOf(group.label), font, pixelRatio);
+        labels.emplace_back(qStringOf(group.label), font, pixelRatio);
     return labels;
 }
 

@@ -4,6 +4,7 @@
 #include "formula/formatdecimal.h"
 #include "identity/catalogue.h"
 #include "toolkit/numbertext.h"
+#include "toolkit/utf16text.h"
 
 #include <algorithm>
 
@@ -12,11 +13,6 @@ namespace {
 QString shortText(double value)
 {
     return toQString(FormatDecimal(1, 4, value));
-}
-
-QString textOf(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
 // Counts up to twelve in words, as German text writes them.
@@ -39,7 +35,7 @@ QString cubeViewDescription(const CubeViewState &state)
     double edge = numbers[0];
     bool positive = true;
     for (std::size_t summand = 0; summand < summands; ++summand) {
-        const QString name = textOf(identity.summands[summand].name);
+        const QString name = qStringOf(identity.summands[summand].name);
         values << QStringLiteral("%1 = %2").arg(name, shortText(numbers[summand]));
         names << name;
         positive = positive && numbers[summand] > 0;
@@ -104,8 +100,8 @@ QString cubeViewChange(const CubeViewState &before, const CubeViewState &after)
         if (before.shown.labels != after.shown.labels)
             changes << (after.shown.labels ? QStringLiteral("Beschriftung an") : QStringLiteral("Beschriftung aus"));
     }
+    if (!changes.isEmpty())
+        return changes.join(QStringLiteral(", "));
     const QString description = cubeViewDescription(after);
-    if (changes.isEmpty())
-        return description == cubeViewDescription(before) ? QString() : description;
-    return changes.join(QStringLiteral(", "));
+    return description == cubeViewDescription(before) ? QString() : description;
 }

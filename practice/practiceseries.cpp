@@ -6,6 +6,7 @@
 #include "identity/catalogue.h"
 #include "identity/tablevalues.h"
 #include "toolkit/numbertext.h"
+#include "toolkit/utf16text.h"
 
 namespace {
 
@@ -31,15 +32,16 @@ QString writtenText(const ExactDecimal &value)
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
-QString textOf(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
-
 QString superscript(int power)
 {
     static const char16_t *const digits[] = {u"⁰", u"¹", u"²", u"³", u"⁴", u"⁵", u"⁶", u"⁷", u"⁸", u"⁹"};
     return power >= 0 && power < 10 ? QString::fromUtf16(digits[power]) : QString::number(power);
+}
+
+// The two numbers of a task as typed, in the order of the summands.
+std::array<const std::string *, 2> typedOf(const PracticeTask &task)
+{
+    return {&task.pair.a, &task.pair.b};
 }
 
 std::array<double, 2> numbersOf(const PracticeTask &task)
@@ -62,7 +64,7 @@ QString signedProduct(const QStringList &factors, int coefficient)
 // The factors of a term with the numbers put in: "3 · 2² · 5", "2³", "-2²".
 QString termHint(const Monomial &term, const PracticeTask &task)
 {
-    const std::string *const typed[] = {&task.pair.a, &task.pair.b};
+    const auto typed = typedOf(task);
     QStringList factors;
     addCoefficient(factors, term.coefficient);
     for (std::size_t summand = 0; summand < std::size(typed); ++summand)
@@ -75,7 +77,7 @@ QString termHint(const Monomial &term, const PracticeTask &task)
 // written out as a product, "2 · 2 · 2".
 QString termWorking(const Monomial &term, const PracticeTask &task)
 {
-    const std::string *const typed[] = {&task.pair.a, &task.pair.b};
+    const auto typed = typedOf(task);
     QStringList factors;
     std::size_t summandsIn = 0;
     for (std::size_t summand = 0; summand < std::size(typed); ++summand)
@@ -101,7 +103,7 @@ QString termWorking(const Monomial &term, const PracticeTask &task)
 // A factor of the product with the numbers put in: "2 + 5", "2 − 5".
 QString factorHint(const SignedSum &factor, const PracticeTask &task)
 {
-    const std::string *const typed[] = {&task.pair.a, &task.pair.b};
+    const auto typed = typedOf(task);
     QString text;
     for (std::size_t summand = 0; summand < std::size(typed); ++summand) {
         const int sign = factor.signs[summand];
@@ -117,7 +119,7 @@ QString factorHint(const SignedSum &factor, const PracticeTask &task)
 
 Extended factorValue(const SignedSum &factor, const PracticeTask &task)
 {
-    const std::string *const typed[] = {&task.pair.a, &task.pair.b};
+    const auto typed = typedOf(task);
     Extended value = 0;
     for (std::size_t summand = 0; summand < std::size(typed); ++summand)
         if (factor.signs[summand] != 0)
@@ -170,13 +172,13 @@ PracticeSeries::PracticeSeries(std::vector<PracticeTask> tasks, const Identity &
 QString PracticeSeries::nameOf(const Identity &identity, int row)
 {
     const TableRow &tableRow = identity.rows[std::size_t(row)];
-    return textOf(tableRow.askedName.empty() ? tableRow.caption : tableRow.askedName);
+    return qStringOf(tableRow.askedName.empty() ? tableRow.caption : tableRow.askedName);
 }
 
 QString PracticeSeries::shortNameOf(const Identity &identity, int row)
 {
     const TableRow &tableRow = identity.rows[std::size_t(row)];
-    return textOf(tableRow.shortName.empty() ? tableRow.caption : tableRow.shortName);
+    return qStringOf(tableRow.shortName.empty() ? tableRow.caption : tableRow.shortName);
 }
 
 QString PracticeSeries::valueText(const Identity &identity, const PracticeTask &task)
@@ -243,7 +245,7 @@ QString PracticeSeries::question() const
     return QStringLiteral("Aufgabe %1 von %2: %3 = %4 und %5 = %6. Wie groß ist %7?")
         .arg(m_index + 1)
         .arg(count())
-        .arg(textOf(identity().summands[0].name), shown(current.pair.a), textOf(identity().summands[1].name),
+        .arg(qStringOf(identity().summands[0].name), shown(current.pair.a), qStringOf(identity().summands[1].name),
              shown(current.pair.b), nameOf(identity(), current.row));
 }
 

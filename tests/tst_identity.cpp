@@ -6,6 +6,7 @@
 #include "identity/catalogue.h"
 #include "identity/colours.h"
 #include "identity/tablevalues.h"
+#include "toolkit/utf16text.h"
 
 #include <QTest>
 
@@ -17,11 +18,6 @@ Q_DECLARE_METATYPE(const Identity *)
 
 namespace {
 
-QString textOf(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
-
 // A monomial written as the table writes it: 3a²b, a³, 6abc.
 QString written(const Monomial &term, const Identity &identity)
 {
@@ -29,7 +25,7 @@ QString written(const Monomial &term, const Identity &identity)
     QString text = term.coefficient == 1 ? QString() : QString::number(term.coefficient);
     for (std::size_t summand = 0; summand < identity.summands.size(); ++summand)
         if (term.powers[summand] > 0)
-            text += textOf(identity.summands[summand].name) + superscripts[term.powers[summand]];
+            text += qStringOf(identity.summands[summand].name) + superscripts[term.powers[summand]];
     return text;
 }
 
@@ -60,7 +56,7 @@ void IdentityTest::entries_data()
 {
     QTest::addColumn<const Identity *>("identity");
     for (const Identity *identity : catalogue())
-        QTest::newRow(textOf(identity->title).toUtf8().constData()) << identity;
+        QTest::newRow(qStringOf(identity->title).toUtf8().constData()) << identity;
 }
 
 // The caption of a term row is the term the row computes; a group's label
@@ -69,14 +65,14 @@ void IdentityTest::captionsSayWhatIsComputed()
 {
     QFETCH(const Identity *, identity);
     for (const IdentityTerm &term : identity->terms) {
-        QCOMPARE(textOf(term.caption), written(term.monomial, *identity));
+        QCOMPARE(qStringOf(term.caption), written(term.monomial, *identity));
         Monomial bare = term.monomial;
         bare.coefficient = 1;
-        QCOMPARE(textOf(identity->groups[std::size_t(term.group)].label), written(bare, *identity));
+        QCOMPARE(qStringOf(identity->groups[std::size_t(term.group)].label), written(bare, *identity));
     }
     for (const TableRow &row : identity->rows)
         if (row.value == RowValue::Term)
-            QCOMPARE(textOf(row.caption), textOf(identity->terms[std::size_t(row.term)].caption));
+            QCOMPARE(qStringOf(row.caption), qStringOf(identity->terms[std::size_t(row.term)].caption));
     QVERIFY(identity->sumRow() >= 0);
 }
 
@@ -141,7 +137,7 @@ void IdentityTest::binomialAsTheFirstWindowShowsIt()
     const Identity &cube = binomialCube();
     QStringList rows;
     for (const TableRow &row : cube.rows)
-        rows << textOf(row.caption);
+        rows << qStringOf(row.caption);
     QCOMPARE(rows, (QStringList{"a³", "3a²b", "3ab²", "b³", "Summe", "a³+3a²b+3ab²+b³ ="}));
     // The box colours: a³ yellow, a²b red, ab² pale yellow, b³ blue.
     const std::uint32_t colours[] = {0xffffff00, 0xffff0000, 0xffffff70, 0xff0000ff};
@@ -153,7 +149,7 @@ void IdentityTest::binomialAsTheFirstWindowShowsIt()
         QCOMPARE(cube.groupOf(box), groups[box - 1]);
         QCOMPARE(cube.checkItemOfBox[std::size_t(box - 1)], box - 1);
     }
-    QCOMPARE(textOf(cube.checkItems[1]), QStringLiteral("1.Quader a²b"));
+    QCOMPARE(qStringOf(cube.checkItems[1]), QStringLiteral("1.Quader a²b"));
     // "Summe" is the cube of a+b, rounded once, and the last row repeats it.
     QCOMPARE(cube.rows[4].value, RowValue::ProductForm);
     QCOMPARE(cube.rows[5].value, RowValue::SameAsAbove);
@@ -164,12 +160,12 @@ void IdentityTest::trinomialAsItsWindowShowsIt()
     const Identity &cube = trinomialCube();
     QStringList rows;
     for (const TableRow &row : cube.rows)
-        rows << textOf(row.caption);
+        rows << qStringOf(row.caption);
     QCOMPARE(rows, (QStringList{"a³", "b³", "c³", "3a²b", "3ab²", "3a²c", "3ac²", "3b²c", "3bc²", "6abc", "Summe",
                                 "(a+b+c)³ ="}));
     QCOMPARE(cube.rows[10].value, RowValue::SumOfTerms);
     QCOMPARE(cube.groups[2].colour, BoxColours::cubeC);
-    QCOMPARE(textOf(cube.checkItems[9]), QStringLiteral("Quader abc"));
+    QCOMPARE(qStringOf(cube.checkItems[9]), QStringLiteral("Quader abc"));
     QCOMPARE(cube.boxCount(), 27);
     // The box of the pieces b, a, a is one of the a²b boxes; c, b, a is abc.
     QCOMPARE(cube.groupOf(1 + 9 * 1), 3);

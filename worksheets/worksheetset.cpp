@@ -4,16 +4,12 @@
 #include "fileout/picturefile.h"
 #include "practice/practiceseries.h"
 #include "toolkit/numbertext.h"
+#include "toolkit/utf16text.h"
 
 namespace {
 
 // The view's size in the window: the cube is drawn as the window draws it.
 constexpr QSize viewSize(693, 660);
-
-QString textOf(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
 
 // The rows of a sheet of the set, a row of the identity's table each, the
 // terms on their colours, each value blank where chosen.
@@ -52,7 +48,7 @@ QString sheetTitleOf(const Identity &identity)
 {
     if (&identity == catalogue().front())
         return QStringLiteral("Tessaron");
-    return QStringLiteral("Tessaron – ") + textOf(identity.title);
+    return QStringLiteral("Tessaron – ") + qStringOf(identity.title);
 }
 
 std::vector<Worksheet> setWorksheets(const WorksheetSetChoice &choice, const QDate &date)
@@ -63,7 +59,7 @@ std::vector<Worksheet> setWorksheets(const WorksheetSetChoice &choice, const QDa
         const Identity &identity = *choice.identity;
         Worksheet sheet;
         sheet.title = sheetTitleOf(identity);
-        sheet.identity = textOf(identity.expansion);
+        sheet.identity = qStringOf(identity.expansion);
         sheet.a = shownNumber(pairs[i].a);
         sheet.b = shownNumber(pairs[i].b);
         sheet.rows = rowsOf(identity, pairs[i], choice.blanks);
