@@ -2,9 +2,12 @@
 #include "app/commandline.h"
 
 #include "app/worksheetcommand.h"
+#include "identity/catalogue.h"
+#include "toolkit/utf16text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringList>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -21,6 +24,9 @@ struct Texts
     const char *description;
     const char *help;
     const char *version;
+    const char *formula;
+    const char *formulaValue;
+    const char *unknownFormula;
     const WorksheetOptionTexts *worksheets;
 };
 
@@ -31,6 +37,10 @@ constexpr Texts german{
     "Tasten, Maus und Kontextmenü beschreibt \"man tessaron\".",
     "Zeigt diese Hilfe an.",
     "Zeigt die Versionsnummer an.",
+    "Öffnet beim Start auch das Fenster dieser Formel, etwa \"(a-b)^2\"; mit\n"
+    "--worksheets: Arbeitsblätter zu dieser Formel.",
+    "Formel",
+    "Unbekannte Formel „%1“. Bekannt sind: %2 (auch mit - und ^2, ^3 geschrieben).",
     &germanWorksheetOptionTexts,
 };
 constexpr Texts english{
@@ -40,6 +50,10 @@ constexpr Texts english{
     "Keys, mouse and context menu: see \"man tessaron\".",
     "Displays this help.",
     "Displays the version number.",
+    "Also opens the window of this formula at start, say \"(a-b)^2\"; with\n"
+    "--worksheets: worksheets of this formula.",
+    "formula",
+    "Unknown formula \"%1\". Known are: %2 (also written with - and ^2, ^3).",
     &englishWorksheetOptionTexts,
 };
 
@@ -74,7 +88,7 @@ bool asksForWorksheets(int argc, char **argv)
 
 } // namespace
 
-std::optional<int> answerCommandLine(int argc, char **argv)
+CommandLineAnswer answerCommandLine(int argc, char **argv)
 {
     const bool worksheets = asksForWorksheets(argc, argv);
     if (worksheets)
@@ -97,8 +111,11 @@ std::optional<int> answerCommandLine(int argc, char **argv)
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8(texts.help));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QString::fromUtf8(texts.version));
+    const QCommandLineOption formula(QStringLiteral("formula"), QString::fromUtf8(texts.formula),
+                                     QString::fromUtf8(texts.formulaValue));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(formula);
     const WorksheetOptions worksheetOptions(parser, *texts.worksheets);
     acceptQtOptions(parser);
 
@@ -109,17 +126,31 @@ std::optional<int> answerCommandLine(int argc, char **argv)
                                               : QStringLiteral("Unexpected argument: %1"))
                                         .arg(parser.positionalArguments().constFirst());
         std::fprintf(stderr, "%s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
-        return 2;
+        return {2};
     }
     if (parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
+        return {0};
     }
     if (parser.isSet(version)) {
         std::printf("tessaron %s\n", TESSARON_VERSION);
-        return 0;
+        return {0};
+    }
+    const Identity *chosen = &binomialCube();
+    if (parser.isSet(formula)) {
+        const QString typed = parser.value(formula);
+        chosen = identityOfFormula(
+            std::u16string_view(reinterpret_cast<const char16_t *>(typed.utf16()), std::size_t(typed.size())));
+        if (!chosen) {
+            QStringList known;
+            for (const Identity *identity : catalogue())
+                known << qStringOf(identity->title);
+            const QString error = QString::fromUtf8(texts.unknownFormula).arg(typed, known.join(QStringLiteral(", ")));
+            std::fprintf(stderr, "%s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
+            return {2};
+        }
     }
     if (worksheetOptions.anySet(parser))
-        return writeWorksheets(parser, worksheetOptions, inGerman);
-    return std::nullopt;
+        return {writeWorksheets(parser, worksheetOptions, inGerman, *chosen)};
+    return {std::nullopt, chosen == &binomialCube() ? nullptr : chosen};
 }

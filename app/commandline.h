@@ -3,10 +3,20 @@
 
 #include <optional>
 
+struct Identity;
+
+// What the command line asks for: the exit code where the program should end
+// without opening its window (0 after --help and --version, 2 for a wrong
+// command line), and otherwise the formula whose window opens beside the
+// first (--formula "(a-b)^2"), where one is given.
+struct CommandLineAnswer
+{
+    std::optional<int> exitCode;
+    const Identity *formula = nullptr;
+};
+
 // Answers --help and --version on the terminal, in German where the locale
-// is German and in English otherwise, and refuses an unknown option with the
-// usage on the error output. Returns the exit code when the program should
-// end without opening its window (0 after --help and --version, 2 for a
-// wrong command line), nothing when it should go on. Reads the arguments
-// before any window exists, so it needs no display.
-std::optional<int> answerCommandLine(int argc, char **argv);
+// is German and in English otherwise, writes worksheets, and refuses an
+// unknown option or formula with the usage on the error output. Reads the
+// arguments before any window exists, so it needs no display.
+CommandLineAnswer answerCommandLine(int argc, char **argv);

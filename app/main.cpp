@@ -7,13 +7,16 @@
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> exitCode = answerCommandLine(argc, argv))
-        return *exitCode;
+    const CommandLineAnswer answer = answerCommandLine(argc, argv);
+    if (answer.exitCode)
+        return *answer.exitCode;
 
     QApplication application(argc, argv);
     setUpApplication();
 
     TFchem Fchem;
     Fchem.show();
+    if (answer.formula)
+        Fchem.openLessonWindow(*answer.formula);
     return application.exec();
 }

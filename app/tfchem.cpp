@@ -51,13 +51,14 @@ TFchem::TFchem(QWidget *parent)
     createControls();
     setUpTabOrder();
     nameForScreenReaders();
-    // The entries that open the other identities' windows, in the view's
+    // The submenu that opens the other identities' windows, in the view's
     // menu before "Über Tessaron".
+    std::vector<const Identity *> others;
     for (const Identity *identity : catalogue())
         if (identity != &binomialCube())
-            m_formulaEntries.push_back(new FormulaEntry(*identity, [this, identity] { openLessonWindow(*identity); }));
-    m_lesson = new Lesson(binomialCube(), lessonControls(), PaintEnabled,
-                          std::vector<ViewPart *>(m_formulaEntries.begin(), m_formulaEntries.end()));
+            others.push_back(identity);
+    m_formulaMenu = new FormulaMenu(others, [this](const Identity &identity) { openLessonWindow(identity); });
+    m_lesson = new Lesson(binomialCube(), lessonControls(), PaintEnabled, {m_formulaMenu});
     wireEvents();
     FormCreate();
 }
@@ -230,12 +231,9 @@ void TFchem::wireEvents()
                           [this] { Timer2Timer(); }});
 }
 
-FormulaEntry *TFchem::formulaEntry(const Identity &identity) const
+QAction *TFchem::formulaEntry(const Identity &identity) const
 {
-    for (FormulaEntry *entry : m_formulaEntries)
-        if (&entry->identity() == &identity)
-            return entry;
-    return nullptr;
+    return m_formulaMenu->entry(identity);
 }
 
 LessonWindow *TFchem::lessonWindow(const Identity &identity) const

@@ -16,7 +16,8 @@ class PaintBox;
 class Panel;
 class QPushButton;
 class SpinEdit;
-class FormulaEntry;
+class FormulaMenu;
+class QAction;
 
 // The program's one window: the input panel on the left, the cube view on the right.
 //
@@ -108,8 +109,9 @@ public:
     KeyTurning *keyTurning() const { return m_lesson->keyTurning(); }
     AboutBox *aboutBox() const { return m_lesson->aboutBox(); }
     ScreenReaderAids *screenReader() const { return m_lesson->screenReader(); }
-    // The menu entry that opens the window of another identity.
-    FormulaEntry *formulaEntry(const Identity &identity) const;
+    // The entry of the submenu "Weitere Formeln" that opens the window of
+    // another identity.
+    QAction *formulaEntry(const Identity &identity) const;
     QMenu *viewMenu() const { return m_lesson->viewMenu(); }
 
     // The window of another identity of the catalogue, such as (a+b+c)³,
@@ -141,6 +143,6 @@ private:
     bool m_centredOnce = false;
     Lesson *m_lesson = nullptr;
     // An entry and, once opened, a window for each other identity.
-    std::vector<FormulaEntry *> m_formulaEntries;
+    FormulaMenu *m_formulaMenu = nullptr;
     std::vector<LessonWindow *> m_lessonWindows;
 };

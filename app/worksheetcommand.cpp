@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/worksheetcommand.h"
+#include "identity/catalogue.h"
+#include "toolkit/utf16text.h"
 
 #include "toolkit/verdana.h"
 #include "worksheets/worksheetset.h"
@@ -77,7 +79,8 @@ int wrongCommandLine(const QCommandLineParser &parser, const QString &message)
 
 } // namespace
 
-int writeWorksheets(const QCommandLineParser &parser, const WorksheetOptions &options, bool inGerman)
+int writeWorksheets(const QCommandLineParser &parser, const WorksheetOptions &options, bool inGerman,
+                    const Identity &identity)
 {
     const auto say = [inGerman](const char *german, const char *english) {
         return QString::fromUtf8(inGerman ? german : english);
@@ -90,7 +93,11 @@ int writeWorksheets(const QCommandLineParser &parser, const WorksheetOptions &op
         return wrongCommandLine(parser, say("--worksheets braucht den Namen einer PDF-Datei.",
                                             "--worksheets needs the name of a PDF file."));
 
+    if (!identity.practised)
+        return wrongCommandLine(parser, say("Für %1 gibt es keine Arbeitsblätter.", "There are no worksheets of %1.")
+                                            .arg(qStringOf(identity.title)));
     WorksheetSetChoice choice;
+    choice.identity = &identity;
     if (parser.isSet(options.variants)) {
         const std::optional<int> variants = wholeNumber(parser.value(options.variants), 1, WorksheetSet::maxVariants);
         if (!variants)
@@ -143,10 +150,12 @@ int writeWorksheets(const QCommandLineParser &parser, const WorksheetOptions &op
         std::fprintf(stderr, "%s\n", qPrintable(message));
         return 1;
     }
-    std::printf("%s\n", qPrintable(QStringLiteral("Serie %1: %2 Arbeitsblätter%3 in %4 geschrieben.")
+    std::printf("%s\n", qPrintable(QStringLiteral("Serie %1%5: %2 Arbeitsblätter%3 in %4 geschrieben.")
                                        .arg(choice.set.number)
                                        .arg(choice.variants)
                                        .arg(choice.solutions ? QStringLiteral(" und die Lösungen") : QString())
-                                       .arg(QDir::toNativeSeparators(path))));
+                                       .arg(QDir::toNativeSeparators(path))
+                                       .arg(&identity == &binomialCube() ? QString()
+                                                                         : QStringLiteral(" zu ") + qStringOf(identity.title))));
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <QCommandLineOption>
 
 class QCommandLineParser;
+struct Identity;
 
 // The words of the worksheet options in --help.
 struct WorksheetOptionTexts
@@ -45,5 +46,7 @@ public:
 // Writes the worksheets the options ask for into the PDF file, without a
 // window, and says on the terminal which set it wrote. Returns the exit
 // code: 0 when written, 1 when the file could not be written (nothing is
-// left then), 2 for a wrong value, with the usage.
-int writeWorksheets(const QCommandLineParser &parser, const WorksheetOptions &options, bool inGerman);
+// left then), 2 for a wrong value or a formula practice does not serve,
+// with the usage. The tasks ask for the terms of `identity`.
+int writeWorksheets(const QCommandLineParser &parser, const WorksheetOptions &options, bool inGerman,
+                    const Identity &identity);

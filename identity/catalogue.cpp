@@ -4,6 +4,7 @@
 #include "identity/colours.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -126,7 +127,229 @@ Identity makeTrinomialCube()
     return cube;
 }
 
+// Lengths of the flat pictures: a, b, a+b, a−b and nothing.
+constexpr Length zero{0, 0};
+constexpr Length lengthA{1, 0};
+constexpr Length lengthB{0, 1};
+constexpr Length aPlusB{1, 1};
+constexpr Length aMinusB{1, -1};
+
+FlatArea area(Length left, Length top, Length right, Length bottom)
+{
+    return {left, top, right, bottom};
+}
+
+// The check list and the groups of a flat picture follow its pieces.
+void takeBoxesFromPieces(Identity &identity)
+{
+    for (const FlatPiece &piece : identity.flatPieces) {
+        identity.groupOfBox.push_back(piece.group);
+        identity.checkItemOfBox.push_back(piece.checkItem);
+        identity.stepOfBox.push_back(piece.step);
+    }
+}
+
+// The rows of a formula of a and b: a row a term, "Summe" and the product.
+void addRows(Identity &identity, std::u16string_view sumAsked, std::u16string_view productCaption)
+{
+    for (int term = 0; term < int(identity.terms.size()); ++term)
+        identity.rows.push_back(TableRow::ofTerm(identity.terms[std::size_t(term)].caption, term));
+    identity.rows.push_back({u"Summe", RowValue::SumOfTerms, 0, RowValue::SumOfTerms, sumAsked, u"Summe"});
+    identity.rows.push_back(
+        {productCaption, RowValue::ProductForm, 0, RowValue::ProductForm, identity.title, identity.title});
+}
+
+constexpr SignedSum sumAB{{1, 1}};
+constexpr SignedSum differenceAB{{1, -1}};
+
+constexpr std::u16string_view needsBothAboveZero = u"Für das Bild müssen a und b größer als 0 sein.";
+constexpr std::u16string_view needsALargerThanB = u"Für das Bild muss a größer als b und b größer als 0 sein.";
+
+// (a+b)²: the square of side a+b, a² and b² in opposite corners, the two
+// rectangles ab between them.
+Identity makeSquareOfSum()
+{
+    Identity square;
+    square.title = u"(a+b)²";
+    square.expansion = u"(a+b)² = a² + 2ab + b²";
+    square.viewName = u"Quadrat (a+b)²";
+    square.summands = {{u"a", u"3"}, {u"b", u"4"}};
+    square.terms = {{term(1, 2, 0), u"a²", 0}, {term(2, 1, 1), u"2ab", 1}, {term(1, 0, 2), u"b²", 2}};
+    square.groups = {{cubeA, u"a²", {90}}, {boxA2B, u"ab", {45}}, {cubeB, u"b²", {45, -45}}};
+    addRows(square, u"die Summe a² + 2ab + b²", u"(a+b)² =");
+    square.productForm.factors = {sumAB, sumAB};
+    square.productForm.factorCount = 2;
+    square.shape = Identity::Shape::Square;
+    square.pictureNeedsText = needsBothAboveZero;
+    square.flatPieces = {
+        {area(zero, zero, lengthA, lengthA), 0, 0, 0, {}},
+        {area(lengthA, zero, aPlusB, lengthA), 1, 1, 1, {}},
+        {area(zero, lengthA, lengthA, aPlusB), 1, 2, 1, {}},
+        {area(lengthA, lengthA, aPlusB, aPlusB), 2, 3, 2, {}},
+    };
+    takeBoxesFromPieces(square);
+    square.checkItems = {u"Quadrat a²", u"1.Rechteck ab", u"2.Rechteck ab", u"Quadrat b²"};
+    square.rowOfStep = {0, 1, 2};
+    square.practised = true;
+    return square;
+}
+
+// (a−b)²: the square of side a; the strip a × b at its right taken away,
+// then the strip b × a at its bottom, which takes the corner b × b a second
+// time; the corner given back; what remains is the square of side a−b.
+Identity makeSquareOfDifference()
+{
+    Identity square;
+    square.title = u"(a−b)²";
+    square.expansion = u"(a−b)² = a² − 2ab + b²";
+    square.viewName = u"Quadrat (a−b)²";
+    square.summands = {{u"a", u"5"}, {u"b", u"2"}};
+    square.terms = {{term(1, 2, 0), u"a²", 0}, {term(-2, 1, 1), u"−2ab", 1}, {term(1, 0, 2), u"b²", 2}};
+    square.groups = {{cubeA, u"a²", {90}},
+                     {boxA2B, u"ab", {45}},
+                     {cubeB, u"b²", {45, -45}},
+                     {takenTwice, u"2×", {0, -45}},
+                     {rest, u"(a−b)²", {0, 45}}};
+    addRows(square, u"die Summe a² − 2ab + b²", u"(a−b)² =");
+    square.productForm.factors = {differenceAB, differenceAB};
+    square.productForm.factorCount = 2;
+    square.shape = Identity::Shape::Square;
+    square.pictureNeeds = PictureNeeds::FirstAboveSecondAboveZero;
+    square.pictureNeedsText = needsALargerThanB;
+    const FlatArea corner = area(aMinusB, aMinusB, lengthA, lengthA);
+    square.flatPieces = {
+        {area(zero, zero, lengthA, lengthA), 0, 0, 0, {}},
+        {area(aMinusB, zero, lengthA, lengthA), 1, 1, 1, area(aMinusB, zero, lengthA, aMinusB)},
+        {area(zero, aMinusB, lengthA, lengthA), 1, 2, 2, area(zero, aMinusB, aMinusB, lengthA)},
+        {corner, 3, 2, 2, {}},
+        {corner, 2, 3, 3, {}},
+        {area(zero, zero, aMinusB, aMinusB), 4, 4, 4, {}},
+    };
+    takeBoxesFromPieces(square);
+    square.checkItems = {u"Quadrat a²", u"1.Streifen ab", u"2.Streifen ab", u"Quadrat b²", u"Rest (a−b)²"};
+    // Both strips are the row −2ab; what remains is the row of the product.
+    square.rowOfStep = {0, 1, 1, 2, 4};
+    square.practised = true;
+    return square;
+}
+
+// (a+b)(a−b): the square a² loses its corner b², and the strip (a−b) × b
+// left beside that corner moves, turned, to the side of the rest: the
+// rectangle (a+b) × (a−b) appears.
+Identity makeProductOfSumAndDifference()
+{
+    Identity figure;
+    figure.title = u"(a+b)(a−b)";
+    figure.expansion = u"(a+b)(a−b) = a² − b²";
+    figure.viewName = u"Fläche (a+b)(a−b)";
+    figure.summands = {{u"a", u"5"}, {u"b", u"2"}};
+    figure.terms = {{term(1, 2, 0), u"a²", 0}, {term(-1, 0, 2), u"−b²", 1}};
+    figure.groups = {{cubeA, u"a²", {90}},
+                     {takenAway, u"b²", {}},
+                     {rest, u"a(a−b)", {0, 45}},
+                     {restMoved, u"b(a−b)", {60, -60}},
+                     {leftEmpty, u"", {0, 90, 45}}};
+    addRows(figure, u"die Summe a² − b²", u"(a+b)(a−b) =");
+    figure.productForm.factors = {sumAB, differenceAB};
+    figure.productForm.factorCount = 2;
+    figure.shape = Identity::Shape::Square;
+    figure.pictureNeeds = PictureNeeds::FirstAboveSecondAboveZero;
+    figure.pictureNeedsText = needsALargerThanB;
+    figure.flatPieces = {
+        {area(zero, zero, lengthA, lengthA), 0, 0, 0, {}},
+        {area(aMinusB, zero, lengthA, lengthB), 1, 1, 1, {}},
+        {area(zero, zero, aMinusB, lengthB), 4, 3, 2, {}},
+        {area(zero, lengthB, lengthA, lengthA), 2, 2, 2, {}},
+        {area(lengthA, lengthB, aPlusB, lengthA), 3, 3, 2, {}},
+    };
+    takeBoxesFromPieces(figure);
+    figure.checkItems = {u"Quadrat a²", u"Ecke b²", u"Rechteck a(a−b)", u"Streifen b(a−b)"};
+    figure.rowOfStep = {0, 1, 3};
+    figure.practised = true;
+    return figure;
+}
+
+// (a−b)³: the cube of edge a cut into a−b and b along each edge. A box
+// with one piece b lies in one of the slabs a × a × b taken away, with two in
+// one of the bars a × b × b given back, with three in the corner b³; the
+// box without one is what remains, the cube of edge a−b.
+Identity makeCubeOfDifference()
+{
+    Identity cube;
+    cube.title = u"(a−b)³";
+    cube.expansion = u"(a−b)³ = a³ − 3a²b + 3ab² − b³";
+    cube.viewName = u"Würfel (a−b)³";
+    cube.summands = {{u"a", u"5"}, {u"b", u"2"}};
+    cube.terms = {{term(1, 3, 0), u"a³", 0},
+                  {term(-3, 2, 1), u"−3a²b", 1},
+                  {term(3, 1, 2), u"3ab²", 2},
+                  {term(-1, 0, 3), u"−b³", 3}};
+    cube.groups = {{cubeA, u"a³", {90}},
+                   {boxA2B, u"a²b", {45}},
+                   {boxAB2, u"ab²", {-45}},
+                   {cubeB, u"b³", {45, -45}},
+                   {rest, u"(a−b)³", {0, 45}}};
+    addRows(cube, u"die Summe a³ − 3a²b + 3ab² − b³", u"(a−b)³ =");
+    cube.productForm.factors = {differenceAB, differenceAB, differenceAB};
+    cube.productForm.factorCount = 3;
+    cube.edgePieces = Identity::EdgePieces::DifferenceAndSubtrahend;
+    cube.pictureNeeds = PictureNeeds::FirstAboveSecondAboveZero;
+    cube.pictureNeedsText = needsALargerThanB;
+    cube.cut = {CubeCut::Numbering::Regular, CubeCut::Order::RankAlongAxes, CubeCut::Apart::AlongAxes, false};
+    // Box (i, j, k) is 1 + 4i + 2j + k, piece 1 being b.
+    static constexpr int groupOfPiecesB[] = {4, 1, 2, 3};
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j)
+            for (int k = 0; k < 2; ++k) {
+                cube.groupOfBox.push_back(groupOfPiecesB[i + j + k]);
+                cube.checkItemOfBox.push_back(i + j + k);
+            }
+    cube.checkItems = {u"Würfel (a−b)³", u"Quader (a−b)²b", u"Quader (a−b)b²", u"Würfel b³"};
+    // The pieces the slabs, the bars and the corner leave, then the rest.
+    cube.rowOfStep = {1, 2, 3, 5};
+    for (int group : cube.groupOfBox)
+        cube.stepOfBox.push_back(group == 4 ? 3 : group - 1);
+    cube.practised = true;
+    return cube;
+}
+
 } // namespace
+
+int Identity::buildSteps() const
+{
+    if (!rowOfStep.empty())
+        return int(rowOfStep.size());
+    return int(std::count_if(rows.begin(), rows.end(), [](const TableRow &row) { return row.value == RowValue::Term; }));
+}
+
+int Identity::stepOf(int box) const
+{
+    return stepOfBox.empty() ? groupOf(box) : stepOfBox[std::size_t(box - 1)];
+}
+
+int Identity::rowOf(int step) const
+{
+    if (!rowOfStep.empty())
+        return rowOfStep[std::size_t(step)];
+    int termRows = 0;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        if (rows[row].value == RowValue::Term && termRows++ == step)
+            return int(row);
+    return -1;
+}
+
+std::vector<double> Identity::edgePiecesOf(std::span<const double> numbers) const
+{
+    if (numbers.size() < summands.size())
+        return {};
+    const std::span<const double> own = numbers.first(summands.size());
+    const bool allAboveZero = std::all_of(own.begin(), own.end(), [](double number) { return number > 0; });
+    if (!allAboveZero || (pictureNeeds == PictureNeeds::FirstAboveSecondAboveZero && !(own[0] > own[1])))
+        return {};
+    if (edgePieces == EdgePieces::DifferenceAndSubtrahend)
+        return {own[0] - own[1], own[1]};
+    return {own.begin(), own.end()};
+}
 
 int Identity::sumRow() const
 {
@@ -157,9 +380,34 @@ const Identity &trinomialCube()
     return cube;
 }
 
+const Identity &squareOfSum()
+{
+    static const Identity square = makeSquareOfSum();
+    return square;
+}
+
+const Identity &squareOfDifference()
+{
+    static const Identity square = makeSquareOfDifference();
+    return square;
+}
+
+const Identity &productOfSumAndDifference()
+{
+    static const Identity figure = makeProductOfSumAndDifference();
+    return figure;
+}
+
+const Identity &cubeOfDifference()
+{
+    static const Identity cube = makeCubeOfDifference();
+    return cube;
+}
+
 std::span<const Identity *const> catalogue()
 {
-    static const Identity *const entries[] = {&binomialCube(), &trinomialCube()};
+    static const Identity *const entries[] = {&binomialCube(),          &squareOfSum(),  &squareOfDifference(),
+                                              &productOfSumAndDifference(), &cubeOfDifference(), &trinomialCube()};
     return entries;
 }
 
@@ -170,4 +418,26 @@ std::vector<int> hatchingOfColour(std::uint32_t colour)
             if (group.colour == colour)
                 return group.hatching;
     return {0};
+}
+
+const Identity *identityOfFormula(std::u16string_view formula)
+{
+    // As typed on any keyboard: "-" for the minus sign, "^2" and "^3" for
+    // the powers, a product sign or blanks anywhere.
+    std::u16string bare;
+    for (const char16_t character : formula)
+        if (character != u' ' && character != u'\t' && character != u'*' && character != u'·')
+            bare += character;
+    std::u16string written;
+    for (std::size_t at = 0; at < bare.size(); ++at) {
+        if (bare[at] == u'^' && at + 1 < bare.size() && (bare[at + 1] == u'2' || bare[at + 1] == u'3')) {
+            written += bare[++at] == u'2' ? u'²' : u'³';
+            continue;
+        }
+        written += bare[at] == u'-' ? u'−' : bare[at];
+    }
+    for (const Identity *identity : catalogue())
+        if (identity->title == written)
+            return identity;
+    return nullptr;
 }

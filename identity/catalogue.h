@@ -14,7 +14,18 @@ const Identity &binomialCube();
 // (a+b+c)³ = a³ + b³ + c³ + 3a²b + 3ab² + 3a²c + 3ac² + 3b²c + 3bc² + 6abc.
 const Identity &trinomialCube();
 
+// The binomial formulas of grade 8, and the cube of a difference.
+const Identity &squareOfSum();               // (a+b)² = a² + 2ab + b²
+const Identity &squareOfDifference();        // (a−b)² = a² − 2ab + b²
+const Identity &productOfSumAndDifference(); // (a+b)(a−b) = a² − b²
+const Identity &cubeOfDifference();          // (a−b)³ = a³ − 3a²b + 3ab² − b³
+
+// Every entry: the first window's first, the others in the order the menu
+// "Weitere Formeln" offers them.
 std::span<const Identity *const> catalogue();
+// The entry whose title this is, written as on a keyboard too: "(a-b)^2",
+// "(a+b)(a−b)", blanks anywhere; null where there is none.
+const Identity *identityOfFormula(std::u16string_view formula);
 
 // The lines of a group's colour on a copy in black and white, by the colour
 // alone: the groups of every entry that share a colour share their lines.

@@ -29,4 +29,13 @@ inline constexpr std::uint32_t boxB2C = rgb(0x00, 0xCC, 0xFF); // sky blue
 inline constexpr std::uint32_t boxBC2 = rgb(0x00, 0xFF, 0xCC); // aquamarine
 inline constexpr std::uint32_t boxABC = rgb(0x99, 0x77, 0x00); // ochre
 
+// The binomial formulas: what remains of a square or cube a difference
+// leaves (and the rectangle (a+b)(a−b) is made of), a corner taken away
+// twice, a place left empty. Black labels stay readable on each.
+inline constexpr std::uint32_t rest = rgb(0x66, 0xDD, 0x66);      // green
+inline constexpr std::uint32_t restMoved = rgb(0xBB, 0xEE, 0x99); // pale green
+inline constexpr std::uint32_t takenTwice = rgb(0xFF, 0x99, 0x33); // orange
+inline constexpr std::uint32_t takenAway = rgb(0xFF, 0xFF, 0xFF); // the paper
+inline constexpr std::uint32_t leftEmpty = rgb(0xE4, 0xE4, 0xE4); // light grey
+
 } // namespace BoxColours

@@ -4,10 +4,12 @@
 #include "formula/polynomial.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
-// One identity the program teaches, (a+b)³ or (a+b+c)³, described as data:
+// One identity the program teaches, (a+b)³, (a−b)² and the others,
+// described as data:
 // what its window, its table, its check list, its picture and its worksheet
 // show. One lesson window, one table and one picture serve every entry of
 // the catalogue (catalogue.h).
@@ -94,6 +96,41 @@ struct CubeCut
     bool paintsFartherFaces = false;
 };
 
+// A length in the picture of a formula of a and b: a·(a) + b·(b), say a−b.
+struct Length
+{
+    int a = 0;
+    int b = 0;
+};
+
+// A rectangle of a flat picture, x to the right and y downwards from the
+// figure's top-left corner.
+struct FlatArea
+{
+    Length left, top, right, bottom;
+};
+
+// A piece of a flat picture, painted over those before it: a formula that
+// takes something away shows it as a piece laid over what it is taken from.
+// Its label sits in the middle of `labelArea`, the part that stays in view
+// (the whole piece where that is empty). `step` is the step of the build
+// that brings it, `checkItem` the item of the check list that shows it.
+struct FlatPiece
+{
+    FlatArea area;
+    int group = 0;
+    int checkItem = 0;
+    int step = 0;
+    FlatArea labelArea{};
+};
+
+// What the picture needs of the summands, and what the view says where they
+// do not have it.
+enum class PictureNeeds {
+    AllAboveZero,         // every summand above 0
+    FirstAboveSecondAboveZero, // a > b > 0: the differences
+};
+
 struct Identity
 {
     std::u16string_view title;     // "(a+b)³"
@@ -106,7 +143,22 @@ struct Identity
     std::vector<TableRow> rows;
     ProductForm productForm;
 
+    // A cube turned in space, or a square shown face-on that nothing turns.
+    enum class Shape { Cube, Square };
+    Shape shape = Shape::Cube;
+    // The cube's edge cut into a piece a summand (a, b), or, for a
+    // difference, the edge a into a−b and b.
+    enum class EdgePieces { Summands, DifferenceAndSubtrahend };
+    EdgePieces edgePieces = EdgePieces::Summands;
+    PictureNeeds pictureNeeds = PictureNeeds::AllAboveZero;
+    // What the view says, also to screen readers, where the summands do not
+    // allow the picture; nothing where empty (the first window shows a
+    // white view, as it always has).
+    std::u16string_view pictureNeedsText;
+
     CubeCut cut;
+    // The pieces of a square's picture, in the order they are painted.
+    std::vector<FlatPiece> flatPieces;
     // Box 1..n of the picture: its group, and the item of the check list
     // that shows or hides it (index box − 1).
     std::vector<int> groupOfBox;
@@ -115,8 +167,21 @@ struct Identity
     std::vector<std::u16string_view> checkItems;
     // Whether practice and worksheet sets ask for this identity's terms.
     bool practised = false;
+    // The build, step by step: the row of the table each step marks, and
+    // the step that brings each piece (index box − 1). Where empty, a step a
+    // term row, which brings the term's group.
+    std::vector<int> rowOfStep;
+    std::vector<int> stepOfBox;
 
     int boxCount() const { return int(groupOfBox.size()); }
+    bool isFlat() const { return shape == Shape::Square; }
+    // The build's steps and the step of box 1..n.
+    int buildSteps() const;
+    int stepOf(int box) const;
+    int rowOf(int step) const;
+    // The lengths of the edge's pieces for these summands (a and b, or
+    // a−b and b); empty where the picture cannot be drawn.
+    std::vector<double> edgePiecesOf(std::span<const double> summands) const;
     int groupOf(int box) const { return groupOfBox[std::size_t(box - 1)]; }
     // The row of the table called "Summe".
     int sumRow() const;

@@ -87,15 +87,19 @@ void CubeBuild::tick()
 // build the table shows as always.
 void CubeBuild::markRow()
 {
-    for (int group = 0; group < m_build.groups(); ++group) {
-        const Label::Emphasis emphasis = !m_build.isRunning()     ? Label::Emphasis::Normal
-                                       : group == m_frame.group ? Label::Emphasis::Marked
-                                                                 : Label::Emphasis::Dimmed;
-        m_table.terms[std::size_t(group)].swatch->setEmphasis(emphasis);
-        m_table.terms[std::size_t(group)].value->setEmphasis(emphasis);
-    }
+    const bool running = m_build.isRunning();
+    const Label::Emphasis others = running ? Label::Emphasis::Dimmed : Label::Emphasis::Normal;
+    const auto emphasise = [](const TermRow &row, Label::Emphasis emphasis) {
+        row.swatch->setEmphasis(emphasis);
+        row.value->setEmphasis(emphasis);
+    };
     for (Label *sumRow : m_table.sumRows)
-        sumRow->setEmphasis(m_build.isRunning() ? Label::Emphasis::Dimmed : Label::Emphasis::Normal);
+        sumRow->setEmphasis(others);
+    // A row may stand for more than one step: it is marked while any of them is.
+    for (const TermRow &row : m_table.terms)
+        emphasise(row, others);
+    if (running)
+        emphasise(m_table.terms[std::size_t(m_frame.group)], Label::Emphasis::Marked);
 }
 
 bool CubeBuild::viewKey(const QKeyEvent &event)
@@ -129,15 +133,16 @@ void CubeBuild::addTo(CubeScene &scene) const
         return;
     // The check list still decides which boxes exist at all.
     for (int box = 1; box <= m_identity.boxCount(); ++box) {
-        const int group = m_identity.groupOf(box);
+        const int step = m_identity.stepOf(box);
         bool &shown = scene.shown.box[std::size_t(box - 1)];
-        shown = shown && m_frame.showsGroup(group);
-        scene.arriving[std::size_t(box - 1)] = m_frame.distanceOfGroup(group);
+        shown = shown && m_frame.showsGroup(step);
+        scene.arriving[std::size_t(box - 1)] = m_frame.distanceOfGroup(step);
     }
 }
 
 void CubeBuild::describe(CubeViewState &state) const
 {
     if (m_build.isRunning())
-        state.arrivingTerm = m_table.terms[std::size_t(m_frame.group)].swatch->text();
+        // The row's caption without the sign of equality of a product row.
+        state.arrivingTerm = m_table.terms[std::size_t(m_frame.group)].swatch->text().remove(QStringLiteral(" =")).trimmed();
 }

@@ -29,16 +29,17 @@ public:
         Label *swatch = nullptr;
         Label *value = nullptr;
     };
-    // The table: a row for each group in the order they come in, and the
-    // labels of the sum rows, dimmed while the cube is built.
+    // The table: the row each step of the build marks, in the order of the
+    // steps (a row may come more than once), and the labels of the other
+    // rows, dimmed while the cube is built.
     struct Table
     {
         std::vector<TermRow> terms;
         std::vector<Label *> sumRows;
     };
     // `simulationRuns` tells whether the simulation's ticks repaint the view
-    // anyway: the build then paints its frames with them. The groups of the
-    // identity's pieces come in in the order of the table's rows.
+    // anyway: the build then paints its frames with them. The identity's
+    // pieces come in step by step (Identity::stepOf).
     CubeBuild(const CubeViewHost &host, const Table &table, std::function<bool()> simulationRuns,
               const Identity &identity);
 

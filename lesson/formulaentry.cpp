@@ -5,15 +5,35 @@
 #include "toolkit/utf16text.h"
 
 #include <QAction>
+#include <QMenu>
 
-FormulaEntry::FormulaEntry(const Identity &identity, std::function<void()> open)
+FormulaMenu::FormulaMenu(const std::vector<const Identity *> &identities, std::function<void(const Identity &)> open)
     : ViewPart(Section::View)
-    , m_identity(identity)
+    , m_menu(std::make_unique<QMenu>(QStringLiteral("Weitere Formeln")))
 {
-    m_open = new QAction(qStringOf(identity.viewName) + QStringLiteral(" …"), this);
-    m_open->setObjectName(QStringLiteral("openFormula"));
-    m_open->setToolTip(QStringLiteral("Öffnet ein zweites Fenster mit dem Würfel von %1 in %2 Teilen")
-                           .arg(qStringOf(identity.title))
-                           .arg(identity.boxCount()));
-    connect(m_open, &QAction::triggered, this, std::move(open));
+    m_menu->setToolTipsVisible(true);
+    m_menu->menuAction()->setObjectName(QStringLiteral("moreFormulas"));
+    for (const Identity *identity : identities) {
+        QAction *entry = m_menu->addAction(qStringOf(identity->title) + QStringLiteral(" …"));
+        entry->setObjectName(QStringLiteral("openFormula"));
+        entry->setToolTip(QStringLiteral("Öffnet ein Fenster mit %1 = %2")
+                              .arg(qStringOf(identity->title), qStringOf(identity->expansion).section(u'=', 1).simplified()));
+        connect(entry, &QAction::triggered, this, [open, identity] { open(*identity); });
+        m_entries.emplace_back(identity, entry);
+    }
+}
+
+FormulaMenu::~FormulaMenu() = default;
+
+QAction *FormulaMenu::entry(const Identity &identity) const
+{
+    for (const auto &[shown, action] : m_entries)
+        if (shown == &identity)
+            return action;
+    return nullptr;
+}
+
+QList<QAction *> FormulaMenu::menuActions() const
+{
+    return {m_menu->menuAction()};
 }

@@ -4,24 +4,30 @@
 #include "lesson/viewpart.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
+class QMenu;
 struct Identity;
 
-// An entry of the view's menu that opens the window of another identity of
-// the catalogue, "Würfel (a+b+c)³ …", or brings it to the front where it is
-// open.
-class FormulaEntry : public ViewPart
+// The view menu's submenu "Weitere Formeln": an entry each for the other
+// identities of the catalogue, "(a+b)² …", "(a−b)³ …", each opening its
+// window or bringing it to the front where it is open.
+class FormulaMenu : public ViewPart
 {
     Q_OBJECT
 
 public:
-    FormulaEntry(const Identity &identity, std::function<void()> open);
+    // `open` opens the window of an identity.
+    FormulaMenu(const std::vector<const Identity *> &identities, std::function<void(const Identity &)> open);
+    ~FormulaMenu() override;
 
-    const Identity &identity() const { return m_identity; }
-    QAction *action() const { return m_open; }
-    QList<QAction *> menuActions() const override { return {m_open}; }
+    QMenu *menu() const { return m_menu.get(); }
+    // The entry of an identity; null for one the menu does not offer.
+    QAction *entry(const Identity &identity) const;
+    QList<QAction *> menuActions() const override;
 
 private:
-    const Identity &m_identity;
-    QAction *m_open = nullptr;
+    std::unique_ptr<QMenu> m_menu;
+    std::vector<std::pair<const Identity *, QAction *>> m_entries;
 };

@@ -78,12 +78,14 @@ void Lesson::composeClassroomFunctions(const std::vector<ViewPart *> &windowEntr
     const auto viewSize = [this] { return viewLayoutSize(); };
 
     CubeBuild::Table buildTable;
-    for (std::size_t row = 0; row < m_identity.rows.size(); ++row)
-        if (m_identity.rows[row].value == RowValue::Term)
-            buildTable.terms.push_back({c.rowCaptions[row], c.rowValues[row]});
+    for (int step = 0; step < m_identity.buildSteps(); ++step) {
+        const std::size_t row = std::size_t(m_identity.rowOf(step));
+        buildTable.terms.push_back({c.rowCaptions[row], c.rowValues[row]});
+    }
     for (const std::vector<Label *> *labels : {&c.rowCaptions, &c.rowValues})
-        for (std::size_t row = buildTable.terms.size(); row < m_identity.rows.size(); ++row)
-            buildTable.sumRows.push_back((*labels)[row]);
+        for (std::size_t row = 0; row < m_identity.rows.size(); ++row)
+            if (m_identity.rows[row].value != RowValue::Term)
+                buildTable.sumRows.push_back((*labels)[row]);
 
     m_viewCommands = new ViewCommands(host, this);
     m_takeApart = m_viewCommands->add(new TakeApart(host));
@@ -100,7 +102,9 @@ void Lesson::composeClassroomFunctions(const std::vector<ViewPart *> &windowEntr
         m_worksheetSetOut = m_viewCommands->add(new WorksheetSetOut(host, m_identity));
     m_presentation =
         m_viewCommands->add(new Presentation(host, {c.inputPanel, c.termTable}, {c.inputPanel}, c.clientSize));
-    m_keyTurning = m_viewCommands->add(new KeyTurning(host, {c.xAngle, c.yAngle, c.zAngle}, m_paintEnabled));
+    // A flat figure has nothing to turn.
+    if (!m_identity.isFlat())
+        m_keyTurning = m_viewCommands->add(new KeyTurning(host, {c.xAngle, c.yAngle, c.zAngle}, m_paintEnabled));
     m_viewCommands->add(new DescribeView(c.view, [this] { m_screenReader->speakDescription(); }));
     for (ViewPart *entry : windowEntries)
         m_viewCommands->add(entry);
@@ -275,6 +279,8 @@ void Lesson::describeView(const CubeScene &scene, std::span<const double> number
 
 void Lesson::pressOnView(Qt::MouseButton button, int x, int y)
 {
+    if (m_identity.isFlat())
+        return;
     m_drag.press(button, x, y);
 }
 

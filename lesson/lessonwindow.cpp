@@ -115,14 +115,21 @@ void LessonWindow::createInputPanel()
 
     createTermTable();
 
+    // A flat figure has nothing to turn: its window has no angle fields, no
+    // simulation and no steps for it. They are made all the same, hidden,
+    // for the lesson that reads them.
+    const bool turns = !m_identity.isFlat();
     const int anglesTop = c.termTable->geometry().bottom() + 1 + 6;
+    std::vector<QWidget *> turningControls;
     for (int axis = 0; axis < 3; ++axis)
-        addCaption(panel, "angleCaption", angleCaptions[axis], {16, anglesTop + 2 + 24 * axis}, windowFont);
+        turningControls.push_back(
+            addCaption(panel, "angleCaption", angleCaptions[axis], {16, anglesTop + 2 + 24 * axis}, windowFont));
     c.xAngle = addAngleField(panel, "xAngle", anglesTop, 0);
-    c.yAngle = addAngleField(panel, "yAngle", anglesTop + 24, 70);
-    c.zAngle = addAngleField(panel, "zAngle", anglesTop + 48, 40);
+    c.yAngle = addAngleField(panel, "yAngle", anglesTop + 24, turns ? 70 : 0);
+    c.zAngle = addAngleField(panel, "zAngle", anglesTop + 48, turns ? 40 : 0);
+    turningControls.insert(turningControls.end(), {c.xAngle, c.yAngle, c.zAngle});
 
-    const int listTop = anglesTop + 96;
+    const int listTop = turns ? anglesTop + 96 : anglesTop + 20;
     addCaption(panel, "showHeading", checkListCaption, {16, listTop - 20}, heading, captionNavy);
     QStringList items;
     for (std::u16string_view item : m_identity.checkItems)
@@ -143,7 +150,12 @@ void LessonWindow::createInputPanel()
     c.yStep = addStepField(panel, "yStep", stepsTop + 24, 2);
     c.zStep = addStepField(panel, "zStep", stepsTop + 48, 1);
     for (int axis = 0; axis < 3; ++axis)
-        addCaption(panel, "stepCaption", stepCaptions[axis], {114, stepsTop + 2 + 24 * axis}, stepCaption);
+        turningControls.push_back(
+            addCaption(panel, "stepCaption", stepCaptions[axis], {114, stepsTop + 2 + 24 * axis}, stepCaption));
+    turningControls.insert(turningControls.end(), {c.simulationButton, c.xStep, c.yStep, c.zStep});
+    if (!turns)
+        for (QWidget *control : turningControls)
+            control->hide();
 
     c.timer = named(new IntervalTimer(1, this), "timer");
 }

@@ -3,11 +3,17 @@
 
 #include "geometry/cubemodel.h"
 #include "geometry/explosion.h"
+#include "geometry/flatmodel.h"
 #include "geometry/projection.h"
 #include "geometry/unitgrid.h"
 #include "geometry/viewcentre.h"
 #include "identity/catalogue.h"
 #include "picture/finesurface.h"
+#include "picture/flatpainting.h"
+#include "toolkit/utf16text.h"
+#include "toolkit/verdana.h"
+
+#include <QPainter>
 
 #include <algorithm>
 
@@ -29,17 +35,47 @@ bool somethingApart(const CubeScene &scene)
     return scene.apart > 0 || std::any_of(scene.arriving.begin(), scene.arriving.end(), [](double d) { return d > 0; });
 }
 
+// The flat figure of a formula such as (a+b)², its pieces apart or coming
+// in as the scene says.
+void paintFlatScene(const CubeScene &scene, std::span<const double> summands, QImage &picture, FineSurface *fine,
+                    const PaintProgress &progress, ShownBoxes shown)
+{
+    const Identity &identity = scene.shownIdentity();
+    FlatModel model = buildFlatModel(identity, summands[0], summands[1]);
+    if (somethingApart(scene)) {
+        std::vector<double> distances(model.pieces.size());
+        for (std::size_t piece = 0; piece < distances.size(); ++piece)
+            distances[piece] = scene.apart + scene.arriving[piece];
+        moveFlatPiecesApart(model, distances, flatApartScale(scene.apart));
+    }
+    paintFlatModel(model, identity, picture, viewCentre(picture.width(), picture.height()), shown, fine, progress);
+}
+
 // Paints the scene's cube, built, turned and moved apart as the scene says,
 // around the view's centre into a picture of the view's size, and onto the
-// finer surface if there is one. For a summand not above 0 nothing is painted.
+// finer surface if there is one. Where the summands do not allow the
+// picture (a summand not above 0; for a difference a not above b) nothing
+// is painted.
 void paintScene(const CubeScene &scene, QImage &picture, FineSurface *fine, const PaintProgress &progress = {})
 {
     const Identity &identity = scene.shownIdentity();
     std::array<double, 3> storage;
     const std::span<const double> summands = scene.summands(storage);
-    if (!std::all_of(summands.begin(), summands.end(), [](double summand) { return summand > 0; }))
+    const std::vector<double> pieces = identity.edgePiecesOf(summands);
+    if (pieces.empty())
         return;
-    TCubeModel model = BuildCubeModel(identity.cut, summands);
+    ShownBoxes shown = scene.shown;
+    if (scene.unitSquares && unitSquaresPossible(summands)) {
+        double edge = pieces[0];
+        for (std::size_t piece = 1; piece < pieces.size(); ++piece)
+            edge += pieces[piece];
+        shown.unitEdge = int(edge);
+    }
+    if (identity.isFlat()) {
+        paintFlatScene(scene, summands, picture, fine, progress, shown);
+        return;
+    }
+    TCubeModel model = BuildCubeModel(identity.cut, pieces);
     RotateCubeModel(model, scene.zDegrees, scene.yDegrees, scene.xDegrees);
     // The closed cube is not moved at all, not even by nothing.
     if (somethingApart(scene)) {
@@ -48,14 +84,28 @@ void paintScene(const CubeScene &scene, QImage &picture, FineSurface *fine, cons
             distances[box] = scene.apart + scene.arriving[box];
         explodeCubeModel(model, distances, explodedScale(identity.cut.apart, scene.apart));
     }
-    ShownBoxes shown = scene.shown;
-    if (scene.unitSquares && unitSquaresPossible(summands)) {
-        double edge = summands[0];
-        for (std::size_t summand = 1; summand < summands.size(); ++summand)
-            edge += summands[summand];
-        shown.unitEdge = int(edge);
-    }
     PaintCubeModel(model, identity, picture, viewCentre(picture.width(), picture.height()), shown, fine, progress);
+}
+
+// Where the summands do not allow the picture and the identity says what
+// it needs: the sentence in the middle of the view.
+void sayWhatThePictureNeeds(const CubeScene &scene, QPainter &painter, QSize size)
+{
+    const Identity &identity = scene.shownIdentity();
+    std::array<double, 3> storage;
+    if (identity.pictureNeedsText.empty() || !identity.edgePiecesOf(scene.summands(storage)).empty())
+        return;
+    painter.setPen(QColor(0x33, 0x33, 0x33));
+    painter.setFont(verdana(16));
+    const QRect area(QPoint(40, 0), size - QSize(80, 0));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, qStringOf(identity.pictureNeedsText));
+}
+
+void sayWhatThePictureNeeds(const CubeScene &scene, QImage &picture)
+{
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    sayWhatThePictureNeeds(scene, painter, picture.deviceIndependentSize().toSize());
 }
 
 // A new picture is white all over: what is not painted shows as the white
@@ -75,6 +125,7 @@ CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRati
     result.picture = whitePicture(size);
     if (pixelRatio == 1) {
         paintScene(scene, result.picture, nullptr, progress);
+        sayWhatThePictureNeeds(scene, result.picture);
         return result;
     }
     // On a high-density screen (or where the view is drawn larger) the same
@@ -84,6 +135,8 @@ CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRati
     result.sharpPicture.setDevicePixelRatio(pixelRatio);
     SharpPictureSurface sharp(result.sharpPicture, scene.shownIdentity());
     paintScene(scene, result.picture, &sharp, progress);
+    sayWhatThePictureNeeds(scene, result.picture);
+    sayWhatThePictureNeeds(scene, result.sharpPicture);
     return result;
 }
 
@@ -92,5 +145,6 @@ QImage paintCubeVectors(const CubeScene &scene, QSize size, QPainter &painter, V
     QImage picture = whitePicture(size);
     VectorSurface vectors(painter, look, scene.shownIdentity());
     paintScene(scene, picture, &vectors);
+    sayWhatThePictureNeeds(scene, painter, size);
     return picture;
 }

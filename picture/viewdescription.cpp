@@ -7,6 +7,7 @@
 #include "toolkit/utf16text.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -33,17 +34,18 @@ QString cubeViewDescription(const CubeViewState &state)
     QStringList values;
     QStringList names;
     double edge = numbers[0];
-    bool positive = true;
     for (std::size_t summand = 0; summand < summands; ++summand) {
         const QString name = qStringOf(identity.summands[summand].name);
         values << QStringLiteral("%1 = %2").arg(name, shortText(numbers[summand]));
         names << name;
-        positive = positive && numbers[summand] > 0;
         if (summand > 0)
             edge += numbers[summand];
     }
     const QString valueText = values.join(QStringLiteral(", "));
-    if (!positive) {
+    std::vector<double> own(std::begin(numbers), std::begin(numbers) + std::ptrdiff_t(summands));
+    if (identity.edgePiecesOf(own).empty()) {
+        if (!identity.pictureNeedsText.empty())
+            return QStringLiteral("Kein Bild: %1 (%2)").arg(qStringOf(identity.pictureNeedsText), valueText);
         const QString last = names.takeLast();
         return QStringLiteral("Kein Würfel: %1 und %2 müssen größer als 0 sein (%3).")
             .arg(names.join(QStringLiteral(", ")), last, valueText);
@@ -55,12 +57,18 @@ QString cubeViewDescription(const CubeViewState &state)
             shown << state.boxNames.at(box);
     const QString boxes = !shown.isEmpty() ? shown.join(QStringLiteral(", "))
                                            : QStringLiteral("keiner der %1 Teile").arg(countText(identity.boxCount()));
-    const QString edgeText = QStringLiteral("%1 = %2").arg(names.join(QLatin1Char('+')), shortText(edge));
+    // A difference cuts the square or cube of side a.
+    const bool ofDifference = identity.pictureNeeds == PictureNeeds::FirstAboveSecondAboveZero;
+    const QString edgeText = ofDifference
+                                 ? QStringLiteral("%1 = %2").arg(names.first(), shortText(numbers[0]))
+                                 : QStringLiteral("%1 = %2").arg(names.join(QLatin1Char('+')), shortText(edge));
+    const QString labels = state.shown.labels ? QStringLiteral("mit Beschriftung") : QStringLiteral("ohne Beschriftung");
     QString description =
-        QStringLiteral("Würfel mit der Kantenlänge %1 (%2), gedreht um die x-Achse um %3°, "
-                       "um die y-Achse um %4°, um die z-Achse um %5°. Gezeigt: %6, %7.")
-            .arg(edgeText, valueText, state.xAngle, state.yAngle, state.zAngle, boxes,
-                 state.shown.labels ? QStringLiteral("mit Beschriftung") : QStringLiteral("ohne Beschriftung"));
+        identity.isFlat()
+            ? QStringLiteral("Quadrat mit der Seitenlänge %1 (%2). Gezeigt: %3, %4.").arg(edgeText, valueText, boxes, labels)
+            : QStringLiteral("Würfel mit der Kantenlänge %1 (%2), gedreht um die x-Achse um %3°, "
+                             "um die y-Achse um %4°, um die z-Achse um %5°. Gezeigt: %6, %7.")
+                  .arg(edgeText, valueText, state.xAngle, state.yAngle, state.zAngle, boxes, labels);
     if (state.apart)
         description += QStringLiteral(" Die Teile sind auseinandergezogen.");
     if (state.unitSquares)

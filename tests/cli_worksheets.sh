@@ -24,6 +24,16 @@ pdftotext "Klasse 7b.pdf" - | grep -q "Serie 2345-3" || fail "written: no third 
 grep -q "^Serie 3[0-9][0-9][0-9]: 2 Arbeitsblätter in" out.txt || fail "a new set of level 3: says $(cat out.txt)"
 [ "$(pdfinfo ohne.pdf 2>/dev/null | sed -n 's/^Pages: *//p')" = 2 ] || fail "no solutions: not 2 pages"
 
+# A set of another formula, made again from its number.
+"$program" --worksheets differenz.pdf --formula "(a-b)^2" --variants 2 --set 1234 >out.txt 2>err.txt
+[ $? -eq 0 ] || fail "(a-b)^2: $(cat err.txt)"
+grep -q "^Serie 1234 zu (a−b)²: 2 Arbeitsblätter" out.txt || fail "(a-b)^2: says $(cat out.txt)"
+pdftotext differenz.pdf - | grep -q "(a−b)²" || fail "(a-b)^2: the sheets do not name the formula"
+"$program" --worksheets nochmal.pdf --formula " ( a - b ) ² " --variants 2 --set 1234 >/dev/null 2>&1
+[ "$(pdftotext differenz.pdf - | grep -v "^Erstellt\|[0-9][0-9]\.[0-9][0-9]\.[0-9]")" = "$(pdftotext nochmal.pdf - | grep -v "^Erstellt\|[0-9][0-9]\.[0-9][0-9]\.[0-9]")" ] \
+    || fail "(a-b)^2: set 1234 made twice differs"
+rm -f differenz.pdf nochmal.pdf
+
 wrong() {
     expected=$1
     shift
@@ -42,6 +52,9 @@ wrong "--set braucht die Nummer einer Serie" --worksheets x.pdf --set 999
 wrong "Die Serie 4711 hat die Stufe 4, nicht 2" --worksheets x.pdf --set 4711 --level 2
 wrong "nur mit --worksheets" --variants 3
 wrong "braucht den Namen einer PDF-Datei" --worksheets ""
+wrong "Unbekannte Formel „(a-b)^4“. Bekannt sind: (a+b)³, (a+b)², (a−b)², (a+b)(a−b), (a−b)³, (a+b+c)³" --worksheets x.pdf --formula "(a-b)^4"
+wrong "Unbekannte Formel" --formula "a+b"
+wrong "Für (a+b+c)³ gibt es keine Arbeitsblätter" --worksheets x.pdf --formula "(a+b+c)^3"
 
 "$program" --worksheets "kein Ordner/x.pdf" >out.txt 2>err.txt
 code=$?
@@ -52,4 +65,5 @@ grep -q "Den Ordner" err.txt || fail "unwritable: no reason in $(cat err.txt)"
 
 "$program" --help >out.txt 2>&1
 grep -q -- "--worksheets <Datei>" out.txt || fail "--help does not list --worksheets"
+grep -q -- "--formula <Formel>" out.txt || fail "--help does not list --formula"
 exit $failed

@@ -15,6 +15,9 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 Q_DECLARE_METATYPE(FloatingPointError::Kind)
 
@@ -49,6 +52,16 @@ double binomialValue(std::size_t row, double a, double b)
 {
     const double summands[] = {a, b};
     return tableValue(binomialCube(), row, summands);
+}
+
+// The value of a row of a formula of a and b, such as (a−b)².
+double formulaValue(const QString &formula, std::size_t row, double a, double b)
+{
+    const Identity *identity = identityOfFormula(std::u16string_view(reinterpret_cast<const char16_t *>(formula.utf16()), std::size_t(formula.size())));
+    if (!identity)
+        throw std::invalid_argument("no such formula");
+    const double summands[] = {a, b};
+    return tableValue(*identity, row, summands);
 }
 
 double trinomialValue(std::size_t row, double a, double b, double c)
@@ -91,6 +104,12 @@ private slots:
     void trinomialErrors_data();
     void trinomialErrors();
     void trinomialSumIsTheCubeWhereExact();
+
+    void binomialFormulasTable_data();
+    void binomialFormulasTable();
+    void binomialFormulasErrors_data();
+    void binomialFormulasErrors();
+    void binomialFormulasExactForWholeNumbers();
 };
 
 void FormulaTest::extendedTypeRoundsTiesToEven()
@@ -454,6 +473,138 @@ void FormulaTest::trinomialSumIsTheCubeWhereExact()
             for (int c = -8; c <= 8; ++c)
                 QCOMPARE(trinomialValue(trinomialSum, a / 4.0, b / 4.0, c / 4.0),
                          trinomialValue(trinomialCubeOfSum, a / 4.0, b / 4.0, c / 4.0));
+}
+
+
+// The binomial formulas' tables, as the exact rational values of the typed
+// decimals show at four places: terms with their signs, "Summe", the product.
+void FormulaTest::binomialFormulasTable_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QStringList>("values");
+
+    QTest::newRow("(a+b)² defaults") << QStringLiteral("(a+b)²") << "3" << "4"
+        << QStringList{"9", "24", "16", "49", "49"};
+    QTest::newRow("(a+b)² tenths") << QStringLiteral("(a+b)²") << "0.1" << "0.2"
+        << QStringList{"0,01", "0,04", "0,04", "0,09", "0,09"};
+    QTest::newRow("(a+b)² negative a") << QStringLiteral("(a+b)²") << "-3" << "4"
+        << QStringList{"9", "-24", "16", "1", "1"};
+    QTest::newRow("(a+b)² zero a") << QStringLiteral("(a+b)²") << "0" << "5"
+        << QStringList{"0", "0", "25", "25", "25"};
+    QTest::newRow("(a+b)² quarters") << QStringLiteral("(a+b)²") << "2.25" << "0.75"
+        << QStringList{"5,0625", "3,375", "0,5625", "9", "9"};
+    QTest::newRow("(a−b)² defaults") << QStringLiteral("(a−b)²") << "5" << "2"
+        << QStringList{"25", "-20", "4", "9", "9"};
+    QTest::newRow("(a−b)² a below b") << QStringLiteral("(a−b)²") << "2" << "5"
+        << QStringList{"4", "-20", "25", "9", "9"};
+    QTest::newRow("(a−b)² tenths") << QStringLiteral("(a−b)²") << "0.3" << "0.1"
+        << QStringList{"0,09", "-0,06", "0,01", "0,04", "0,04"};
+    QTest::newRow("(a−b)² negative b") << QStringLiteral("(a−b)²") << "2" << "-3"
+        << QStringList{"4", "12", "9", "25", "25"};
+    QTest::newRow("(a−b)² equal") << QStringLiteral("(a−b)²") << "7" << "7"
+        << QStringList{"49", "-98", "49", "0", "0"};
+    QTest::newRow("(a+b)(a−b) defaults") << QStringLiteral("(a+b)(a−b)") << "5" << "2"
+        << QStringList{"25", "-4", "21", "21"};
+    QTest::newRow("(a+b)(a−b) a below b") << QStringLiteral("(a+b)(a−b)") << "2" << "5"
+        << QStringList{"4", "-25", "-21", "-21"};
+    QTest::newRow("(a+b)(a−b) halves") << QStringLiteral("(a+b)(a−b)") << "1.5" << "0.5"
+        << QStringList{"2,25", "-0,25", "2", "2"};
+    QTest::newRow("(a+b)(a−b) zero b") << QStringLiteral("(a+b)(a−b)") << "4" << "0"
+        << QStringList{"16", "0", "16", "16"};
+    QTest::newRow("(a+b)(a−b) negative a") << QStringLiteral("(a+b)(a−b)") << "-6" << "1.2"
+        << QStringList{"36", "-1,44", "34,56", "34,56"};
+    QTest::newRow("(a−b)³ defaults") << QStringLiteral("(a−b)³") << "5" << "2"
+        << QStringList{"125", "-150", "60", "-8", "27", "27"};
+    QTest::newRow("(a−b)³ a below b") << QStringLiteral("(a−b)³") << "2" << "5"
+        << QStringList{"8", "-60", "150", "-125", "-27", "-27"};
+    QTest::newRow("(a−b)³ tenths") << QStringLiteral("(a−b)³") << "0.7" << "0.2"
+        << QStringList{"0,343", "-0,294", "0,084", "-0,008", "0,125", "0,125"};
+    QTest::newRow("(a−b)³ negative") << QStringLiteral("(a−b)³") << "-1" << "2"
+        << QStringList{"-1", "-6", "-12", "-8", "-27", "-27"};
+    QTest::newRow("(a−b)³ zero a") << QStringLiteral("(a−b)³") << "0" << "3"
+        << QStringList{"0", "0", "0", "-27", "-27", "-27"};
+}
+
+void FormulaTest::binomialFormulasTable()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QStringList, values);
+
+    QStringList shown;
+    for (qsizetype row = 0; row < values.size(); ++row)
+        shown << formatted(formulaValue(formula, std::size_t(row), read(a), read(b)));
+    QCOMPARE(shown, values);
+}
+
+void FormulaTest::binomialFormulasErrors_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<int>("valuesBeforeError");
+    QTest::addColumn<FloatingPointError::Kind>("kind");
+
+    QTest::newRow("(a−b)²: a² beyond a double") << QStringLiteral("(a−b)²") << "1E200" << "1" << 0
+                                                << FloatingPointError::Kind::Overflow;
+    QTest::newRow("(a+b)²: 2ab beyond, a² not") << QStringLiteral("(a+b)²") << "1E154" << "1E155" << 1
+                                                 << FloatingPointError::Kind::Overflow;
+    QTest::newRow("(a+b)(a−b): b² beyond, a² not") << QStringLiteral("(a+b)(a−b)") << "1" << "1E160" << 1
+                                                    << FloatingPointError::Kind::Overflow;
+    QTest::newRow("(a−b)³: the sum infinity minus infinity") << QStringLiteral("(a−b)³") << "1E5120" << "1" << 4
+                                                             << FloatingPointError::Kind::InvalidOperation;
+    QTest::newRow("(a−b)²: zero times infinity") << QStringLiteral("(a−b)²") << "0" << "1E5120" << 1
+                                                 << FloatingPointError::Kind::InvalidOperation;
+}
+
+void FormulaTest::binomialFormulasErrors()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(int, valuesBeforeError);
+    QFETCH(FloatingPointError::Kind, kind);
+
+    int computed = 0;
+    std::optional<FloatingPointError> error;
+    try {
+        for (std::size_t row = 0;; ++row) {
+            formulaValue(formula, row, read(a), read(b));
+            ++computed;
+        }
+    } catch (const FloatingPointError &raised) {
+        error = raised;
+    }
+    QVERIFY(error.has_value());
+    QCOMPARE(computed, valuesBeforeError);
+    QCOMPARE(error->kind(), kind);
+}
+
+// Whole numbers, whose terms a double holds exactly: every row is the exact
+// integer, worked out here in 64-bit integers, also for a < b and negatives.
+void FormulaTest::binomialFormulasExactForWholeNumbers()
+{
+    using Rows = std::vector<std::int64_t>;
+    const std::pair<QString, Rows (*)(std::int64_t, std::int64_t)> formulas[] = {
+        {QStringLiteral("(a+b)²"), [](std::int64_t a, std::int64_t b) { return Rows{a * a, 2 * a * b, b * b, (a + b) * (a + b), (a + b) * (a + b)}; }},
+        {QStringLiteral("(a−b)²"), [](std::int64_t a, std::int64_t b) { return Rows{a * a, -2 * a * b, b * b, (a - b) * (a - b), (a - b) * (a - b)}; }},
+        {QStringLiteral("(a+b)(a−b)"), [](std::int64_t a, std::int64_t b) { return Rows{a * a, -b * b, (a + b) * (a - b), (a + b) * (a - b)}; }},
+        {QStringLiteral("(a−b)³"), [](std::int64_t a, std::int64_t b) {
+             const std::int64_t d = a - b;
+             return Rows{a * a * a, -3 * a * a * b, 3 * a * b * b, -b * b * b, d * d * d, d * d * d};
+         }},
+    };
+    for (const auto &[formula, exact] : formulas)
+        for (std::int64_t a = -120; a <= 120; a += 7)
+            for (std::int64_t b = -120; b <= 120; b += 5) {
+                const Rows rows = exact(a, b);
+                for (std::size_t row = 0; row < rows.size(); ++row)
+                    if (formulaValue(formula, row, double(a), double(b)) != double(rows[row]))
+                        QFAIL(qPrintable(QStringLiteral("%1, a=%2 b=%3, row %4").arg(formula).arg(a).arg(b).arg(row)));
+            }
 }
 
 QTEST_GUILESS_MAIN(FormulaTest)

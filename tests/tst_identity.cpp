@@ -10,6 +10,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <map>
 #include <random>
 #include <set>
@@ -22,7 +23,11 @@ namespace {
 QString written(const Monomial &term, const Identity &identity)
 {
     static const QString superscripts[] = {QString(), QString(), QStringLiteral("²"), QStringLiteral("³")};
-    QString text = term.coefficient == 1 ? QString() : QString::number(term.coefficient);
+    // A negative term with the minus sign the formulas are written with.
+    const int magnitude = std::abs(term.coefficient);
+    QString text = term.coefficient < 0 ? QStringLiteral("−") : QString();
+    if (magnitude != 1)
+        text += QString::number(magnitude);
     for (std::size_t summand = 0; summand < identity.summands.size(); ++summand)
         if (term.powers[summand] > 0)
             text += qStringOf(identity.summands[summand].name) + superscripts[term.powers[summand]];
@@ -40,13 +45,20 @@ private slots:
     void captionsSayWhatIsComputed();
     void captionsSayWhatIsComputed_data() { entries_data(); }
     void groupsHoldAsManyPiecesAsTheCoefficient();
-    void groupsHoldAsManyPiecesAsTheCoefficient_data() { entries_data(); }
+    void groupsHoldAsManyPiecesAsTheCoefficient_data();
     void termsAddUpToTheProductForm();
     void termsAddUpToTheProductForm_data() { entries_data(); }
     void groupsAreToldApart();
     void groupsAreToldApart_data() { entries_data(); }
     void checkListCoversEveryPiece();
     void checkListCoversEveryPiece_data() { entries_data(); }
+
+    void buildStepsMarkRowsAndBringEveryPiece();
+    void buildStepsMarkRowsAndBringEveryPiece_data() { entries_data(); }
+    void flatPiecesCoverTheProductForm();
+    void differencesLeaveTheirRest();
+    void formulasAsTyped_data();
+    void formulasAsTyped();
 
     void binomialAsTheFirstWindowShowsIt();
     void trinomialAsItsWindowShowsIt();
@@ -74,6 +86,16 @@ void IdentityTest::captionsSayWhatIsComputed()
         if (row.value == RowValue::Term)
             QCOMPARE(qStringOf(row.caption), qStringOf(identity->terms[std::size_t(row.term)].caption));
     QVERIFY(identity->sumRow() >= 0);
+}
+
+// Where the pieces are the terms, (a+b)³ and (a+b)² say: not for a
+// difference, whose picture takes away and gives back.
+void IdentityTest::groupsHoldAsManyPiecesAsTheCoefficient_data()
+{
+    QTest::addColumn<const Identity *>("identity");
+    for (const Identity *identity : catalogue())
+        if (identity->pictureNeeds == PictureNeeds::AllAboveZero)
+            QTest::newRow(qStringOf(identity->title).toUtf8().constData()) << identity;
 }
 
 void IdentityTest::groupsHoldAsManyPiecesAsTheCoefficient()
@@ -130,6 +152,138 @@ void IdentityTest::checkListCoversEveryPiece()
     QCOMPARE(items.size(), identity->checkItems.size());
     QCOMPARE(*items.begin(), 0);
     QCOMPARE(*items.rbegin(), int(identity->checkItems.size()) - 1);
+}
+
+// Each step of the build marks a row of the table and brings at least one
+// piece; every piece comes in a step; the steps mark rows top down.
+void IdentityTest::buildStepsMarkRowsAndBringEveryPiece()
+{
+    QFETCH(const Identity *, identity);
+    const int steps = identity->buildSteps();
+    QVERIFY(steps > 0);
+    std::set<int> stepsWithPieces;
+    for (int box = 1; box <= identity->boxCount(); ++box) {
+        QVERIFY(identity->stepOf(box) >= 0 && identity->stepOf(box) < steps);
+        stepsWithPieces.insert(identity->stepOf(box));
+    }
+    QCOMPARE(int(stepsWithPieces.size()), steps);
+    int lastRow = -1;
+    for (int step = 0; step < steps; ++step) {
+        const int row = identity->rowOf(step);
+        QVERIFY(row >= lastRow && row < int(identity->rows.size()));
+        lastRow = row;
+    }
+}
+
+namespace {
+
+// Area of the union of rectangles on a fine grid of the figure: the flat
+// pictures' lengths are whole multiples of a and b, so a grid at every
+// a and b level is exact.
+double areaWhereLast(const Identity &identity, double a, double b, std::set<int> groups)
+{
+    std::set<double> xs, ys;
+    const auto length = [&](Length l) { return l.a * a + l.b * b; };
+    for (const FlatPiece &piece : identity.flatPieces) {
+        xs.insert({length(piece.area.left), length(piece.area.right)});
+        ys.insert({length(piece.area.top), length(piece.area.bottom)});
+    }
+    const std::vector<double> x(xs.begin(), xs.end()), y(ys.begin(), ys.end());
+    double area = 0;
+    for (std::size_t i = 0; i + 1 < x.size(); ++i)
+        for (std::size_t j = 0; j + 1 < y.size(); ++j) {
+            const double cx = (x[i] + x[i + 1]) / 2, cy = (y[j] + y[j + 1]) / 2;
+            int top = -1; // the group of the last piece over this cell
+            for (const FlatPiece &piece : identity.flatPieces)
+                if (length(piece.area.left) < cx && cx < length(piece.area.right) && length(piece.area.top) < cy
+                    && cy < length(piece.area.bottom))
+                    top = piece.group;
+            if (groups.count(top))
+                area += (x[i + 1] - x[i]) * (y[j + 1] - y[j]);
+        }
+    return area;
+}
+
+} // namespace
+
+// What the flat pictures finally show: (a+b)² is its four pieces, side
+// a+b all over; (a−b)² leaves the square (a−b)² in its colour; of
+// (a+b)(a−b) the rectangle (a+b)(a−b) remains. Random a > b > 0.
+void IdentityTest::flatPiecesCoverTheProductForm()
+{
+    std::mt19937 random(34);
+    std::uniform_real_distribution<double> number(0.5, 20);
+    for (int sample = 0; sample < 300; ++sample) {
+        double a = number(random), b = number(random);
+        if (a < b)
+            std::swap(a, b);
+        if (a == b)
+            continue;
+        QVERIFY(qAbs(areaWhereLast(squareOfSum(), a, b, {0, 1, 2}) - (a + b) * (a + b)) < 1e-9 * (a + b) * (a + b));
+        // The pieces of a², ab and b² have the terms' areas.
+        QVERIFY(qAbs(areaWhereLast(squareOfSum(), a, b, {1}) - 2 * a * b) < 1e-9 * a * b);
+        QVERIFY(qAbs(areaWhereLast(squareOfDifference(), a, b, {4}) - (a - b) * (a - b)) < 1e-9 * a * a);
+        QVERIFY(qAbs(areaWhereLast(productOfSumAndDifference(), a, b, {2, 3}) - (a + b) * (a - b)) < 1e-9 * a * a);
+    }
+}
+
+// The pieces a difference takes away and gives back, counted over the
+// square or cube of side a: every part of the rest is taken never, every
+// other part as often as it is given back, plus once.
+void IdentityTest::differencesLeaveTheirRest()
+{
+    // (a−b)²: after the strips the corner is taken twice, and marked so.
+    const Identity &square = squareOfDifference();
+    QCOMPARE(square.groups[std::size_t(square.flatPieces[3].group)].colour, BoxColours::takenTwice);
+    QCOMPARE(square.flatPieces[3].step, square.flatPieces[2].step);
+    QCOMPARE(square.groups[std::size_t(square.flatPieces.back().group)].colour, BoxColours::rest);
+    QCOMPARE(square.rowOf(square.flatPieces.back().step), int(square.rows.size()) - 1);
+    // (a−b)³: a box of the cube of side a is cut by a−b and b along each
+    // axis; with k pieces b it lies in k slabs, k(k−1)/2 bars and, for k = 3,
+    // the corner: taken k − k(k−1)/2 + [k = 3] times, which is 1 for k > 0.
+    const Identity &cube = cubeOfDifference();
+    QCOMPARE(cube.boxCount(), 8);
+    for (int box = 1; box <= 8; ++box) {
+        const int i = (box - 1) / 4, j = (box - 1) / 2 % 2, k = (box - 1) % 2;
+        const int pieces = i + j + k;
+        const int taken = pieces - pieces * (pieces - 1) / 2 + (pieces == 3 ? 1 : 0);
+        QCOMPARE(taken, pieces == 0 ? 0 : 1);
+        const std::uint32_t expected[] = {BoxColours::rest, BoxColours::boxA2B, BoxColours::boxAB2, BoxColours::cubeB};
+        QCOMPARE(cube.groups[std::size_t(cube.groupOf(box))].colour, expected[pieces]);
+    }
+    const double summands[] = {5, 2};
+    QCOMPARE(cube.edgePiecesOf(summands), (std::vector<double>{3, 2}));
+    const double equal[] = {2, 2}, below[] = {2, 5}, negative[] = {5, -2};
+    QVERIFY(cube.edgePiecesOf(equal).empty());
+    QVERIFY(cube.edgePiecesOf(below).empty());
+    QVERIFY(cube.edgePiecesOf(negative).empty());
+    QVERIFY(squareOfSum().edgePiecesOf(below) == (std::vector<double>{2, 5}));
+}
+
+void IdentityTest::formulasAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("title"); // empty: none
+
+    QTest::newRow("as titled") << "(a−b)²" << "(a−b)²";
+    QTest::newRow("keyboard") << "(a-b)^2" << "(a−b)²";
+    QTest::newRow("blanks") << " ( a + b ) ^ 2 " << "(a+b)²";
+    QTest::newRow("cube") << "(a-b)^3" << "(a−b)³";
+    QTest::newRow("product sign") << "(a+b)*(a-b)" << "(a+b)(a−b)";
+    QTest::newRow("trinomial") << "(a+b+c)³" << "(a+b+c)³";
+    QTest::newRow("the first window's") << "(a+b)^3" << "(a+b)³";
+    QTest::newRow("unknown") << "(a-b)^4" << "";
+    QTest::newRow("caret alone") << "(a-b)^" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void IdentityTest::formulasAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, title);
+    const Identity *identity =
+        identityOfFormula(std::u16string_view(reinterpret_cast<const char16_t *>(typed.utf16()), std::size_t(typed.size())));
+    QCOMPARE(identity ? qStringOf(identity->title) : QString(), title);
 }
 
 void IdentityTest::binomialAsTheFirstWindowShowsIt()

@@ -127,7 +127,7 @@ void TrinomialWindowTest::cleanup()
 LessonWindow &TrinomialWindowTest::window()
 {
     if (!m_first->lessonWindow(trinomialCube()))
-        m_first->formulaEntry(trinomialCube())->action()->trigger();
+        m_first->formulaEntry(trinomialCube())->trigger();
     LessonWindow *w = m_first->lessonWindow(trinomialCube());
     if (!w->isVisible())
         w->show();
@@ -140,10 +140,16 @@ void TrinomialWindowTest::openedFromTheFirstWindowsMenu()
     m_first->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_first.get()));
     QVERIFY(!m_first->lessonWindow(trinomialCube()));
-    QVERIFY(m_first->viewMenu()->actions().contains(m_first->formulaEntry(trinomialCube())->action()));
-    QCOMPARE(m_first->formulaEntry(trinomialCube())->action()->text(), QStringLiteral("Würfel (a+b+c)³ …"));
+    // In the submenu "Weitere Formeln", the last of its entries.
+    const QList<QAction *> menuEntries = m_first->viewMenu()->actions();
+    const auto more = std::find_if(menuEntries.begin(), menuEntries.end(),
+                                   [](const QAction *action) { return action->text() == QStringLiteral("Weitere Formeln"); });
+    QVERIFY(more != menuEntries.end());
+    QVERIFY((*more)->menu());
+    QCOMPARE((*more)->menu()->actions().constLast(), m_first->formulaEntry(trinomialCube()));
+    QCOMPARE(m_first->formulaEntry(trinomialCube())->text(), QStringLiteral("(a+b+c)³ …"));
 
-    m_first->formulaEntry(trinomialCube())->action()->trigger();
+    m_first->formulaEntry(trinomialCube())->trigger();
     LessonWindow *w = m_first->lessonWindow(trinomialCube());
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -157,7 +163,7 @@ void TrinomialWindowTest::openedFromTheFirstWindowsMenu()
     w->close();
     QVERIFY(!w->isVisible());
     QVERIFY(m_first->isVisible()); // closing it leaves the first window
-    m_first->formulaEntry(trinomialCube())->action()->trigger();
+    m_first->formulaEntry(trinomialCube())->trigger();
     QCOMPARE(m_first->lessonWindow(trinomialCube()), w);
     QVERIFY(w->isVisible());
     QCOMPARE(w->controls().summandFields[2]->text(), QStringLiteral("5"));

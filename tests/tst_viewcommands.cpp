@@ -162,7 +162,7 @@ void ViewCommandsTest::contextMenuOffersTheCommands()
                                    "Üben … U", "Bild kopieren Ctrl+C", "Bild speichern … Ctrl+S",
                                    "Arbeitsblatt drucken … Ctrl+P", "Arbeitsblatt als PDF speichern … ",
                                    "Arbeitsblätter … ", "Präsentation F11",
-                                   "Ansicht ", "Bild beschreiben Shift+D", "Würfel (a+b+c)³ … ", "Über Tessaron F1"}));
+                                   "Ansicht ", "Bild beschreiben Shift+D", "Weitere Formeln ", "Über Tessaron F1"}));
     w.viewMenu()->hide();
 
     // The views in their submenu, the start view among them.

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "geometry/flatmodel.h"
+
+#include "formula/floatingpoint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The figure's own edge, 10 model units, and the radius of its circle.
+constexpr double figureSide = 10;
+constexpr double figureRadius = 7.0710678118654755; // 5 √2
+
+double lengthOf(Length length, double a, double b)
+{
+    using checked::add;
+    using checked::multiply;
+    using checked::toDouble;
+    return toDouble(add(multiply(length.a, a), multiply(length.b, b)));
+}
+
+FlatRectangle rectangleOf(const FlatArea &area, double a, double b)
+{
+    return {lengthOf(area.left, a, b), lengthOf(area.top, a, b), lengthOf(area.right, a, b),
+            lengthOf(area.bottom, a, b)};
+}
+
+bool isEmpty(const FlatArea &area)
+{
+    const auto nothing = [](Length length) { return length.a == 0 && length.b == 0; };
+    return nothing(area.left) && nothing(area.top) && nothing(area.right) && nothing(area.bottom);
+}
+
+double sign(double value)
+{
+    return value > 0 ? 1 : value < 0 ? -1 : 0;
+}
+
+} // namespace
+
+FlatModel buildFlatModel(const Identity &identity, double a, double b)
+{
+    FlatModel model;
+    for (const FlatPiece &piece : identity.flatPieces) {
+        model.pieces.push_back(rectangleOf(piece.area, a, b));
+        model.labelAreas.push_back(rectangleOf(isEmpty(piece.labelArea) ? piece.area : piece.labelArea, a, b));
+    }
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (const FlatRectangle &piece : model.pieces) {
+        left = std::min(left, piece.left);
+        top = std::min(top, piece.top);
+        right = std::max(right, piece.right);
+        bottom = std::max(bottom, piece.bottom);
+    }
+    const double side = std::max(right - left, bottom - top);
+    if (!std::isfinite(side))
+        throw FloatingPointError(FloatingPointError::Kind::InvalidOperation);
+    const double factor = checked::toDouble(checked::divide(figureSide, side));
+    const double middleX = (left + right) / 2;
+    const double middleY = (top + bottom) / 2;
+    const auto place = [&](FlatRectangle &rectangle) {
+        rectangle = {(rectangle.left - middleX) * factor, (rectangle.top - middleY) * factor,
+                     (rectangle.right - middleX) * factor, (rectangle.bottom - middleY) * factor};
+    };
+    std::for_each(model.pieces.begin(), model.pieces.end(), place);
+    std::for_each(model.labelAreas.begin(), model.labelAreas.end(), place);
+    model.unit = factor;
+    model.originX = (left - middleX) * factor;
+    model.originY = (top - middleY) * factor;
+    return model;
+}
+
+void moveFlatPiecesApart(FlatModel &model, std::span<const double> distances, double scale)
+{
+    for (std::size_t piece = 0; piece < model.pieces.size(); ++piece) {
+        FlatRectangle &rectangle = model.pieces[piece];
+        FlatRectangle &label = model.labelAreas[piece];
+        const double distance = piece < distances.size() ? distances[piece] : 0;
+        const double dx = distance * sign(rectangle.centreX());
+        const double dy = distance * sign(rectangle.centreY());
+        for (FlatRectangle *moved : {&rectangle, &label})
+            *moved = {(moved->left + dx) * scale, (moved->top + dy) * scale, (moved->right + dx) * scale,
+                      (moved->bottom + dy) * scale};
+    }
+    model.unit *= scale;
+    model.originX *= scale;
+    model.originY *= scale;
+}
+
+double flatApartScale(double apart)
+{
+    if (apart <= 0)
+        return 1;
+    return figureRadius / (figureRadius + apart * std::sqrt(2.0));
+}
