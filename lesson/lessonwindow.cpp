@@ -14,10 +14,12 @@
 #include "toolkit/utf16text.h"
 #include "toolkit/verdana.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -41,6 +43,8 @@ constexpr int lastValueLeft = 104; // beside the wider caption of the product, "
 
 // The check list: two columns of 14-pixel rows.
 constexpr int checkRowHeight = 14;
+// Of a column's 112 pixels, what the text has beside its box.
+constexpr int checkColumnTextWidth = 90;
 
 const QString angleCaptions[] = {QStringLiteral("Drehung um x-Achse in °"), QStringLiteral("Drehung um y-Achse in °"),
                                  QStringLiteral("Drehung um z-Achse in °")};
@@ -135,10 +139,17 @@ void LessonWindow::createInputPanel()
     for (std::u16string_view item : m_identity.checkItems)
         items << qStringOf(item);
     items << QStringLiteral("Beschriftung");
-    c.checkList = named(new CheckListBox(items, 2, checkRowHeight, panel), "checkList");
+    // Two columns where every item fits in one, as "Quader a²b"; one where
+    // an item is as long as "Quader (a−b)²b".
+    const QFontMetrics itemMetrics(windowFont);
+    const bool itemsFitTwoColumns = std::all_of(items.begin(), items.end(), [&](const QString &item) {
+        return itemMetrics.horizontalAdvance(item) <= checkColumnTextWidth;
+    });
+    const int columns = itemsFitTwoColumns ? 2 : 1;
+    c.checkList = named(new CheckListBox(items, columns, checkRowHeight, panel), "checkList");
     c.checkList->setFrameShape(QFrame::NoFrame);
     setBaseColour(c.checkList, panelColour);
-    const int checkRows = (int(items.size()) + 1) / 2;
+    const int checkRows = (int(items.size()) + columns - 1) / columns;
     c.checkList->setGeometry(16, listTop, 225, checkRows * checkRowHeight + 6);
 
     const int buttonTop = listTop + 94;
@@ -181,7 +192,11 @@ void LessonWindow::createTermTable()
         } else {
             c.rowCaptions.push_back(addCaption(c.termTable, "termCaption", caption, {8, top + 1}, bold));
         }
-        const int left = row == rows - 1 ? lastValueLeft : valueLeft;
+        // The product's caption is wider; the longest, "(a+b)(a−b) =",
+        // pushes its value further right.
+        const int left = row == rows - 1
+                             ? std::max(lastValueLeft, 8 + QFontMetrics(bold).horizontalAdvance(caption) + 12)
+                             : valueLeft;
         c.rowValues.push_back(addCaption(c.termTable, "termValue", QStringLiteral("..."), {left, top + 1}, regular));
         c.rowHeights << rowHeight;
     }

@@ -252,7 +252,14 @@ def trinomial_lesson(orca):
     time.sleep(0.5)
     if not key_heard(orca, "Up", r"Über Tessaron", "the Menu key opens the view's menu; Up: its last entry"):
         return
-    if not key_heard(orca, "Up", r"Würfel \(a\+b\+c\)³", "Up again: 'Würfel (a+b+c)³ …'"):
+    if not key_heard(orca, "Up", r"Weitere Formeln", "Up again: the submenu 'Weitere Formeln'"):
+        return
+    if not key_heard(orca, "Right", r"\(a\+b\)² …", "Right opens it: '(a+b)² …' first"):
+        return
+    for entry in (r"\(a−b\)² …", r"\(a\+b\)\(a−b\) …", r"\(a−b\)³ …"):
+        if not key_heard(orca, "Down", entry, f"Down: {entry}"):
+            return
+    if not key_heard(orca, "Down", r"\(a\+b\+c\)³", "Down: '(a+b+c)³ …', the last"):
         return
     if not key_heard(orca, "Return", r"Tessaron – \(a\+b\+c\)³", "Enter: the window 'Tessaron – (a+b+c)³'", 5):
         return

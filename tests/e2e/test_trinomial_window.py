@@ -72,13 +72,24 @@ def open_from_the_menu(first):
     xdotool("click", 3)
     menu = poll(lambda: menus[-1] if menus else None, 5)
     pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
-    entry = next((item for item in (menu or []) if item is not None and item.name == "Würfel (a+b+c)³ …"), None)
-    if not check(entry is not None, "the view's menu offers 'Würfel (a+b+c)³ …'"):
+    more = next((item for item in (menu or []) if item is not None and item.name == "Weitere Formeln"), None)
+    if not check(more is not None, "the view's menu offers the submenu 'Weitere Formeln'"):
         return None
-    box = entry.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    click_middle(more)
+    submenu = poll(lambda: menus[-1] if len(menus) > 1 else None, 5)
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    entry = next((item for item in (submenu or []) if item is not None and item.name == "(a+b+c)³ …"), None)
+    if not check(entry is not None, "'Weitere Formeln' offers '(a+b+c)³ …'"):
+        return None
+    click_middle(entry)
+    return poll(lambda: window_named("a[+]b[+]c"), 5)
+
+
+def click_middle(accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     xdotool("mousemove", box.x + box.width // 2, box.y + box.height // 2)
     xdotool("click", 1)
-    return poll(lambda: window_named("a[+]b[+]c"), 5)
 
 
 def run():
