@@ -78,13 +78,15 @@ void Lesson::composeClassroomFunctions(const std::vector<ViewPart *> &windowEntr
     const auto viewSize = [this] { return viewLayoutSize(); };
 
     CubeBuild::Table buildTable;
+    std::vector<bool> marksAStep(m_identity.rows.size(), false);
     for (int step = 0; step < m_identity.buildSteps(); ++step) {
         const std::size_t row = std::size_t(m_identity.rowOf(step));
         buildTable.terms.push_back({c.rowCaptions[row], c.rowValues[row]});
+        marksAStep[row] = true;
     }
     for (const std::vector<Label *> *labels : {&c.rowCaptions, &c.rowValues})
         for (std::size_t row = 0; row < m_identity.rows.size(); ++row)
-            if (m_identity.rows[row].value != RowValue::Term)
+            if (!marksAStep[row])
                 buildTable.sumRows.push_back((*labels)[row]);
 
     m_viewCommands = new ViewCommands(host, this);

@@ -1,0 +1,375 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows of the binomial formulas, (a+b)², (a−b)², (a+b)(a−b) and
+// (a−b)³: opened from the first window's "Weitere Formeln", their tables
+// as screen readers read them, the picture and what it needs, the flat
+// figures that nothing turns, the build step by step, worksheet sets.
+
+#include "app/application.h"
+#include "app/tfchem.h"
+#include "identity/catalogue.h"
+#include "identity/colours.h"
+#include "identity/tablevalues.h"
+#include "lesson/cubebuild.h"
+#include "lesson/lesson.h"
+#include "lesson/lessonwindow.h"
+#include "lesson/unitsquares.h"
+#include "picture/cubepicture.h"
+#include "picture/painting.h"
+#include "testhelpers.h"
+#include "toolkit/capitalsedit.h"
+#include "toolkit/checklistbox.h"
+#include "toolkit/label.h"
+#include "toolkit/numbertext.h"
+#include "toolkit/paintbox.h"
+#include "toolkit/spinedit.h"
+#include "toolkit/utf16text.h"
+#include "worksheets/worksheetset.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(const Identity *)
+
+namespace {
+
+QString accessibleName(QObject *object)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
+    return interface ? interface->text(QAccessible::Name) : QString();
+}
+
+int pixelsOf(const QImage &picture, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += (picture.pixel(x, y) | 0xff000000u) == (colour | 0xff000000u);
+    return count;
+}
+
+bool allWhite(const QImage &picture)
+{
+    return pixelsOf(picture, qRgb(255, 255, 255)) == picture.width() * picture.height();
+}
+
+const Identity *const newFormulas[] = {&squareOfSum(), &squareOfDifference(), &productOfSumAndDifference(),
+                                       &cubeOfDifference()};
+
+} // namespace
+
+class FormulaWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        setUpApplication();
+    }
+    void init()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        m_first = std::make_unique<TFchem>();
+    }
+    void cleanup() { m_first.reset(); }
+
+    void formulas_data();
+    void openedFromWeitereFormeln();
+    void openedFromWeitereFormeln_data() { formulas_data(); }
+    void tableAsScreenReadersReadIt_data();
+    void tableAsScreenReadersReadIt();
+    void pictureNeedsAAboveBAboveZero_data();
+    void pictureNeedsAAboveBAboveZero();
+    void flatFiguresDoNotTurn_data();
+    void flatFiguresDoNotTurn();
+    void buildMarksEachStepsRow_data() { formulas_data(); }
+    void buildMarksEachStepsRow();
+    void squareOfDifferenceBuildsItsStory();
+    void unitSquaresMakeTheAreaModel();
+    void worksheetSetsOfEveryFormula_data() { formulas_data(); }
+    void worksheetSetsOfEveryFormula();
+
+private:
+    LessonWindow &window(const Identity &identity);
+
+    std::unique_ptr<TFchem> m_first;
+};
+
+void FormulaWindowsTest::formulas_data()
+{
+    QTest::addColumn<const Identity *>("identity");
+    for (const Identity *identity : newFormulas)
+        QTest::newRow(qStringOf(identity->title).toUtf8().constData()) << identity;
+}
+
+// Opened as a user opens it, from the first window's menu.
+LessonWindow &FormulaWindowsTest::window(const Identity &identity)
+{
+    m_first->formulaEntry(identity)->trigger();
+    LessonWindow *w = m_first->lessonWindow(identity);
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(w);
+    return *w;
+}
+
+// Each from its own entry, named "Tessaron – " and its formula for screen
+// readers and on its worksheet; chosen again, the same window.
+void FormulaWindowsTest::openedFromWeitereFormeln()
+{
+    QFETCH(const Identity *, identity);
+    QAction *entry = m_first->formulaEntry(*identity);
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), qStringOf(identity->title) + QStringLiteral(" …"));
+    QVERIFY(!m_first->lessonWindow(*identity));
+    LessonWindow &w = window(*identity);
+    const QString name = QStringLiteral("Tessaron – ") + qStringOf(identity->title);
+    QCOMPARE(accessibleName(&w), name);
+    QCOMPARE(w.lesson()->worksheet().title, name);
+    QCOMPARE(w.lesson()->worksheet().identity, qStringOf(identity->expansion));
+    w.controls().summandFields[0]->setText(QStringLiteral("6"));
+    entry->trigger();
+    QCOMPARE(m_first->lessonWindow(*identity), &w);
+    QCOMPARE(w.controls().summandFields[0]->text(), QStringLiteral("6"));
+}
+
+void FormulaWindowsTest::tableAsScreenReadersReadIt_data()
+{
+    QTest::addColumn<const Identity *>("identity");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("(a+b)² at the start") << &squareOfSum() << "" << ""
+                                         << QStringList{"a²: 9", "2ab: 24", "b²: 16", "Summe: 49", "(a+b)²: 49"};
+    QTest::newRow("(a−b)² at the start") << &squareOfDifference() << "" << ""
+                                         << QStringList{"a²: 25", "−2ab: -20", "b²: 4", "Summe: 9", "(a−b)²: 9"};
+    QTest::newRow("(a+b)(a−b) at the start")
+        << &productOfSumAndDifference() << "" << "" << QStringList{"a²: 25", "−b²: -4", "Summe: 21", "(a+b)(a−b): 21"};
+    QTest::newRow("(a−b)³ at the start")
+        << &cubeOfDifference() << "" << ""
+        << QStringList{"a³: 125", "−3a²b: -150", "3ab²: 60", "−b³: -8", "Summe: 27", "(a−b)³: 27"};
+    // The comma as the first window reads it; any a and b for the table.
+    QTest::newRow("(a−b)² with a comma, a below b")
+        << &squareOfDifference() << "1,5" << "4"
+        << QStringList{"a²: 2,25", "−2ab: -12", "b²: 16", "Summe: 6,25", "(a−b)²: 6,25"};
+    QTest::newRow("(a−b)³ negative") << &cubeOfDifference() << "-1" << "2"
+                                     << QStringList{"a³: -1", "−3a²b: -6", "3ab²: -12", "−b³: -8", "Summe: -27",
+                                                    "(a−b)³: -27"};
+}
+
+void FormulaWindowsTest::tableAsScreenReadersReadIt()
+{
+    QFETCH(const Identity *, identity);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QStringList, names);
+    LessonWindow &w = window(*identity);
+    if (!a.isEmpty()) {
+        w.controls().summandFields[0]->setText(a);
+        w.controls().summandFields[1]->setText(b);
+    }
+    QStringList read;
+    for (const Label *value : w.controls().rowValues)
+        read << accessibleName(const_cast<Label *>(value));
+    QCOMPARE(read, names);
+}
+
+// For a difference, the picture needs a > b > 0; (a+b)² needs a, b > 0.
+// Without it the view says so in a sentence, to screen readers too, and
+// the table still shows its values.
+void FormulaWindowsTest::pictureNeedsAAboveBAboveZero_data()
+{
+    QTest::addColumn<const Identity *>("identity");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("picture");
+
+    for (const Identity *identity : newFormulas) {
+        const QByteArray title = qStringOf(identity->title).toUtf8();
+        const bool difference = identity != &squareOfSum();
+        QTest::newRow(title + ", 5 and 2") << identity << "5" << "2" << true;
+        QTest::newRow(title + ", 2 and 5") << identity << "2" << "5" << !difference;
+        QTest::newRow(title + ", equal") << identity << "3" << "3" << !difference;
+        QTest::newRow(title + ", b = 0") << identity << "3" << "0" << false;
+        QTest::newRow(title + ", b empty") << identity << "3" << "" << false;
+        QTest::newRow(title + ", negative a") << identity << "-5" << "2" << false;
+    }
+}
+
+void FormulaWindowsTest::pictureNeedsAAboveBAboveZero()
+{
+    QFETCH(const Identity *, identity);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, picture);
+    LessonWindow &w = window(*identity);
+    w.controls().summandFields[0]->setText(a);
+    w.controls().summandFields[1]->setText(b);
+    const QImage shown = w.controls().view->picture();
+    const QString description = w.controls().view->accessibleDescription();
+    QCOMPARE(pixelsOf(shown, BoxColours::cubeA) + pixelsOf(shown, BoxColours::rest) > 0, picture);
+    QCOMPARE(description.startsWith(QStringLiteral("Kein Bild: Für das Bild")), !picture);
+    if (!picture) {
+        QVERIFY(!allWhite(shown)); // the sentence
+        QVERIFY(description.contains(qStringOf(identity->pictureNeedsText)));
+    }
+    QCOMPARE(w.controls().rowValues[0]->text(), tableValueText(readNumber(a) * readNumber(a)
+                                                                 * (identity == &cubeOfDifference() ? readNumber(a) : 1)));
+}
+
+// A square shows face-on: no angle field, no simulation, nothing a drag or
+// an arrow key turns; the cube of a difference turns as the first window's.
+void FormulaWindowsTest::flatFiguresDoNotTurn_data()
+{
+    formulas_data();
+}
+
+void FormulaWindowsTest::flatFiguresDoNotTurn()
+{
+    QFETCH(const Identity *, identity);
+    LessonWindow &w = window(*identity);
+    const bool turns = !identity->isFlat();
+    const LessonControls &c = w.controls();
+    for (QWidget *turning : std::initializer_list<QWidget *>{c.xAngle, c.yAngle, c.zAngle, c.simulationButton, c.xStep})
+        QCOMPARE(turning->isVisible(), turns);
+    QVERIFY(c.checkList->isVisible());
+    QCOMPARE(c.view->accessibleDescription().startsWith(turns ? QStringLiteral("Würfel mit der Kantenlänge a = 5")
+                                                              : QStringLiteral("Quadrat mit der Seitenlänge")),
+             true);
+
+    const QImage before = c.view->picture();
+    QTest::mousePress(c.view, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(c.view, QPoint(140, 130));
+    QTest::mouseRelease(c.view, Qt::LeftButton, {}, QPoint(140, 130));
+    c.view->setFocus();
+    QTest::keyClick(c.view, Qt::Key_Left);
+    QCoreApplication::processEvents();
+    QCOMPARE(c.view->picture() != before, turns);
+    QCOMPARE(c.yAngle->text() != QStringLiteral("0,0") && c.yAngle->text() != QStringLiteral("70,0"), turns);
+}
+
+// Each step marks its row, the rest of the table dimmed; at the end the
+// whole picture as before.
+void FormulaWindowsTest::buildMarksEachStepsRow()
+{
+    QFETCH(const Identity *, identity);
+    LessonWindow &w = window(*identity);
+    const QImage whole = w.controls().view->picture();
+    w.controls().view->setFocus();
+    w.lesson()->build()->start();
+    for (int step = 0; step < identity->buildSteps(); ++step) {
+        QCOMPARE(w.lesson()->build()->frame().group, step);
+        const int marked = identity->rowOf(step);
+        for (int row = 0; row < int(identity->rows.size()); ++row)
+            QCOMPARE(w.controls().rowCaptions[std::size_t(row)]->emphasis(),
+                     row == marked ? Label::Emphasis::Marked : Label::Emphasis::Dimmed);
+        QTest::keyClick(w.controls().view, Qt::Key_Space);
+    }
+    QVERIFY(!w.lesson()->build()->isRunning());
+    QCOMPARE(w.controls().rowCaptions.back()->emphasis(), Label::Emphasis::Normal);
+    QCOMPARE(w.controls().view->picture(), whole);
+}
+
+// (a−b)²: a² first; the first strip taken; with the second the corner is
+// taken twice and marked; b² given back; then the rest (a−b)² in its colour.
+void FormulaWindowsTest::squareOfDifferenceBuildsItsStory()
+{
+    LessonWindow &w = window(squareOfDifference());
+    struct Expected
+    {
+        bool a2, strip, twice, b2, rest;
+    };
+    const Expected steps[] = {
+        {true, false, false, false, false}, {true, true, false, false, false}, {true, true, true, false, false},
+        {true, true, false, true, false},   {false, true, false, true, true},
+    };
+    // Each step at rest, its pieces in place: what the build shows between
+    // two slides.
+    for (int step = 0; step < squareOfDifference().buildSteps(); ++step) {
+        CubeScene scene = w.lesson()->sceneOf(w.lesson()->summands());
+        for (int piece = 1; piece <= squareOfDifference().boxCount(); ++piece)
+            scene.shown.box[std::size_t(piece - 1)] = squareOfDifference().stepOf(piece) <= step;
+        const QImage picture = paintCubePicture(scene, w.controls().view->picture().size()).picture;
+        const Expected &expected = steps[step];
+        QCOMPARE(pixelsOf(picture, BoxColours::cubeA) > 0, expected.a2);
+        QCOMPARE(pixelsOf(picture, BoxColours::boxA2B) > 0, expected.strip);
+        QCOMPARE(pixelsOf(picture, BoxColours::takenTwice) > 0, expected.twice);
+        QCOMPARE(pixelsOf(picture, BoxColours::cubeB) > 0, expected.b2);
+        QCOMPARE(pixelsOf(picture, BoxColours::rest) > 0, expected.rest);
+    }
+    // In the window: the last step marks the row of the product.
+    w.controls().view->setFocus();
+    w.lesson()->build()->start();
+    for (int step = 0; step < 4; ++step)
+        QTest::keyClick(w.controls().view, Qt::Key_Space);
+    QCOMPARE(w.controls().rowCaptions.back()->emphasis(), Label::Emphasis::Marked);
+    QVERIFY(w.controls().view->accessibleDescription().contains(QStringLiteral("Aufbau: (a−b)² kommt hinzu.")));
+}
+
+// 3 + 4: 49 unit squares, counted as 9 + 12 + 12 + 16: the lines divide
+// a² into 3 × 3 cells, and so on; not for a = 2,5.
+void FormulaWindowsTest::unitSquaresMakeTheAreaModel()
+{
+    LessonWindow &w = window(squareOfSum());
+    QAction *action = w.lesson()->unitSquares()->action();
+    w.lesson()->unitSquares()->prepareMenu();
+    QVERIFY(action->isEnabled());
+    const QImage plain = w.controls().view->picture();
+    action->setChecked(true);
+    const QImage squares = w.controls().view->picture();
+    QVERIFY(squares != plain);
+    // Along the middle of a² (the top-left 3 × 3 of 7 × 7), the line
+    // colour is crossed twice: three cells.
+    const QRgb line = unitLineColour(BoxColours::cubeA) | 0xff000000u;
+    const int side = 360; // the figure's 10 units
+    const int left = squares.width() / 2 - side / 2;
+    const int y = squares.height() / 2 - side / 2 + side * 3 / 14;
+    int crossings = 0;
+    for (int x = left + 2; x < left + side * 3 / 7 - 2; ++x)
+        crossings += (squares.pixel(x, y) | 0xff000000u) == line && (squares.pixel(x - 1, y) | 0xff000000u) != line;
+    QCOMPARE(crossings, 2);
+    QVERIFY(w.controls().view->accessibleDescription().contains(QStringLiteral("Einheitsquadrate")));
+    w.controls().summandFields[0]->setText(QStringLiteral("2,5"));
+    w.lesson()->unitSquares()->prepareMenu();
+    QVERIFY(!action->isEnabled());
+}
+
+// A set of each formula: every sheet its own a and b, the solutions the
+// table's own values for them, the sheets titled with the formula.
+void FormulaWindowsTest::worksheetSetsOfEveryFormula()
+{
+    QFETCH(const Identity *, identity);
+    QVERIFY(identity->practised);
+    WorksheetSetChoice choice;
+    choice.identity = identity;
+    choice.set.number = 2345;
+    choice.variants = 3;
+    const std::vector<Worksheet> sheets = setWorksheets(choice, QDate(2026, 12, 16));
+    const std::vector<WorksheetSolution> solutions = setSolutions(choice);
+    QCOMPARE(sheets.size(), std::size_t(3));
+    QCOMPARE(solutions.size(), std::size_t(3));
+    for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+        QCOMPARE(sheets[sheet].title, sheetTitleOf(*identity));
+        QCOMPARE(sheets[sheet].identity, qStringOf(identity->expansion));
+        const double summands[] = {readNumber(solutions[sheet].a), readNumber(solutions[sheet].b)};
+        QCOMPARE(solutions[sheet].rows.size(), identity->rows.size());
+        for (std::size_t row = 0; row < identity->rows.size(); ++row)
+            QCOMPARE(solutions[sheet].rows[row].value, tableValueText(tableValue(*identity, row, summands)));
+    }
+    // Made again from its number, the same.
+    const std::vector<WorksheetSolution> again = setSolutions(choice);
+    for (std::size_t sheet = 0; sheet < again.size(); ++sheet) {
+        QCOMPARE(again[sheet].a, solutions[sheet].a);
+        QCOMPARE(again[sheet].b, solutions[sheet].b);
+    }
+}
+
+QTEST_MAIN(FormulaWindowsTest)
+#include "tst_formulawindows.moc"
