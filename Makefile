@@ -101,6 +101,9 @@ screenshot: test-packages build
 	scripts/practice-shots.sh $(BUILD_DIR)/tessaron docs
 	scripts/trinomial-shots.sh $(BUILD_DIR)/tessaron docs 1
 	scripts/trinomial-shots.sh $(BUILD_DIR)/tessaron docs 2
+	tests/e2e/with-accessibility-bus.sh /usr/bin/python3 tests/e2e/test_formula_windows.py $(BUILD_DIR)/tessaron docs 1
+	TESSARON_XVFB_SCREEN=2000x1400x24 tests/e2e/with-accessibility-bus.sh \
+	    /usr/bin/python3 tests/e2e/test_formula_windows.py $(BUILD_DIR)/tessaron docs 2
 
 # Windows, cross-built here: Qt for Windows is built once into
 # ~/.cache/tessaron (about 50 minutes; TESSARON_WINDOWS_QT points elsewhere),

@@ -227,19 +227,50 @@ void buildFrameRepaint(benchmark::State &state)
 }
 BENCHMARK(buildFrameRepaint)->Repetitions(repetitions)->ReportAggregatesOnly(true);
 
-// The window of (a+b+c)³ with its defaults (a = 3, b = 4, c = 2, labels
-// on), opened from the first window: 27 boxes, twelve values.
-struct ShownTrinomialWindow
+// The window of another identity with its defaults (labels on), opened
+// from the first window: of (a+b+c)³ 27 boxes and twelve values.
+struct ShownLessonWindow
 {
-    ShownTrinomialWindow()
+    explicit ShownLessonWindow(const Identity &identity = trinomialCube())
+        : identity(identity)
     {
         first.show();
-        first.openLessonWindow(trinomialCube());
+        first.openLessonWindow(identity);
         QCoreApplication::processEvents();
     }
-    LessonWindow &window() { return *first.lessonWindow(trinomialCube()); }
+    LessonWindow &window() { return *first.lessonWindow(identity); }
+    const Identity &identity;
     TFchem first;
 };
+using ShownTrinomialWindow = ShownLessonWindow;
+
+// The windows of the binomial formulas (argument: 0 (a+b)², 1 (a−b)²,
+// 2 (a+b)(a−b), 3 (a−b)³), to set beside fullRepaint and trinomialRepaint.
+const Identity &binomialFormula(std::int64_t index)
+{
+    const Identity *const formulas[] = {&squareOfSum(), &squareOfDifference(), &productOfSumAndDifference(),
+                                        &cubeOfDifference()};
+    return *formulas[index];
+}
+
+void formulaRepaint(benchmark::State &state)
+{
+    ShownLessonWindow shown(binomialFormula(state.range(0)));
+    LessonWindow &w = shown.window();
+    for (auto _ : state)
+        w.lesson()->repaint();
+}
+BENCHMARK(formulaRepaint)->DenseRange(0, 3)->ArgName("formula")->Repetitions(repetitions)->ReportAggregatesOnly(true);
+
+// The cube of a difference turns: its simulation's tick.
+void cubeOfDifferenceSimulationTick(benchmark::State &state)
+{
+    ShownLessonWindow shown(cubeOfDifference());
+    LessonWindow &w = shown.window();
+    for (auto _ : state)
+        w.lesson()->simulationTick();
+}
+BENCHMARK(cubeOfDifferenceSimulationTick)->Repetitions(repetitions)->ReportAggregatesOnly(true);
 
 void trinomialRepaint(benchmark::State &state)
 {

@@ -27,9 +27,11 @@ TESSARON_XVFB_SCREEN=$([ "$scale" = 1 ] && echo 1280x800x24 || echo 2000x1400x24
     first=$(find_window "^Tessaron\$")
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$first")"
-    # The entry before "Über Tessaron", the last of the view menu.
+    # "Weitere Formeln", before "Über Tessaron", the last of the view menu;
+    # in it the last entry.
     xdotool mousemove $((X + 600 * s)) $((Y + 330 * s)) click 3; sleep 0.5
-    xdotool key Up Up Return
+    xdotool key Up Up Right; sleep 0.3
+    xdotool key Down Down Down Down Return
     window=$(find_window "a[+]b[+]c")
     sleep 1
     shot() { import -window "$window" "$TESSARON_SHOT_FOLDER/$1$TESSARON_SHOT_SUFFIX.png"; }

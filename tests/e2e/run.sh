@@ -15,6 +15,8 @@ here=$(cd "$(dirname "$0")" && pwd)
     "$build/tests/e2e/render_view"
 
 # The picture saved through the real dialogs.
+"$here/with-accessibility-bus.sh" /usr/bin/python3 "$here/test_formula_windows.py" "$build/tessaron"
+
 "$here/../../scripts/with-xvfb.sh" /usr/bin/python3 "$here/test_save_picture.py" "$build/tessaron" \
     "$build/tests/e2e/render_view"
 
