@@ -270,9 +270,12 @@ Identity makeProductOfSumAndDifference()
 }
 
 // (a−b)³: the cube of edge a cut into a−b and b along each edge. A box
-// with one piece b lies in one of the slabs a × a × b taken away, with two in
-// one of the bars a × b × b given back, with three in the corner b³; the
-// box without one is what remains, the cube of edge a−b.
+// with k pieces b lies in k of the slabs a × a × b that are taken away, in
+// k(k−1)/2 of the bars a × b × b that are given back, and for k = 3 in the
+// corner b³ taken at the end: taken once in all where k > 0. The box
+// without a piece b is what remains, the cube of edge a−b. The build shows
+// it box by box: the whole cube a³; the slabs taken (their bars twice,
+// the corner three times); the bars given back; the corner taken; the rest.
 Identity makeCubeOfDifference()
 {
     Identity cube;
@@ -284,11 +287,10 @@ Identity makeCubeOfDifference()
                   {term(-3, 2, 1), u"−3a²b", 1},
                   {term(3, 1, 2), u"3ab²", 2},
                   {term(-1, 0, 3), u"−b³", 3}};
-    cube.groups = {{cubeA, u"a³", {90}},
-                   {boxA2B, u"a²b", {45}},
-                   {boxAB2, u"ab²", {-45}},
-                   {cubeB, u"b³", {45, -45}},
-                   {rest, u"(a−b)³", {0, 45}}};
+    enum Group { whole, slab, bar, corner, remains, twice, thrice };
+    cube.groups = {{cubeA, u"a³", {90}},        {boxA2B, u"a²b", {45}},     {boxAB2, u"ab²", {-45}},
+                   {cubeB, u"b³", {45, -45}},   {rest, u"(a−b)³", {0, 45}}, {takenTwice, u"2×", {0, -45}},
+                   {takenThrice, u"3×", {30, -30}}};
     addRows(cube, u"die Summe a³ − 3a²b + 3ab² − b³", u"(a−b)³ =");
     cube.productForm.factors = {differenceAB, differenceAB, differenceAB};
     cube.productForm.factorCount = 3;
@@ -296,19 +298,28 @@ Identity makeCubeOfDifference()
     cube.pictureNeeds = PictureNeeds::FirstAboveSecondAboveZero;
     cube.pictureNeedsText = needsALargerThanB;
     cube.cut = {CubeCut::Numbering::Regular, CubeCut::Order::RankAlongAxes, CubeCut::Apart::AlongAxes, false};
+    // By the number of pieces b in a box, 0..3: its group after each step.
+    static constexpr int groupAfterStep[5][4] = {
+        {whole, whole, whole, whole},        // a³
+        {whole, slab, twice, thrice},        // − the three slabs
+        {whole, slab, bar, bar},             // + the three bars
+        {whole, slab, bar, corner},          // − the corner
+        {remains, slab, bar, corner},        // what remains
+    };
+    cube.groupOfBoxAtStep.resize(std::size(groupAfterStep));
     // Box (i, j, k) is 1 + 4i + 2j + k, piece 1 being b.
-    static constexpr int groupOfPiecesB[] = {4, 1, 2, 3};
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j)
             for (int k = 0; k < 2; ++k) {
-                cube.groupOfBox.push_back(groupOfPiecesB[i + j + k]);
-                cube.checkItemOfBox.push_back(i + j + k);
+                const int piecesB = i + j + k;
+                cube.groupOfBox.push_back(groupAfterStep[4][piecesB]);
+                cube.checkItemOfBox.push_back(piecesB);
+                cube.stepOfBox.push_back(0);
+                for (std::size_t step = 0; step < std::size(groupAfterStep); ++step)
+                    cube.groupOfBoxAtStep[step].push_back(groupAfterStep[step][piecesB]);
             }
     cube.checkItems = {u"Würfel (a−b)³", u"Quader (a−b)²b", u"Quader (a−b)b²", u"Würfel b³"};
-    // The pieces the slabs, the bars and the corner leave, then the rest.
-    cube.rowOfStep = {1, 2, 3, 5};
-    for (int group : cube.groupOfBox)
-        cube.stepOfBox.push_back(group == 4 ? 3 : group - 1);
+    cube.rowOfStep = {0, 1, 2, 3, 5};
     cube.practised = true;
     return cube;
 }

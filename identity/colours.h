@@ -35,6 +35,7 @@ inline constexpr std::uint32_t boxABC = rgb(0x99, 0x77, 0x00); // ochre
 inline constexpr std::uint32_t rest = rgb(0x66, 0xDD, 0x66);      // green
 inline constexpr std::uint32_t restMoved = rgb(0xBB, 0xEE, 0x99); // pale green
 inline constexpr std::uint32_t takenTwice = rgb(0xFF, 0x99, 0x33); // orange
+inline constexpr std::uint32_t takenThrice = rgb(0xDD, 0x77, 0x00); // dark orange
 inline constexpr std::uint32_t takenAway = rgb(0xFF, 0xFF, 0xFF); // the paper
 inline constexpr std::uint32_t leftEmpty = rgb(0xE4, 0xE4, 0xE4); // light grey
 

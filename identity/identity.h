@@ -172,6 +172,10 @@ struct Identity
     // term row, which brings the term's group.
     std::vector<int> rowOfStep;
     std::vector<int> stepOfBox;
+    // Where the build recolours the pieces as it goes (the cube of a
+    // difference: taken, taken twice, given back): the group of each piece
+    // after each step, [step][box − 1]. Where empty, a piece keeps its group.
+    std::vector<std::vector<int>> groupOfBoxAtStep;
 
     int boxCount() const { return int(groupOfBox.size()); }
     bool isFlat() const { return shape == Shape::Square; }

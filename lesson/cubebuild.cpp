@@ -137,6 +137,10 @@ void CubeBuild::addTo(CubeScene &scene) const
         bool &shown = scene.shown.box[std::size_t(box - 1)];
         shown = shown && m_frame.showsGroup(step);
         scene.arriving[std::size_t(box - 1)] = m_frame.distanceOfGroup(step);
+        // Recoloured as the step leaves it, where the identity's build says so.
+        if (!m_identity.groupOfBoxAtStep.empty() && !m_frame.finished)
+            scene.shown.group[std::size_t(box - 1)] =
+                m_identity.groupOfBoxAtStep[std::size_t(m_frame.group)][std::size_t(box - 1)];
     }
 }
 

@@ -79,6 +79,7 @@ public:
         , m_centre(centre)
         , m_labels(shown.labels)
         , m_unitEdge(shown.unitEdge)
+        , m_shown(shown)
         , m_labelFont(LabelFont::instance(identity))
     {
         m_canvas.setFont(m_labelFont.font());
@@ -104,7 +105,7 @@ public:
 private:
     void DrawBox(int box)
     {
-        const std::size_t group = std::size_t(m_identity.groupOf(box));
+        const std::size_t group = std::size_t(m_shown.groupOf(m_identity, box));
         const TermGroup &look = m_identity.groups[group];
         const std::array<Face, 6> faces = m_model.lattice.faces(box);
         m_canvas.setBrushColour(look.colour);
@@ -236,6 +237,7 @@ private:
     const ScreenPoint m_centre;
     const bool m_labels;
     const int m_unitEdge;
+    const ShownBoxes &m_shown;
     LabelFont &m_labelFont;
 };
 

@@ -56,7 +56,7 @@ private:
     void drawPiece(const std::vector<int> &pieces, std::size_t position)
     {
         const std::size_t piece = std::size_t(pieces[position]);
-        const int group = m_identity.groupOfBox[piece];
+        const int group = m_shown.groupOf(m_identity, int(piece) + 1);
         const TermGroup &look = m_identity.groups[std::size_t(group)];
         const FlatRectangle &area = m_model.pieces[piece];
         m_canvas.setBrushColour(look.colour);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/painting.h"
 
+#include "identity/identity.h"
+
 #include "geometry/paintorder.h"
 #include "picture/boxpainter.h"
 
@@ -22,4 +24,10 @@ void PaintCubeModel(TCubeModel &model, const Identity &identity, QImage &picture
             boxes.push_back(box);
     cubepainting::CubePainter painter(model, identity, picture, fine, centre, shown);
     painter.DrawBoxes(boxes, progress);
+}
+
+int ShownBoxes::groupOf(const Identity &identity, int box) const
+{
+    const int shownAs = group[std::size_t(box - 1)];
+    return shownAs >= 0 ? shownAs : identity.groupOf(box);
 }

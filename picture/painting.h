@@ -23,6 +23,17 @@ struct ShownBoxes
     // The cube's edge a+b in whole units where the faces show their unit
     // squares; 0 where they do not.
     int unitEdge = 0;
+    // A box's group where a build shows it in another than its own
+    // (Identity::groupOfBoxAtStep); −1 for its own.
+    std::array<int, mostBoxes> group = ownGroups();
+
+    static constexpr std::array<int, mostBoxes> ownGroups()
+    {
+        std::array<int, mostBoxes> own{};
+        own.fill(-1);
+        return own;
+    }
+    int groupOf(const Identity &identity, int box) const;
 
     static constexpr std::array<bool, mostBoxes> everyBox()
     {

@@ -161,12 +161,21 @@ void IdentityTest::buildStepsMarkRowsAndBringEveryPiece()
     QFETCH(const Identity *, identity);
     const int steps = identity->buildSteps();
     QVERIFY(steps > 0);
-    std::set<int> stepsWithPieces;
+    // A step brings a piece or, where the build recolours, changes one.
+    std::set<int> stepsThatShow;
     for (int box = 1; box <= identity->boxCount(); ++box) {
         QVERIFY(identity->stepOf(box) >= 0 && identity->stepOf(box) < steps);
-        stepsWithPieces.insert(identity->stepOf(box));
+        stepsThatShow.insert(identity->stepOf(box));
     }
-    QCOMPARE(int(stepsWithPieces.size()), steps);
+    if (!identity->groupOfBoxAtStep.empty()) {
+        QCOMPARE(int(identity->groupOfBoxAtStep.size()), steps);
+        for (int step = 1; step < steps; ++step)
+            if (identity->groupOfBoxAtStep[std::size_t(step)] != identity->groupOfBoxAtStep[std::size_t(step - 1)])
+                stepsThatShow.insert(step);
+        // The last step leaves the picture as it is without a build.
+        QCOMPARE(identity->groupOfBoxAtStep.back(), identity->groupOfBox);
+    }
+    QCOMPARE(int(stepsThatShow.size()), steps);
     int lastRow = -1;
     for (int step = 0; step < steps; ++step) {
         const int row = identity->rowOf(step);
@@ -241,15 +250,28 @@ void IdentityTest::differencesLeaveTheirRest()
     // (a−b)³: a box of the cube of side a is cut by a−b and b along each
     // axis; with k pieces b it lies in k slabs, k(k−1)/2 bars and, for k = 3,
     // the corner: taken k − k(k−1)/2 + [k = 3] times, which is 1 for k > 0.
+    // Step by step the build shows how often a box is taken so far: after
+    // the slabs once, twice or three times by its pieces b, after the bars
+    // once, and after the corner once for every box but the rest.
     const Identity &cube = cubeOfDifference();
     QCOMPARE(cube.boxCount(), 8);
+    using namespace BoxColours;
+    const std::uint32_t expected[5][4] = {
+        {cubeA, cubeA, cubeA, cubeA},
+        {cubeA, boxA2B, takenTwice, takenThrice},
+        {cubeA, boxA2B, boxAB2, boxAB2},
+        {cubeA, boxA2B, boxAB2, cubeB},
+        {rest, boxA2B, boxAB2, cubeB},
+    };
     for (int box = 1; box <= 8; ++box) {
         const int i = (box - 1) / 4, j = (box - 1) / 2 % 2, k = (box - 1) % 2;
         const int pieces = i + j + k;
-        const int taken = pieces - pieces * (pieces - 1) / 2 + (pieces == 3 ? 1 : 0);
-        QCOMPARE(taken, pieces == 0 ? 0 : 1);
-        const std::uint32_t expected[] = {BoxColours::rest, BoxColours::boxA2B, BoxColours::boxAB2, BoxColours::cubeB};
-        QCOMPARE(cube.groups[std::size_t(cube.groupOf(box))].colour, expected[pieces]);
+        const int slabs = pieces, bars = pieces * (pieces - 1) / 2, corners = pieces == 3 ? 1 : 0;
+        QCOMPARE(slabs - bars + corners, pieces == 0 ? 0 : 1);
+        for (std::size_t step = 0; step < 5; ++step)
+            QCOMPARE(cube.groups[std::size_t(cube.groupOfBoxAtStep[step][std::size_t(box - 1)])].colour,
+                     expected[step][pieces]);
+        QCOMPARE(cube.groups[std::size_t(cube.groupOf(box))].colour, expected[4][pieces]);
     }
     const double summands[] = {5, 2};
     QCOMPARE(cube.edgePiecesOf(summands), (std::vector<double>{3, 2}));
