@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/worksheetsetout.h"
 
+#include "identity/catalogue.h"
+
 #include "fileout/picturefile.h"
 #include "fileout/savefiledialog.h"
 #include "fileout/savefolder.h"
@@ -36,9 +38,16 @@ WorksheetSetOut::WorksheetSetOut(const CubeViewHost &host, const Identity &ident
 void WorksheetSetOut::open()
 {
     if (!m_dialog) {
+        // The first window's sets may be of any formula practice serves;
+        // another window's are of its own.
+        std::vector<const Identity *> formulas;
+        if (&m_identity == &binomialCube())
+            for (const Identity *identity : catalogue())
+                if (identity->practised)
+                    formulas.push_back(identity);
         m_dialog = new WorksheetSetDialog(
             m_host.view->window(), m_identity, [this](const WorksheetSetChoice &choice) { save(choice); },
-            [this](const WorksheetSetChoice &choice) { print(choice); });
+            [this](const WorksheetSetChoice &choice) { print(choice); }, formulas);
         m_dialog->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_dialog->show();

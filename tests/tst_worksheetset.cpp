@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QCheckBox>
 #include <QTest>
 
 #include <memory>
@@ -42,6 +43,7 @@ private slots:
     void setNumberMakesTheSameSheets();
     void unwritableFileSaysWhyAndLeavesNothing();
     void setFieldNamesTheLevel();
+    void firstWindowOffersEveryFormula();
     void blackAndWhiteTellsTheGroupsApart();
 
 private:
@@ -225,6 +227,33 @@ void WorksheetSetTest::unwritableFileSaysWhyAndLeavesNothing()
     QVERIFY2(message.contains(QStringLiteral("Die Arbeitsblätter wurden nicht gespeichert.")), qPrintable(message));
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("kein Ordner")});
+}
+
+// The first window's dialog offers each formula practice serves; choosing
+// one makes its rows the blanks and its terms the tasks.
+void WorksheetSetTest::firstWindowOffersEveryFormula()
+{
+    m_window->worksheetSetOut()->open();
+    WorksheetSetDialog *dialog = m_window->worksheetSetOut()->dialog();
+    QVERIFY(dialog->formulaField());
+    QStringList offered;
+    for (int item = 0; item < dialog->formulaField()->count(); ++item)
+        offered << dialog->formulaField()->itemText(item);
+    QCOMPARE(offered, (QStringList{"(a+b)³", "(a+b)²", "(a−b)²", "(a+b)(a−b)", "(a−b)³"}));
+    QCOMPARE(dialog->formulaField()->currentIndex(), 0);
+    QCOMPARE(dialog->blankBox(5)->text(), QStringLiteral("(a+b)³"));
+
+    dialog->formulaField()->setCurrentIndex(2);
+    QCOMPARE(dialog->blankBox(1)->text(), QStringLiteral("−2ab"));
+    QCOMPARE(dialog->blankBox(4)->text(), QStringLiteral("(a−b)²"));
+    dialog->blankBox(1)->setChecked(false);
+    dialog->setField()->setText(QStringLiteral("1234"));
+    const std::optional<WorksheetSetChoice> choice = dialog->choice();
+    QVERIFY(choice);
+    QCOMPARE(choice->identity, &squareOfDifference());
+    QCOMPARE(choice->blanks, (std::vector<bool>{true, false, true, true, true}));
+    const std::vector<Worksheet> sheets = setWorksheets(*choice, QDate(2026, 12, 16));
+    QCOMPARE(sheets.front().title, QStringLiteral("Tessaron – (a−b)²"));
 }
 
 void WorksheetSetTest::setFieldNamesTheLevel()

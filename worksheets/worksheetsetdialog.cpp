@@ -4,6 +4,7 @@
 #include "practice/practicedialog.h"
 #include "practice/practiceseries.h"
 #include "toolkit/programsettings.h"
+#include "toolkit/utf16text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString variantsKey = QStringLiteral("worksheets/variants");
@@ -29,9 +32,11 @@ constexpr int defaultVariants = 4;
 
 WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, const Identity &identity,
                                        std::function<void(const WorksheetSetChoice &)> save,
-                                       std::function<void(const WorksheetSetChoice &)> print)
+                                       std::function<void(const WorksheetSetChoice &)> print,
+                                       std::vector<const Identity *> formulas)
     : QDialog(parent)
-    , m_identity(identity)
+    , m_identity(&identity)
+    , m_formulas(std::move(formulas))
 {
     setObjectName(QStringLiteral("worksheetSetDialog"));
     setWindowTitle(QStringLiteral("Arbeitsblätter"));
@@ -58,20 +63,27 @@ WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, const Identity &identity
     connect(m_set, &QLineEdit::textEdited, this, &WorksheetSetDialog::setNumberEdited);
 
     auto *form = new QFormLayout;
+    if (m_formulas.size() > 1) {
+        m_formula = new QComboBox(this);
+        m_formula->setObjectName(QStringLiteral("formula"));
+        for (const Identity *formula : m_formulas)
+            m_formula->addItem(qStringOf(formula->title));
+        const auto chosen = std::find(m_formulas.begin(), m_formulas.end(), &identity);
+        m_formula->setCurrentIndex(chosen != m_formulas.end() ? int(chosen - m_formulas.begin()) : 0);
+        m_identity = m_formulas[std::size_t(m_formula->currentIndex())];
+        connect(m_formula, &QComboBox::currentIndexChanged, this, [this](int index) {
+            m_identity = m_formulas[std::size_t(index)];
+            makeBlanks();
+        });
+        form->addRow(QStringLiteral("&Formel:"), m_formula);
+    }
     form->addRow(QStringLiteral("&Anzahl der Blätter:"), m_variants);
     form->addRow(QStringLiteral("&Stufe:"), m_level);
     form->addRow(QStringLiteral("S&erie:"), m_set);
 
-    auto *blanks = new QGridLayout;
-    for (int row = 0; row < int(identity.rows.size()); ++row) {
-        const QString name = PracticeSeries::shortNameOf(identity, row);
-        auto *box = new QCheckBox(name, this);
-        box->setChecked(true);
-        box->setAccessibleName(QStringLiteral("Lücke für %1").arg(name));
-        m_blanks.push_back(box);
-        blanks->addWidget(box, row / 3, row % 3);
-    }
-    form->addRow(QStringLiteral("Lücken:"), blanks);
+    m_blanksGrid = new QGridLayout;
+    makeBlanks();
+    form->addRow(QStringLiteral("Lücken:"), m_blanksGrid);
 
     m_picture = new QCheckBox(QStringLiteral("Mit &Würfelbild"), this);
     m_picture->setChecked(true);
@@ -99,6 +111,27 @@ WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, const Identity &identity
     layout->addWidget(buttons);
 }
 
+void WorksheetSetDialog::makeBlanks()
+{
+    for (QCheckBox *box : m_blanks)
+        delete box;
+    m_blanks.clear();
+    for (int row = 0; row < int(m_identity->rows.size()); ++row) {
+        const QString name = PracticeSeries::shortNameOf(*m_identity, row);
+        auto *box = new QCheckBox(name, this);
+        box->setChecked(true);
+        box->setAccessibleName(QStringLiteral("Lücke für %1").arg(name));
+        m_blanks.push_back(box);
+        m_blanksGrid->addWidget(box, row / 3, row % 3);
+    }
+    // In the tab order where the blanks stand, after the set's number.
+    QWidget *before = m_set;
+    for (QCheckBox *box : m_blanks) {
+        QWidget::setTabOrder(before, box);
+        before = box;
+    }
+}
+
 // A set's number names its level: the level follows it and cannot be
 // chosen apart from it.
 void WorksheetSetDialog::setNumberEdited()
@@ -114,7 +147,7 @@ void WorksheetSetDialog::setNumberEdited()
 std::optional<WorksheetSetChoice> WorksheetSetDialog::choice()
 {
     WorksheetSetChoice choice;
-    choice.identity = &m_identity;
+    choice.identity = m_identity;
     if (m_set->text().isEmpty()) {
         choice.set = WorksheetSet::of(TaskLevel(m_level->currentIndex() + 1), QRandomGenerator::global()->generate64());
         // Shown, so that the same sheets can be made again.

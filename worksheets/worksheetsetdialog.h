@@ -10,13 +10,15 @@
 #include <optional>
 
 class QCheckBox;
+class QGridLayout;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
 // "Arbeitsblätter": the teacher chooses how many sheets, the level, the
-// blanks, the cube, the solutions and black and white, and saves them as
+// blanks, the cube, the solutions and black and white (and, where more than
+// one is offered, the formula), and saves them as
 // one PDF or prints them. An empty "Serie" field makes a new set, whose
 // number then stands in the field; a number typed there makes that set
 // again, its level with it.
@@ -27,13 +29,18 @@ class WorksheetSetDialog : public QDialog
 public:
     // `save` and `print` write the set the teacher chose; they say
     // themselves what went wrong.
+    // `formulas`, where given, are offered in a field "Formel", `identity`
+    // chosen at first.
     WorksheetSetDialog(QWidget *parent, const Identity &identity, std::function<void(const WorksheetSetChoice &)> save,
-                       std::function<void(const WorksheetSetChoice &)> print);
+                       std::function<void(const WorksheetSetChoice &)> print,
+                       std::vector<const Identity *> formulas = {});
 
     // The choice as it stands, with a new set drawn where the field is
     // empty; nothing, after a message, where the set's number is wrong.
     std::optional<WorksheetSetChoice> choice();
 
+    // Null where only one formula is offered.
+    QComboBox *formulaField() const { return m_formula; }
     QSpinBox *variantsField() const { return m_variants; }
     QComboBox *levelField() const { return m_level; }
     QLineEdit *setField() const { return m_set; }
@@ -46,12 +53,17 @@ public:
 
 private:
     void setNumberEdited();
+    // A blank each of the chosen formula's rows.
+    void makeBlanks();
     void run(const std::function<void(const WorksheetSetChoice &)> &write);
 
     QSpinBox *m_variants = nullptr;
     QComboBox *m_level = nullptr;
     QLineEdit *m_set = nullptr;
-    const Identity &m_identity;
+    const Identity *m_identity = nullptr;
+    std::vector<const Identity *> m_formulas;
+    QComboBox *m_formula = nullptr;
+    QGridLayout *m_blanksGrid = nullptr;
     std::vector<QCheckBox *> m_blanks;
     QCheckBox *m_picture = nullptr;
     QCheckBox *m_solutions = nullptr;
