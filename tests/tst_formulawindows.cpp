@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "formula/floatingpoint.h"
 #include "identity/catalogue.h"
 #include "identity/colours.h"
 #include "identity/tablevalues.h"
@@ -18,6 +19,7 @@
 #include "testhelpers.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
+#include "toolkit/errorreport.h"
 #include "toolkit/label.h"
 #include "toolkit/numbertext.h"
 #include "toolkit/paintbox.h"
@@ -28,12 +30,15 @@
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
+#include <random>
 
 Q_DECLARE_METATYPE(const Identity *)
 
@@ -96,6 +101,10 @@ private slots:
     void unitSquaresMakeTheAreaModel();
     void worksheetSetsOfEveryFormula_data() { formulas_data(); }
     void worksheetSetsOfEveryFormula();
+    void vectorsAsTheViewShowsThem_data() { formulas_data(); }
+    void vectorsAsTheViewShowsThem();
+    void randomSessionKeepsTableAndPictureTrue_data() { formulas_data(); }
+    void randomSessionKeepsTableAndPictureTrue();
 
 private:
     LessonWindow &window(const Identity &identity);
@@ -369,6 +378,109 @@ void FormulaWindowsTest::worksheetSetsOfEveryFormula()
         QCOMPARE(again[sheet].a, solutions[sheet].a);
         QCOMPARE(again[sheet].b, solutions[sheet].b);
     }
+}
+
+// The picture as vectors (SVG, PDF, printer) is the view's picture: drawn
+// into an image of the view's size, its pieces stand where the view's do;
+// hatched for black and white, lines cross them.
+void FormulaWindowsTest::vectorsAsTheViewShowsThem()
+{
+    QFETCH(const Identity *, identity);
+    LessonWindow &w = window(*identity);
+    const CubeScene scene = w.lesson()->sceneOf(w.lesson()->summands());
+    const QImage view = w.controls().view->picture();
+    const auto drawnAs = [&](VectorLook look) {
+        QImage drawn(view.size(), QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        paintCubeVectors(scene, view.size(), painter, look);
+        return drawn;
+    };
+    const QImage colour = drawnAs(VectorLook::Colour);
+    const QImage hatched = drawnAs(VectorLook::Hatched);
+    int pieces = 0, sameAsTheView = 0, crossedByLines = 0;
+    for (int y = 0; y < view.height(); y += 3)
+        for (int x = 0; x < view.width(); x += 3) {
+            const QRgb shown = view.pixel(x, y) | 0xff000000u;
+            if (shown == 0xffffffffu || shown == 0xff000000u)
+                continue;
+            ++pieces;
+            sameAsTheView += (colour.pixel(x, y) | 0xff000000u) == shown;
+            crossedByLines += hatched.pixel(x, y) != colour.pixel(x, y);
+        }
+    QVERIFY(pieces > 1000);
+    QVERIFY2(sameAsTheView > pieces * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(sameAsTheView).arg(pieces)));
+    QVERIFY2(crossedByLines > pieces / 20, qPrintable(QStringLiteral("%1 of %2").arg(crossedByLines).arg(pieces)));
+}
+
+// Typing, the check list, taking apart, the build and (for the cube) turning
+// in random order, with numbers that overflow now and then: after every
+// step the table and the picture are what the values and the scene say.
+void FormulaWindowsTest::randomSessionKeepsTableAndPictureTrue()
+{
+    QFETCH(const Identity *, identity);
+    LessonWindow &w = window(*identity);
+    std::mt19937 random(34 + std::uint32_t(identity->boxCount()));
+    const QStringList texts{"5", "2", "3", "0", "-1", "", "2,5", "0.001", "12", "7x", "-", "0,1", "5", "5"};
+    const QStringList extremes{"1E160", "1E5120", "-1E5120", "1E-310", "1E200"};
+    CapitalsEdit *const fields[] = {w.controls().summandFields[0], w.controls().summandFields[1]};
+    const int checkItems = int(identity->checkItems.size()) + 1;
+    int reported = 0, compared = 0;
+    for (int step = 0; step < 200; ++step) {
+        switch (random() % 5) {
+        case 0:
+        case 1:
+            fields[random() % 2]->setText(random() % 6 == 0 ? extremes[int(random() % extremes.size())]
+                                                              : texts[int(random() % texts.size())]);
+            break;
+        case 2:
+            QTest::mouseClick(w.controls().checkList->viewport(), Qt::LeftButton, {},
+                              checkBoxCentre(w.controls().checkList, int(random() % std::uint32_t(checkItems))));
+            break;
+        case 3:
+            w.controls().view->setFocus();
+            QTest::keyClick(w.controls().view, random() % 2 ? Qt::Key_Plus : Qt::Key_Minus);
+            break;
+        default:
+            // The squares have no simulation to tick.
+            if (random() % 2 && !identity->isFlat())
+                w.lesson()->errorReport()->run([&] { w.lesson()->simulationTick(); });
+            else if (w.lesson()->build()->isRunning())
+                QTest::keyClick(w.controls().view, Qt::Key_Space);
+            else
+                w.lesson()->errorReport()->run([&] { w.lesson()->build()->start(); });
+            break;
+        }
+        if (!visibleMessageBoxes().isEmpty() || w.lesson()->errorReport()->isBoxOpen()) {
+            ++reported;
+            QTRY_VERIFY(!visibleMessageBoxes().isEmpty());
+            for (QMessageBox *box : visibleMessageBoxes())
+                box->accept();
+            QTRY_VERIFY(visibleMessageBoxes().isEmpty());
+            continue;
+        }
+        const double a = readNumber(fields[0]->text()), b = readNumber(fields[1]->text());
+        QStringList expected, shown;
+        QImage picture;
+        try {
+            const double summands[] = {a, b};
+            for (std::size_t row = 0; row < identity->rows.size(); ++row)
+                expected << tableValueText(tableValue(*identity, row, summands));
+            picture = paintCubePicture(w.lesson()->sceneOf(summands), w.controls().view->picture().size()).picture;
+        } catch (const FloatingPointError &) {
+            continue; // reported before; the window keeps what it showed
+        }
+        for (const Label *value : w.controls().rowValues)
+            shown << value->text();
+        QCOMPARE(shown, expected);
+        QCOMPARE(w.controls().view->picture(), picture);
+        // Turning the squares is not possible, whatever happens.
+        if (identity->isFlat())
+            QCOMPARE(w.controls().yAngle->text(), QStringLiteral("0,0"));
+        ++compared;
+    }
+    w.lesson()->build()->end();
+    QVERIFY2(reported > 0 && compared > 100, qPrintable(QStringLiteral("%1 reported, %2 compared").arg(reported).arg(compared)));
 }
 
 QTEST_MAIN(FormulaWindowsTest)
