@@ -4,6 +4,7 @@
 #include "identity/catalogue.h"
 #include "lesson/formulaentry.h"
 #include "lesson/lessonwindow.h"
+#include "lesson/practice.h"
 #include "lesson/windowcontrols.h"
 #include "picture/cubepicture.h"
 #include "toolkit/capitalsedit.h"
@@ -59,6 +60,15 @@ TFchem::TFchem(QWidget *parent)
             others.push_back(identity);
     m_formulaMenu = new FormulaMenu(others, [this](const Identity &identity) { openLessonWindow(identity); });
     m_lesson = new Lesson(binomialCube(), lessonControls(), PaintEnabled, {m_formulaMenu});
+    // "Üben" here offers every formula practice serves, each in its window.
+    std::vector<const Identity *> practised;
+    for (const Identity *identity : catalogue())
+        if (identity->practised)
+            practised.push_back(identity);
+    m_lesson->practice()->offerFormulas(practised, [this](const Identity &identity) {
+        openLessonWindow(identity);
+        lessonWindow(identity)->lesson()->practice()->open();
+    });
     wireEvents();
     FormCreate();
 }

@@ -94,6 +94,11 @@ void Practice::open()
         connect(m_dialog, &PracticeDialog::taskChanged, this, [this] { m_host.errors->run([this] { showTask(); }); });
         connect(m_dialog, &PracticeDialog::taskDone, this, [this] { m_host.errors->run([this] { showValue(); }); });
         connect(m_dialog, &QDialog::finished, this, [this] { m_host.errors->run([this] { end(); }); });
+        m_dialog->offerFormulas(m_formulas);
+        connect(m_dialog, &PracticeDialog::formulaChosen, this, [this](const Identity &chosen) {
+            m_dialog->close();
+            m_host.errors->run([&] { m_practiseFormula(chosen); });
+        });
         m_dialog->adjustSize();
         placeBesideWindow(m_dialog, m_host.view->window());
         m_dialog->show();
@@ -102,6 +107,12 @@ void Practice::open()
     m_dialog->show();
     m_dialog->raise();
     m_dialog->activateWindow();
+}
+
+void Practice::offerFormulas(std::vector<const Identity *> formulas, std::function<void(const Identity &)> practise)
+{
+    m_formulas = std::move(formulas);
+    m_practiseFormula = std::move(practise);
 }
 
 bool Practice::hidesSum() const

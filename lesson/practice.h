@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class Label;
@@ -39,6 +40,9 @@ public:
 
     // Opens the dialog with a new series, or brings it forward.
     void open();
+    // The dialog offers these formulas too; `practise` opens the practice
+    // of one of them in its own window, after this dialog has closed.
+    void offerFormulas(std::vector<const Identity *> formulas, std::function<void(const Identity &)> practise);
     PracticeDialog *dialog() const { return m_dialog; }
     // The sum is asked for and not yet given: nothing may tell it.
     bool hidesSum() const;
@@ -66,6 +70,8 @@ private:
     const Identity &m_identity;
     QAction *m_action = nullptr;
     QPointer<PracticeDialog> m_dialog;
+    std::vector<const Identity *> m_formulas;
+    std::function<void(const Identity &)> m_practiseFormula;
     // The window's numbers before the first task, given back at the end.
     bool m_running = false;
     QString m_typedA;

@@ -3,6 +3,7 @@
 
 #include "toolkit/announcer.h"
 #include "toolkit/programsettings.h"
+#include "toolkit/utf16text.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -63,6 +64,7 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     auto *settingsForm = new QFormLayout;
     settingsForm->addRow(QStringLiteral("&Stufe:"), m_level);
     settingsForm->addRow(QStringLiteral("&Aufgaben:"), m_count);
+    m_settingsForm = settingsForm;
 
     m_question = new QLabel(this);
     m_question->setObjectName(QStringLiteral("question"));
@@ -129,6 +131,14 @@ void PracticeDialog::startNew()
     QSettings settings = programSettings();
     settings.setValue(levelKey, level);
     settings.setValue(countKey, m_count->value());
+    // Another formula is practised in its own window, at the level and
+    // length chosen here.
+    if (m_formula && m_formula->currentIndex() != ownFormulaIndex()) {
+        const Identity &chosen = *m_formulas[std::size_t(m_formula->currentIndex())];
+        m_formula->setCurrentIndex(ownFormulaIndex());
+        emit formulaChosen(chosen);
+        return;
+    }
     start(PracticeSeries(practiceTasks(TaskLevel(level), m_count->value(), QRandomGenerator::global()->generate64(),
                                        int(m_identity.rows.size())),
                          m_identity));
@@ -206,4 +216,27 @@ void PracticeDialog::goOn()
 void PracticeDialog::say(const QString &text)
 {
     m_announcer->announce(text);
+}
+
+void PracticeDialog::offerFormulas(const std::vector<const Identity *> &formulas)
+{
+    if (m_formula || formulas.size() < 2)
+        return;
+    m_formulas = formulas;
+    m_formula = new QComboBox(this);
+    m_formula->setObjectName(QStringLiteral("formula"));
+    m_formula->setToolTip(QStringLiteral("Mit „Neue Serie“ übt man eine andere Formel in ihrem eigenen Fenster"));
+    m_formula->setAccessibleDescription(m_formula->toolTip());
+    for (const Identity *formula : formulas)
+        m_formula->addItem(qStringOf(formula->title));
+    m_formula->setCurrentIndex(ownFormulaIndex());
+    m_settingsForm->insertRow(0, QStringLiteral("&Formel:"), m_formula);
+    setTabOrder(m_next, m_formula);
+    setTabOrder(m_formula, m_level);
+}
+
+int PracticeDialog::ownFormulaIndex() const
+{
+    const auto own = std::find(m_formulas.begin(), m_formulas.end(), &m_identity);
+    return own != m_formulas.end() ? int(own - m_formulas.begin()) : 0;
 }

@@ -5,8 +5,11 @@
 
 #include <QDialog>
 
+#include <vector>
+
 class Announcer;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,6 +35,12 @@ public:
     // Enter in the answer field: check the answer, or go on once the task is done.
     void checkOrGoOn();
 
+    // A field "Formel" above the level, the dialog's own formula chosen:
+    // "Neue Serie" with another chosen asks for that formula's practice
+    // (formulaChosen), which its own window holds.
+    void offerFormulas(const std::vector<const Identity *> &formulas);
+    QComboBox *formulaField() const { return m_formula; }
+
     QLineEdit *answerField() const { return m_answer; }
     QLabel *questionLabel() const { return m_question; }
     QLabel *replyLabel() const { return m_reply; }
@@ -42,15 +51,21 @@ signals:
     void taskChanged();
     // The task's value may now be shown: answered right, or shown.
     void taskDone();
+    // Another formula was chosen in "Formel".
+    void formulaChosen(const Identity &identity);
 
 private:
     void showTask();
     void check();
     void goOn();
     void say(const QString &text);
+    int ownFormulaIndex() const;
 
     const Identity &m_identity;
     PracticeSeries m_series;
+    QFormLayout *m_settingsForm = nullptr;
+    QComboBox *m_formula = nullptr;
+    std::vector<const Identity *> m_formulas;
     QComboBox *m_level = nullptr;
     QSpinBox *m_count = nullptr;
     QPushButton *m_new = nullptr;

@@ -5,7 +5,10 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
+#include "identity/catalogue.h"
 #include "lesson/cubebuild.h"
+#include "lesson/lesson.h"
+#include "lesson/lessonwindow.h"
 #include "lesson/practice.h"
 #include "lesson/screenreaderaids.h"
 #include "lesson/takeapart.h"
@@ -19,6 +22,7 @@
 #include "toolkit/readinglist.h"
 #include "toolkit/spinedit.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -66,6 +70,7 @@ private slots:
     void hintsComeFromTheIdentity();
     void germanNumbersInTheAnswer_data();
     void germanNumbersInTheAnswer();
+    void otherFormulasInTheirOwnWindows();
 
 private:
     // Types the answer into the dialog's field and presses Enter.
@@ -335,6 +340,43 @@ void PracticeTest::germanNumbersInTheAnswer()
     QFETCH(QString, reply);
     PracticeSeries series({{{a.toStdString(), b.toStdString()}, row}});
     QCOMPARE(series.answer(answer).text, reply);
+}
+
+// The first window's "Üben" offers every formula practice serves; with
+// another chosen, "Neue Serie" closes it (the window gets its numbers back)
+// and opens that formula's window with its own practice, whose answers
+// carry their signs.
+void PracticeTest::otherFormulasInTheirOwnWindows()
+{
+    PracticeDialog *dialog = openByKey();
+    QVERIFY(dialog);
+    QVERIFY(dialog->formulaField());
+    QCOMPARE(dialog->formulaField()->count(), 5);
+    QCOMPARE(dialog->formulaField()->currentText(), QStringLiteral("(a+b)³"));
+    dialog->formulaField()->setCurrentIndex(2);
+    QCOMPARE(dialog->formulaField()->currentText(), QStringLiteral("(a−b)²"));
+    dialog->startNew();
+    QTRY_VERIFY(!m_window->practice()->dialog() || !m_window->practice()->dialog()->isVisible());
+    QCOMPARE(m_window->E35->text(), QStringLiteral("3"));
+
+    LessonWindow *other = m_window->lessonWindow(squareOfDifference());
+    QVERIFY(other && other->isVisible());
+    PracticeDialog *otherDialog = other->lesson()->practice()->dialog();
+    QVERIFY(otherDialog && otherDialog->isVisible());
+    QVERIFY(!otherDialog->formulaField()); // a formula's own window practises its own
+    QVERIFY(otherDialog->questionLabel()->text().contains(QStringLiteral("Wie groß ist")));
+
+    otherDialog->start(PracticeSeries({{{"5", "2"}, 1}, {{"2", "5"}, 4}}, squareOfDifference()));
+    QCOMPARE(otherDialog->questionLabel()->text(), QStringLiteral("Aufgabe 1 von 2: a = 5 und b = 2. Wie groß ist −2ab?"));
+    QLineEdit *field = otherDialog->answerField();
+    QTest::keyClicks(field, QStringLiteral("20"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(otherDialog->replyLabel()->text().startsWith(QStringLiteral("Falsch")));
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("-20"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY2(otherDialog->replyLabel()->text().startsWith(QStringLiteral("Richtig")), qPrintable(otherDialog->replyLabel()->text()));
+    otherDialog->close();
 }
 
 QTEST_MAIN(PracticeTest)
