@@ -45,6 +45,8 @@ FlatModel buildFlatModel(const Identity &identity, double a, double b)
     for (const FlatPiece &piece : identity.flatPieces) {
         model.pieces.push_back(rectangleOf(piece.area, a, b));
         model.labelAreas.push_back(rectangleOf(isEmpty(piece.labelArea) ? piece.area : piece.labelArea, a, b));
+        model.origins.push_back(isEmpty(piece.comesFrom) ? std::nullopt
+                                                         : std::optional(rectangleOf(piece.comesFrom, a, b)));
     }
     double left = 0, top = 0, right = 0, bottom = 0;
     for (const FlatRectangle &piece : model.pieces) {
@@ -65,20 +67,36 @@ FlatModel buildFlatModel(const Identity &identity, double a, double b)
     };
     std::for_each(model.pieces.begin(), model.pieces.end(), place);
     std::for_each(model.labelAreas.begin(), model.labelAreas.end(), place);
+    for (std::optional<FlatRectangle> &origin : model.origins)
+        if (origin)
+            place(*origin);
     model.unit = factor;
     model.originX = (left - middleX) * factor;
     model.originY = (top - middleY) * factor;
     return model;
 }
 
-void moveFlatPiecesApart(FlatModel &model, std::span<const double> distances, double scale)
+void moveFlatPiecesApart(FlatModel &model, double apart, std::span<const double> arriving, double scale)
 {
     for (std::size_t piece = 0; piece < model.pieces.size(); ++piece) {
         FlatRectangle &rectangle = model.pieces[piece];
         FlatRectangle &label = model.labelAreas[piece];
-        const double distance = piece < distances.size() ? distances[piece] : 0;
-        const double dx = distance * sign(rectangle.centreX());
-        const double dy = distance * sign(rectangle.centreY());
+        const double coming = piece < arriving.size() ? arriving[piece] : 0;
+        const std::optional<FlatRectangle> &origin = model.origins[piece];
+        double outwards = apart + coming;
+        if (origin && coming > 0) {
+            // Part of the way back to where it comes from, its label with it.
+            const double back = std::min(coming / flatArrivalDistance, 1.0);
+            const auto along = [back](double to, double from) { return to + (from - to) * back; };
+            const double dx = along(rectangle.centreX(), origin->centreX()) - rectangle.centreX();
+            const double dy = along(rectangle.centreY(), origin->centreY()) - rectangle.centreY();
+            label = {label.left + dx, label.top + dy, label.right + dx, label.bottom + dy};
+            rectangle = {along(rectangle.left, origin->left), along(rectangle.top, origin->top),
+                         along(rectangle.right, origin->right), along(rectangle.bottom, origin->bottom)};
+            outwards = apart;
+        }
+        const double dx = outwards * sign(rectangle.centreX());
+        const double dy = outwards * sign(rectangle.centreY());
         for (FlatRectangle *moved : {&rectangle, &label})
             *moved = {(moved->left + dx) * scale, (moved->top + dy) * scale, (moved->right + dx) * scale,
                       (moved->bottom + dy) * scale};

@@ -3,6 +3,7 @@
 
 #include "identity/identity.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct FlatModel
     // it that carries its label.
     std::vector<FlatRectangle> pieces;
     std::vector<FlatRectangle> labelAreas;
+    // Where the build moves a piece from; none where it comes from outside.
+    std::vector<std::optional<FlatRectangle>> origins;
     // Model units per unit of length (a = 3 is three of them): where the
     // lines between unit squares lie, counted from the figure's corner.
     double unit = 0;
@@ -42,11 +45,17 @@ struct FlatModel
 // (an overflow) or a length is infinite (an invalid operation).
 FlatModel buildFlatModel(const Identity &identity, double a, double b);
 
-// Moves each piece away from the figure's centre by distances[k] along x
-// and along y (in the direction its own centre lies; not along an axis on
-// which it is centred), then draws the whole smaller by `scale` around the
-// centre. The unit squares move and shrink with their pieces.
-void moveFlatPiecesApart(FlatModel &model, std::span<const double> distances, double scale);
+// How far a piece still has to come when the build starts bringing it, in
+// model units: the build's start distance.
+inline constexpr double flatArrivalDistance = 8;
+
+// Moves each piece away from the figure's centre by `apart` plus, while
+// the build brings it, arriving[k] along x and along y (in the direction
+// its own centre lies; not along an axis on which it is centred), then
+// draws the whole smaller by `scale` around the centre. A piece with an
+// origin comes from there instead: arriving[k] / flatArrivalDistance of the
+// way back towards it. The unit squares move and shrink with their pieces.
+void moveFlatPiecesApart(FlatModel &model, double apart, std::span<const double> arriving, double scale);
 
 // The factor the flat figure is drawn smaller by with its pieces `apart`
 // apart: the figure and its moved pieces stay within the closed figure's

@@ -223,7 +223,8 @@ Identity makeSquareOfDifference()
         {area(zero, aMinusB, lengthA, lengthA), 1, 2, 2, area(zero, aMinusB, aMinusB, lengthA)},
         {corner, 3, 2, 2, {}},
         {corner, 2, 3, 3, {}},
-        {area(zero, zero, aMinusB, aMinusB), 4, 4, 4, {}},
+        // What remains was there all along: it shows where it is.
+        {area(zero, zero, aMinusB, aMinusB), 4, 4, 4, {}, area(zero, zero, aMinusB, aMinusB)},
     };
     takeBoxesFromPieces(square);
     square.checkItems = {u"Quadrat a²", u"1.Streifen ab", u"2.Streifen ab", u"Quadrat b²", u"Rest (a−b)²"};
@@ -255,12 +256,18 @@ Identity makeProductOfSumAndDifference()
     figure.shape = Identity::Shape::Square;
     figure.pictureNeeds = PictureNeeds::FirstAboveSecondAboveZero;
     figure.pictureNeedsText = needsALargerThanB;
+    // The corner taken, the place left and the rest show where they are;
+    // only the strip moves.
+    const FlatArea corner = area(aMinusB, zero, lengthA, lengthB);
+    const FlatArea stripBesideCorner = area(zero, zero, aMinusB, lengthB);
+    const FlatArea restOfSquare = area(zero, lengthB, lengthA, lengthA);
     figure.flatPieces = {
         {area(zero, zero, lengthA, lengthA), 0, 0, 0, {}},
-        {area(aMinusB, zero, lengthA, lengthB), 1, 1, 1, {}},
-        {area(zero, zero, aMinusB, lengthB), 4, 3, 2, {}},
-        {area(zero, lengthB, lengthA, lengthA), 2, 2, 2, {}},
-        {area(lengthA, lengthB, aPlusB, lengthA), 3, 3, 2, {}},
+        {corner, 1, 1, 1, {}, corner},
+        {stripBesideCorner, 4, 3, 2, {}, stripBesideCorner},
+        {restOfSquare, 2, 2, 2, {}, restOfSquare},
+        // From its place beside the corner, turned, to the side of the rest.
+        {area(lengthA, lengthB, aPlusB, lengthA), 3, 3, 2, {}, stripBesideCorner},
     };
     takeBoxesFromPieces(figure);
     figure.checkItems = {u"Quadrat a²", u"Ecke b²", u"Rechteck a(a−b)", u"Streifen b(a−b)"};

@@ -115,6 +115,8 @@ struct FlatArea
 // Its label sits in the middle of `labelArea`, the part that stays in view
 // (the whole piece where that is empty). `step` is the step of the build
 // that brings it, `checkItem` the item of the check list that shows it.
+// The build brings a piece in from outside, or, where `comesFrom` is given,
+// moves it from there to its place (the strip (a+b)(a−b) turns beside).
 struct FlatPiece
 {
     FlatArea area;
@@ -122,6 +124,7 @@ struct FlatPiece
     int checkItem = 0;
     int step = 0;
     FlatArea labelArea{};
+    FlatArea comesFrom{};
 };
 
 // What the picture needs of the summands, and what the view says where they

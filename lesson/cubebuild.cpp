@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/cubebuild.h"
 
+#include "geometry/flatmodel.h"
 #include "identity/identity.h"
 #include "picture/cubepicture.h"
 #include "picture/viewdescription.h"
@@ -11,6 +12,9 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QScopeGuard>
+
+// A flat piece moved by the build starts its way where the build says.
+static_assert(TermBuild::startDistance == flatArrivalDistance);
 
 CubeBuild::CubeBuild(const CubeViewHost &host, const Table &table, std::function<bool()> simulationRuns,
                      const Identity &identity)

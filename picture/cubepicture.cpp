@@ -42,12 +42,9 @@ void paintFlatScene(const CubeScene &scene, std::span<const double> summands, QI
 {
     const Identity &identity = scene.shownIdentity();
     FlatModel model = buildFlatModel(identity, summands[0], summands[1]);
-    if (somethingApart(scene)) {
-        std::vector<double> distances(model.pieces.size());
-        for (std::size_t piece = 0; piece < distances.size(); ++piece)
-            distances[piece] = scene.apart + scene.arriving[piece];
-        moveFlatPiecesApart(model, distances, flatApartScale(scene.apart));
-    }
+    if (somethingApart(scene))
+        moveFlatPiecesApart(model, scene.apart, std::span(scene.arriving).first(model.pieces.size()),
+                            flatApartScale(scene.apart));
     paintFlatModel(model, identity, picture, viewCentre(picture.width(), picture.height()), shown, fine, progress);
 }
 

@@ -5,6 +5,7 @@
 #include "formula/floatingpoint.h"
 #include "geometry/cubemodel.h"
 #include "geometry/explosion.h"
+#include "geometry/flatmodel.h"
 #include "geometry/paintorder.h"
 #include "geometry/projection.h"
 #include "geometry/unitgrid.h"
@@ -95,6 +96,11 @@ private slots:
     void unitSquaresOnlyForWholeNumbers();
     void gridLinesOfEveryFace_data();
     void gridLinesOfEveryFace();
+
+    void flatFigureFillsTheView();
+    void flatModelErrors();
+    void flatPiecesApartStayInTheCircle();
+    void movedStripComesFromItsPlace();
 };
 
 void CubeGeometryTest::viewCentreDropsTheFraction()
@@ -568,6 +574,77 @@ void CubeGeometryTest::gridLinesOfEveryFace()
         const int expected = 4 * ((3 - bCount) * (a - 1) + bCount * (b - 1));
         QVERIFY2(lines == expected,
                  qPrintable(QStringLiteral("box %1: %2 lines, expected %3").arg(box).arg(lines).arg(expected)));
+    }
+}
+
+// The flat figures: the longer side is the cube's 10 units, centred on the
+// origin, and the unit is what a and b make of it.
+void CubeGeometryTest::flatFigureFillsTheView()
+{
+    const FlatModel square = buildFlatModel(squareOfSum(), 3, 4);
+    QCOMPARE(square.pieces.size(), std::size_t(4));
+    QCOMPARE(square.pieces.front().left, -5.0);
+    QCOMPARE(square.pieces.back().bottom, 5.0);
+    QCOMPARE(square.unit, 10.0 / 7);
+    QCOMPARE(square.pieces.front().width(), 30.0 / 7);
+    // (a+b)(a−b) ends (a+b) wide and a tall: 7 × 5 for 5 and 2.
+    const FlatModel product = buildFlatModel(productOfSumAndDifference(), 5, 2);
+    double left = 0, right = 0, top = 0, bottom = 0;
+    for (const FlatRectangle &piece : product.pieces) {
+        left = std::min(left, piece.left), right = std::max(right, piece.right);
+        top = std::min(top, piece.top), bottom = std::max(bottom, piece.bottom);
+    }
+    QCOMPARE(right - left, 10.0);
+    QVERIFY(qAbs(bottom - top - 50.0 / 7) < 1e-12);
+    QVERIFY(qAbs(left + right) < 1e-12 && qAbs(top + bottom) < 1e-12);
+}
+
+void CubeGeometryTest::flatModelErrors()
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    QVERIFY_THROWS_EXCEPTION(FloatingPointError, buildFlatModel(squareOfSum(), 1e308, 1e308));
+    QVERIFY_THROWS_EXCEPTION(FloatingPointError, buildFlatModel(squareOfSum(), infinity, 1));
+    QVERIFY_THROWS_EXCEPTION(FloatingPointError, buildFlatModel(squareOfSum(), 1e-320, 1e-320));
+}
+
+// Apart, every corner stays within the circle around the closed figure,
+// so what fits the view closed fits it apart.
+void CubeGeometryTest::flatPiecesApartStayInTheCircle()
+{
+    for (const Identity *identity : {&squareOfSum(), &squareOfDifference(), &productOfSumAndDifference()})
+        for (double apart : {0.5, 1.0, 2.0, 4.0}) {
+            FlatModel model = buildFlatModel(*identity, 5, 2);
+            moveFlatPiecesApart(model, apart, {}, flatApartScale(apart));
+            for (const FlatRectangle &piece : model.pieces)
+                for (double x : {piece.left, piece.right})
+                    for (double y : {piece.top, piece.bottom})
+                        QVERIFY(std::hypot(x, y) <= 5 * std::sqrt(2.0) + 1e-9);
+        }
+}
+
+// The build moves the strip of (a+b)(a−b) from beside the corner to the
+// side of the rest: at the start of its way it is where it was, halfway
+// between, at the end in its place; pieces without an origin move outward.
+void CubeGeometryTest::movedStripComesFromItsPlace()
+{
+    const FlatModel closed = buildFlatModel(productOfSumAndDifference(), 5, 2);
+    const std::size_t strip = closed.pieces.size() - 1;
+    QVERIFY(closed.origins[strip].has_value());
+    const FlatRectangle from = *closed.origins[strip], to = closed.pieces[strip];
+    // At 5 and 2 the place beside the corner is 3 × 2, the new one 2 × 3.
+    QVERIFY(qAbs(from.width() - 3 * closed.unit) < 1e-12 && qAbs(to.width() - 2 * closed.unit) < 1e-12);
+    for (const auto &[coming, share] : {std::pair{flatArrivalDistance, 1.0}, std::pair{flatArrivalDistance / 2, 0.5},
+                                        std::pair{0.0, 0.0}}) {
+        FlatModel model = closed;
+        std::vector<double> arriving(model.pieces.size(), 0.0);
+        arriving[strip] = coming;
+        arriving[0] = coming;
+        moveFlatPiecesApart(model, 0, arriving, 1);
+        const FlatRectangle &now = model.pieces[strip];
+        QVERIFY(qAbs(now.left - (to.left + (from.left - to.left) * share)) < 1e-12);
+        QVERIFY(qAbs(now.bottom - (to.bottom + (from.bottom - to.bottom) * share)) < 1e-12);
+        // a², which has no origin, comes from outside: up and to the left.
+        QCOMPARE(model.pieces[0].left, closed.pieces[0].left - coming * (closed.pieces[0].centreX() < 0 ? 1 : -1));
     }
 }
 
