@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The windows of the binomial formulas, each started by `--formula` in a real
-X window: its title, its table read like a screen reader, the view's
-description, and the build from the view's menu to its last step.
+"""The windows of the binomial formulas in a real X window, each opened from
+the first window's submenu "Weitere Formeln": its title, its table read like
+a screen reader, the view's description, and the build from the view's menu
+to its last step; then each started by `--formula`.
 
 test_formula_windows.py <tessaron> [<folder for screenshots> <scale>]
 
@@ -62,38 +63,80 @@ def click_middle(accessible, button=1):
     xdotool("click", button)
 
 
-def start_build(window):
-    """The right button on the view, then "Aufbau zeigen"."""
+def popup_after(action):
+    """The popup menu that shows after the action, or None."""
     menus = []
 
     def on_showing(event):
         if event.detail1 and event.source is not None and event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
             menus.append(event.source)
 
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    action()
+    menu = poll(lambda: menus[-1] if menus else None, 5)
+    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+    return menu
+
+
+def entry_of(menu, name):
+    return next((item for item in (menu or []) if item is not None and item.name == name), None)
+
+
+def right_click_on_view(window):
     position = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).splitlines()
                     if "=" in line)
-    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     xdotool("mousemove", int(position["X"]) + (VIEW_LEFT + 20) * SCALE, int(position["Y"]) + 20 * SCALE)
     xdotool("click", 1)  # the focus on the view, for its keys
     xdotool("click", 3)
-    menu = poll(lambda: menus[-1] if menus else None, 5)
-    pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
-    entry = next((item for item in (menu or []) if item is not None and item.name == "Aufbau zeigen"), None)
+
+
+def open_from_the_menu(first, title):
+    """The right button on the first window's view, "Weitere Formeln", the entry."""
+    menu = popup_after(lambda: right_click_on_view(first))
+    more = entry_of(menu, "Weitere Formeln")
+    if not check(more is not None, "the first window's view menu offers 'Weitere Formeln'"):
+        return False
+    submenu = popup_after(lambda: click_middle(more))
+    entry = entry_of(submenu, f"{title} …")
+    if not check(entry is not None, f"'Weitere Formeln' offers '{title} …'"):
+        return False
+    click_middle(entry)
+    return True
+
+
+def start_build(window):
+    """The right button on the view, then "Aufbau zeigen"."""
+    entry = entry_of(popup_after(lambda: right_click_on_view(window)), "Aufbau zeigen")
     if not check(entry is not None, "the view's menu offers 'Aufbau zeigen'"):
         return False
     click_middle(entry)
     return True
 
 
-def run_formula(typed, title, name, values, described, last_row):
+def title_pattern(title):
+    return "^" + title.replace("(", "[(]").replace(")", "[)]").replace("+", "[+]")
+
+
+def start(*arguments):
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                        QT_ACCESSIBILITY="1", LANG="C.UTF-8", QT_SCALE_FACTOR=str(SCALE))
-    program = subprocess.Popen([PROGRAM, "--formula", typed], env=environment, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+    return subprocess.Popen([PROGRAM, *arguments], env=environment, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+
+
+def stop(program):
+    program.terminate()
+    program.wait(timeout=10)
+
+
+def run_formula(typed, title, name, values, described, last_row):
+    program = start()
     try:
-        pattern = "^" + title.replace("(", "[(]").replace(")", "[)]").replace("+", "[+]")
-        window = poll(lambda: window_named(pattern), 15)
-        if not check(bool(window), f"--formula '{typed}' opens the window of {title}"):
+        first = poll(lambda: window_named("^Tessaron$"), 15)
+        if not check(bool(first), "the first window is up") or not open_from_the_menu(first, title):
+            return
+        window = poll(lambda: window_named(title_pattern(title)), 5)
+        if not check(bool(window), f"the window of {title} opens"):
             return
         check(window_named("^Tessaron$") is not None, "beside the first window")
         app = poll(application)
@@ -124,8 +167,19 @@ def run_formula(typed, title, name, values, described, last_row):
         xdotool("key", "Escape")
         check(bool(poll(lambda: "Aufbau" not in view.description, 5)), "Escape ends the build")
     finally:
-        program.terminate()
-        program.wait(timeout=10)
+        stop(program)
+
+    # The same window at start, from the command line.
+    program = start("--formula", typed)
+    try:
+        check(bool(poll(lambda: window_named(title_pattern(title)), 15)),
+              f"--formula '{typed}' opens the window of {title} at start")
+        app = poll(application)
+        frame = poll(lambda: find(app, f"Tessaron – {title}") if app else None, 5)
+        check(frame is not None and poll(lambda: find(frame, values[-1]), 5) is not None,
+              f"with its table ('{values[-1]}')")
+    finally:
+        stop(program)
 
 
 def main():
