@@ -57,6 +57,7 @@ private slots:
     void buildStepsMarkRowsAndBringEveryPiece_data() { entries_data(); }
     void flatPiecesCoverTheProductForm();
     void differencesLeaveTheirRest();
+    void cubeOfDifferenceVolumesAddUp();
     void formulasAsTyped_data();
     void formulasAsTyped();
 
@@ -280,6 +281,41 @@ void IdentityTest::differencesLeaveTheirRest()
     QVERIFY(cube.edgePiecesOf(below).empty());
     QVERIFY(cube.edgePiecesOf(negative).empty());
     QVERIFY(squareOfSum().edgePiecesOf(below) == (std::vector<double>{2, 5}));
+}
+
+// The boxes of (a−b)³ for random a > b > 0: the three slabs hold a²b each,
+// the three bars ab² each, the corner b³, and what the formula leaves,
+// a³ − 3a²b + 3ab² − b³, is the volume of the rest's box, (a−b)³.
+void IdentityTest::cubeOfDifferenceVolumesAddUp()
+{
+    const Identity &cube = cubeOfDifference();
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> number(0.1, 30);
+    for (int sample = 0; sample < 500; ++sample) {
+        double a = number(random), b = number(random);
+        if (a < b)
+            std::swap(a, b);
+        const double summands[] = {a, b};
+        const std::vector<double> pieces = cube.edgePiecesOf(summands);
+        QCOMPARE(pieces.size(), std::size_t(2));
+        double slabX = 0, barXY = 0, corner = 0, rest = 0, whole = 0;
+        for (int box = 1; box <= 8; ++box) {
+            const int i = (box - 1) / 4, j = (box - 1) / 2 % 2, k = (box - 1) % 2;
+            const double volume = pieces[std::size_t(i)] * pieces[std::size_t(j)] * pieces[std::size_t(k)];
+            whole += volume;
+            slabX += i == 1 ? volume : 0;
+            barXY += i == 1 && j == 1 ? volume : 0;
+            corner += i + j + k == 3 ? volume : 0;
+            rest += cube.groups[std::size_t(cube.groupOf(box))].colour == BoxColours::rest ? volume : 0;
+        }
+        const double scale = a * a * a;
+        QVERIFY(qAbs(whole - a * a * a) < 1e-12 * scale);
+        QVERIFY(qAbs(slabX - a * a * b) < 1e-12 * scale);
+        QVERIFY(qAbs(barXY - a * b * b) < 1e-12 * scale);
+        QVERIFY(qAbs(corner - b * b * b) < 1e-12 * scale);
+        QVERIFY(qAbs(whole - 3 * slabX + 3 * barXY - corner - rest) < 1e-11 * scale);
+        QVERIFY(qAbs(rest - (a - b) * (a - b) * (a - b)) < 1e-11 * scale);
+    }
 }
 
 void IdentityTest::formulasAsTyped_data()
