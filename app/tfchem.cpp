@@ -2,7 +2,7 @@
 #include "app/tfchem.h"
 
 #include "identity/catalogue.h"
-#include "lesson/formulaentry.h"
+#include "lesson/formulamenu.h"
 #include "lesson/lessonwindow.h"
 #include "lesson/practice.h"
 #include "lesson/windowcontrols.h"

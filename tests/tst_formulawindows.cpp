@@ -13,6 +13,7 @@
 #include "lesson/cubebuild.h"
 #include "lesson/lesson.h"
 #include "lesson/lessonwindow.h"
+#include "lesson/presentation.h"
 #include "lesson/unitsquares.h"
 #include "picture/cubepicture.h"
 #include "picture/painting.h"
@@ -29,6 +30,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -103,6 +106,8 @@ private slots:
     void worksheetSetsOfEveryFormula();
     void vectorsAsTheViewShowsThem_data() { formulas_data(); }
     void vectorsAsTheViewShowsThem();
+    void presentationAndCopy_data() { formulas_data(); }
+    void presentationAndCopy();
     void randomSessionKeepsTableAndPictureTrue_data() { formulas_data(); }
     void randomSessionKeepsTableAndPictureTrue();
 
@@ -411,6 +416,30 @@ void FormulaWindowsTest::vectorsAsTheViewShowsThem()
     QVERIFY(pieces > 1000);
     QVERIFY2(sameAsTheView > pieces * 9 / 10, qPrintable(QStringLiteral("%1 of %2").arg(sameAsTheView).arg(pieces)));
     QVERIFY2(crossedByLines > pieces / 20, qPrintable(QStringLiteral("%1 of %2").arg(crossedByLines).arg(pieces)));
+}
+
+// F11 fills the screen with the figure, the layout's size kept; F11 again
+// gives the window back; Ctrl+C on the view copies what it shows.
+void FormulaWindowsTest::presentationAndCopy()
+{
+    QFETCH(const Identity *, identity);
+    LessonWindow &w = window(*identity);
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_F11);
+    QTRY_VERIFY(w.lesson()->presentation()->isOn());
+    QCOMPARE(w.lesson()->viewLayoutSize(), QSize(693, 660));
+    QCOMPARE(w.controls().view->picture().size(), QSize(693, 660));
+    QVERIFY(pixelsOf(w.controls().view->picture(), BoxColours::cubeA) + pixelsOf(w.controls().view->picture(), BoxColours::rest) > 0);
+    QTest::keyClick(&w, Qt::Key_F11);
+    QTRY_VERIFY(!w.lesson()->presentation()->isOn());
+    QTRY_COMPARE(w.size(), QSize(950, 660));
+
+    w.controls().view->setFocus();
+    QTRY_VERIFY(w.controls().view->hasFocus());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(w.controls().view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+             w.controls().view->shownPicture().convertToFormat(QImage::Format_RGB32));
 }
 
 // Typing, the check list, taking apart, the build and (for the cube) turning

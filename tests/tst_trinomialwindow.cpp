@@ -10,7 +10,7 @@
 #include "identity/tablevalues.h"
 #include "lesson/cubebuild.h"
 #include "lesson/keyturning.h"
-#include "lesson/formulaentry.h"
+#include "lesson/formulamenu.h"
 #include "lesson/lesson.h"
 #include "lesson/lessonwindow.h"
 #include "lesson/pictureout.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lesson/formulaentry.h"
+#include "lesson/formulamenu.h"
 
 #include "identity/identity.h"
 #include "toolkit/utf16text.h"
