@@ -3,30 +3,39 @@
 # wine-run.sh <program.exe> [arguments]
 # Runs a Windows program of this build under Wine, as CTest's emulator: in a
 # private Wine prefix, quietly, with the Qt for Windows and the MinGW runtime
-# on its path. Wine keeps no variable that starts with QT_ from the Linux
-# side; it takes WINEQT_… as QT_…, so each is passed on that way.
+# on its path (wine-env.sh).
+#
+# Wine's background programs are brought up first, apart from the program's
+# output (wine-prefix.sh up; at once where they run already). The program's
+# output goes through files: whatever Wine leaves running keeps nothing of
+# CTest's open.
+#
+# Now and then a program under Wine ends at its start, at once and without
+# a word. Such a start is made again, once, and the log says so; a program
+# that printed anything, or ran for a while, is never started again.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-qt=${TESSARON_WINDOWS_QT:-$HOME/.cache/tessaron/qt-6.4.2-mingw-w64}
-export WINEPREFIX=${TESSARON_WINEPREFIX:-$HOME/.cache/tessaron/wineprefix}
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
-to_windows() { echo "Z:${1//\//\\}"; }
-export WINEPATH="$(to_windows "$qt/bin");$(to_windows "$runtime");$(to_windows /usr/x86_64-w64-mingw32/lib)"
-while IFS='=' read -r name value; do
-    case $name in
-    QT_*) export "WINE$name=$value" ;;
-    esac
-done < <(env)
-# The offscreen platform on Windows finds fonts in a folder of its own.
-export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-$(to_windows /usr/share/fonts/truetype/dejavu)}
-export WINEQT_FORCE_STDERR_LOGGING=1
-if [ ! -d "$WINEPREFIX" ]; then
-    mkdir -p "$(dirname "$WINEPREFIX")"
-    wineboot --init >/dev/null 2>&1 || true
+source "$here/wine-env.sh"
+"$here/wine-prefix.sh" up 60
+
+output=$(mktemp)
+errors=$(mktemp)
+trap 'rm -f "$output" "$errors"' EXIT
+
+run() {
+    local started=$SECONDS
+    set +e
+    wine "$@" </dev/null >"$output" 2>"$errors"
+    status=$?
+    set -e
+    elapsed=$((SECONDS - started))
+}
+
+run "$@"
+if [ "$status" -ne 0 ] && [ ! -s "$output" ] && [ ! -s "$errors" ] && [ "$elapsed" -le 2 ]; then
+    echo "wine-run.sh: $(basename "$1") ended at its start without any output (status $status, ${elapsed} s); started again once." >&2
+    run "$@"
 fi
-# One Wine server for the whole test run, kept a minute after each program,
-# so that one test's program does not start while the last one's server ends.
-wineserver -p 60 >/dev/null 2>&1 || true
-exec wine "$@"
+cat "$output"
+cat "$errors" >&2
+exit "$status"

@@ -6,7 +6,9 @@ test_installed.py <tessaron-x.y.msi> <a newer MSI> <render_view> [screenshot.png
 In a Wine prefix of its own: the MSI installs silently (msiexec /i … /qn)
 into Program Files with a Start-menu entry; the installed program starts and
 shows its window, 950 × 660, whose cube equals the Linux build's picture
-away from text; the newer MSI replaces it (one entry under the installed
+away from text; the trinomial's window, opened by keyboard from the view's
+menu ("Weitere Formeln", "(a+b+c)³ …"), equals the Linux picture of its 27
+boxes the same way; the newer MSI replaces it (one entry under the installed
 programs, with the newer version); removal (msiexec /x … /qn) leaves no file
 behind.
 """
@@ -34,9 +36,10 @@ def view_pixels(window):
                            "+repage", "-depth", "8", "rgb:-"], check=True, capture_output=True).stdout
 
 
-def linux_picture(folder):
+def linux_picture(folder, *c):
+    """The Linux build's picture of the start view; with "--c", "2" the trinomial's."""
     labels, plain = os.path.join(folder, "labels.png"), os.path.join(folder, "plain.png")
-    subprocess.run([RENDER_VIEW, "3", "4", "0", "70", "40", labels, plain], check=True, capture_output=True)
+    subprocess.run([RENDER_VIEW, *c, "3", "4", "0", "70", "40", labels, plain], check=True, capture_output=True)
     read = lambda path: subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
                                        capture_output=True).stdout
     return read(labels), read(plain)
@@ -57,6 +60,30 @@ def differing_away_from_text(screen, labels, plain, margin=2):
         if point not in text and screen[i:i + 3] != labels[i:i + 3]:
             differing.append(point)
     return differing
+
+
+def check_trinomial_window(first, folder):
+    """By keyboard: the view takes the focus by a click on its margin, the
+    Menu key opens its menu, the last entry but one is "Weitere Formeln",
+    whose last entry opens the trinomial's window."""
+    position = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", first).splitlines()
+                    if "=" in line)
+    xdotool("mousemove", int(position["X"]) + 940, int(position["Y"]) + 650)
+    xdotool("click", "1")
+    time.sleep(0.5)
+    for keys in (["Menu"], ["Up", "Up", "Right"], ["Down", "Down", "Down", "Down", "Return"]):
+        xdotool("key", *keys)
+        time.sleep(0.7)
+    found = poll(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "a[+]b[+]c"],
+                                        capture_output=True, text=True).stdout.split(), 30)
+    if not check(bool(found), "the view's menu opens the window of (a+b+c)³ by keyboard"):
+        return
+    window = found[-1]
+    time.sleep(1)  # its first picture
+    labels, plain = linux_picture(folder, "--c", "2")
+    differing = differing_away_from_text(view_pixels(window), labels, plain)
+    check(not differing, "its 27 boxes equal the Linux build's picture away from text "
+          f"({len(differing)} pixels differ: {differing[:5]})")
 
 
 def installed_versions(env):
@@ -109,6 +136,7 @@ def main():
                 differing = differing_away_from_text(view_pixels(window), labels, plain)
                 check(not differing, "the cube equals the Linux build's picture away from text "
                       f"({len(differing)} pixels differ: {differing[:5]})")
+                check_trinomial_window(window, folder)
         finally:
             program.terminate()
             program.wait(timeout=30)
