@@ -4,6 +4,7 @@ BUILD_DIR    := build
 ASAN_DIR     := build-sanitize
 FUZZ_DIR     := build-fuzz
 WINDOWS_DIR  := build-windows
+WEB_DIR      := build-web
 VERSION      := $(shell sed -n 's/^project.Tessaron VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # What building the program needs, and what the tests need besides.
 PACKAGES      := qt6-base-dev qt6-svg-dev qt6-translations-l10n cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev \
@@ -16,6 +17,11 @@ TEST_PACKAGES := clang libclang-rt-14-dev \
 # builder, and the host Qt's tools (moc, rcc) and German texts.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine fonts-wine wixl zip dpkg-dev \
                     qt6-base-dev qt6-translations-l10n cmake ninja-build xvfb xauth xdotool imagemagick
+# The browser: Debian's emscripten, Boost's headers (the software extended
+# type), the host Qt's tools and German texts, brotli for the compressed
+# copies; headless Chromium, ImageMagick and poppler for the page's tests.
+WEB_PACKAGES := emscripten libboost-dev qt6-base-dev qt6-translations-l10n cmake ninja-build brotli \
+                chromium imagemagick poppler-utils
 # ccache where it is installed: a later build on this machine, also of another
 # clone (paths are taken relative to the clone), reuses what was compiled.
 CCACHE := $(shell command -v ccache 2>/dev/null)
@@ -42,7 +48,8 @@ SOAK_REPAINTS ?= 1000000
 
 .PHONY: run test build configure packages test-packages test-plain test-sanitize test-fuzz test-e2e test-screen-reader \
         test-package \
-        package screenshot bench soak fuzz windows windows-installer test-windows windows-packages
+        package screenshot bench soak fuzz windows windows-installer test-windows windows-packages \
+        web serve-web test-web web-packages bench-web
 
 # The program's own target only, so that the window comes up quickly on a
 # fresh clone; the tests and benchmarks are built by `make test`.
@@ -118,6 +125,28 @@ windows-installer: windows
 # The test suite under Wine.
 test-windows: windows-packages configure
 	scripts/windows/test.sh $(WINDOWS_DIR) $(VERSION)
+
+# The browser: Qt for the browser is built once into ~/.cache/tessaron
+# (about 40 minutes; TESSARON_WEB_QT points elsewhere), then the page into
+# build-web/page, with gzip and brotli copies beside its files.
+web: web-packages
+	scripts/web/build.sh $(WEB_DIR)
+
+# The page on http://127.0.0.1:8420/ for a look (Ctrl+C ends it).
+serve-web: web
+	scripts/web/serve.py $(WEB_DIR)/page 8420
+
+# The page in headless Chromium, and the number code under node.
+test-web: web test-packages build
+	scripts/web/test.sh $(WEB_DIR) $(BUILD_DIR)
+
+# Download sizes, the first picture's time, the simulation's ticks and
+# processor share in the browser.
+bench-web: web test-packages build
+	scripts/web/test.sh $(WEB_DIR) $(BUILD_DIR) --measure
+
+web-packages:
+	@scripts/ensure-packages.sh $(WEB_PACKAGES)
 
 windows-packages:
 	@scripts/ensure-packages.sh $(WINDOWS_PACKAGES)

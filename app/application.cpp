@@ -17,8 +17,13 @@ namespace {
 void installGermanQtTexts()
 {
     auto *catalogue = new QTranslator(qApp);
+#ifdef Q_OS_WASM
+    const QString folder = QStringLiteral(":/translations"); // built in: a page has no folders
+#else
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
     if (catalogue->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                        folder))
         QCoreApplication::installTranslator(catalogue);
     else
         delete catalogue; // Qt's English texts, as before

@@ -2,8 +2,12 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/tfchem.h"
+#include "toolkit/showwindow.h"
 
 #include <QApplication>
+#ifdef Q_OS_WASM
+#include "app/webpage.h"
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -15,7 +19,10 @@ int main(int argc, char *argv[])
     setUpApplication();
 
     TFchem Fchem;
-    Fchem.show();
+#ifdef Q_OS_WASM
+    connectToPage(Fchem);
+#endif
+    showWindow(&Fchem);
     if (answer.formula)
         Fchem.openLessonWindow(*answer.formula);
     return application.exec();

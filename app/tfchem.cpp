@@ -13,6 +13,7 @@
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
+#include "toolkit/showwindow.h"
 #include "toolkit/spinedit.h"
 #include "toolkit/verdana.h"
 #include "worksheets/worksheet.h"
@@ -263,7 +264,7 @@ void TFchem::openLessonWindow(const Identity &identity)
         window = new LessonWindow(identity, this);
         m_lessonWindows.push_back(window);
     }
-    window->show();
+    showWindow(window);
     window->raise();
     window->activateWindow();
 }

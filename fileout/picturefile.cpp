@@ -3,6 +3,7 @@
 
 #include "fileout/saveprogress.h"
 #include "toolkit/errorreport.h"
+#include "toolkit/opendialog.h"
 #include "toolkit/waitcursor.h"
 
 #include <QDir>
@@ -122,12 +123,11 @@ bool writeFileOrSayWhy(QWidget *parent, const QString &path, const QString &titl
     }
     if (!failure)
         return true;
-    QMessageBox box(QMessageBox::Warning, title,
-                    QStringLiteral("%1\n\n%2\n\n%3").arg(notWritten, QDir::toNativeSeparators(path), failure->reason),
-                    QMessageBox::Ok, parent);
-    if (!failure->systemText.isEmpty())
-        box.setDetailedText(QStringLiteral("Meldung des Systems: %1").arg(ErrorReport::withFullStop(failure->systemText)));
-    box.exec();
+    openMessage(parent, QMessageBox::Warning, title,
+                QStringLiteral("%1\n\n%2\n\n%3").arg(notWritten, QDir::toNativeSeparators(path), failure->reason),
+                failure->systemText.isEmpty()
+                    ? QString()
+                    : QStringLiteral("Meldung des Systems: %1").arg(ErrorReport::withFullStop(failure->systemText)));
     return false;
 }
 
@@ -137,8 +137,8 @@ bool madeOrSayWhy(QWidget *parent, const QString &title, const QString &notMade,
         make();
         return true;
     } catch (const std::exception &failure) {
-        QMessageBox::warning(parent, title,
-                             QStringLiteral("%1\n\n%2").arg(notMade, ErrorReport::withFullStop(QString::fromUtf8(failure.what()))));
+        openMessage(parent, QMessageBox::Warning, title,
+                    QStringLiteral("%1\n\n%2").arg(notMade, ErrorReport::withFullStop(QString::fromUtf8(failure.what()))));
         return false;
     }
 }

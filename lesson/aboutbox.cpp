@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/aboutbox.h"
 
+#include "toolkit/opendialog.h"
+
 #include <QAction>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -18,8 +21,8 @@ AboutBox::AboutBox(QWidget *window)
 
 void AboutBox::show()
 {
-    QMessageBox::about(m_window, QStringLiteral("Über Tessaron"),
-                       QStringLiteral("<h3>Tessaron %1</h3>"
+    auto *box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Über Tessaron"),
+        QStringLiteral("<h3>Tessaron %1</h3>"
                                       "<p>Zeigt die dritte Potenz eines Binoms, (a+b)³ = a³ + 3a²b + 3ab² + b³, "
                                       "als Würfel der Kantenlänge a+b, zerlegt in seine acht Teile, "
                                       "und lässt ihn drehen; in einem zweiten Fenster ebenso die "
@@ -28,5 +31,10 @@ void AboutBox::show()
                                       "oder später (GPL-3.0-or-later).</p>"
                                       "<p>Erstellt mit Qt %2, läuft mit Qt %3.</p>")
                            .arg(QCoreApplication::applicationVersion(), QStringLiteral(QT_VERSION_STR),
-                                QString::fromLatin1(qVersion())));
+                                QString::fromLatin1(qVersion())),
+        QMessageBox::Ok, m_window);
+    // As QMessageBox::about() shows it, without waiting for it to close.
+    const QIcon icon = box->windowIcon();
+    box->setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
+    openDialog(box);
 }

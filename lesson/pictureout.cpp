@@ -4,10 +4,10 @@
 #include "fileout/exportdialog.h"
 #include "fileout/picturefile.h"
 #include "fileout/savefiledialog.h"
-#include "fileout/savefolder.h"
 #include "fileout/saveprogress.h"
 #include "picture/pictureexport.h"
 #include "toolkit/errorreport.h"
+#include "toolkit/opendialog.h"
 #include "toolkit/paintbox.h"
 
 #include <QAction>
@@ -47,17 +47,16 @@ void PictureOut::save()
     if (!madeOrSayWhy(window, QStringLiteral("Bild speichern"), QStringLiteral("Das Bild wurde nicht gespeichert."),
                       [this] { exportedPicture(m_scene(), m_viewSize(), PictureExport{}); }))
         return;
-    ExportDialog choice(m_viewSize(), window);
-    if (choice.exec() != QDialog::Accepted)
-        return;
-    const QString path =
-        askSavePath(window, QStringLiteral("Bild speichern"), saveStartFolder(), QStringLiteral("Würfel"),
-                    {{QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png")},
-                     {QStringLiteral("SVG-Vektorbild (*.svg)"), QStringLiteral("svg")}});
-    if (path.isEmpty())
-        return;
-    rememberSaveFolder(path);
-    saveTo(path, choice.options());
+    openDialog<ExportDialog>(new ExportDialog(m_viewSize(), window), [this, window](ExportDialog *choice) {
+        saveAskingWhere(window, QStringLiteral("Bild speichern"), QStringLiteral("Würfel"),
+                        {{QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png")},
+                         {QStringLiteral("SVG-Vektorbild (*.svg)"), QStringLiteral("svg")}},
+                        [this, options = choice->options()](const QString &path) {
+                            bool saved = false;
+                            m_host.errors->run([&] { saved = saveTo(path, options); });
+                            return saved;
+                        });
+    });
 }
 
 bool PictureOut::saveTo(const QString &path, const PictureExport &options)

@@ -5,6 +5,7 @@
 
 #include "toolkit/errorreport.h"
 #include "toolkit/layoutscaler.h"
+#include "toolkit/pagefullscreen.h"
 #include "toolkit/paintbox.h"
 
 #include <QAction>
@@ -27,7 +28,10 @@ Presentation::Presentation(const CubeViewHost &host, const std::vector<QWidget *
     m_present->setCheckable(true);
     m_present->setShortcut(Qt::Key_F11);
     m_present->setToolTip(QStringLiteral("Das Fenster füllt den ganzen Bildschirm, alles wird vergrößert"));
-    connect(m_present, &QAction::toggled, this, [this](bool on) { m_host.errors->run([&] { setOn(on); }); });
+    connect(m_present, &QAction::toggled, this, [this](bool on) {
+        setPageFullScreen(on);
+        m_host.errors->run([&] { setOn(on); });
+    });
 
     m_leave = new QAction(QStringLiteral("Präsentation beenden"), this);
     m_leave->setShortcut(Qt::Key_Escape);
@@ -36,6 +40,15 @@ Presentation::Presentation(const CubeViewHost &host, const std::vector<QWidget *
 
     m_window->addAction(m_present);
     m_window->addAction(m_leave);
+#ifdef Q_OS_WASM
+    // In a browser the page fills the screen after the window has, and the
+    // user may give it back with the browser's Escape: the window is fitted
+    // to the page's new size.
+    connect(m_window->screen(), &QScreen::geometryChanged, this, [this] {
+        if (m_on)
+            m_host.errors->run([&] { setOn(false), setOn(true); });
+    });
+#endif
 }
 
 Presentation::~Presentation()

@@ -29,6 +29,9 @@ TakeApart::TakeApart(const CubeViewHost &host)
     host.view->addAction(m_together);
     connect(host.view, &PaintBox::wheelTurned, this,
             [this](int notches) { m_host.errors->run([&] { setStep(m_step + notches); }); });
+    // Two fingers spread apart take it apart, as on a whiteboard or a tablet.
+    connect(host.view, &PaintBox::pinched, this,
+            [this](int steps) { m_host.errors->run([&] { setStep(m_step + steps); }); });
 }
 
 void TakeApart::setStep(int step)

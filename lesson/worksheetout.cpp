@@ -3,18 +3,22 @@
 
 #include "fileout/picturefile.h"
 #include "fileout/savefiledialog.h"
-#include "fileout/savefolder.h"
 #include "toolkit/errorreport.h"
+#include "toolkit/opendialog.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/waitcursor.h"
+#include "worksheets/printing.h"
 #include "worksheets/worksheet.h"
 
 #include <QAction>
 #include <QMessageBox>
 #include <QPageSize>
+#if TESSARON_PRINTS
 #include <QPrintDialog>
 #include <QPrinter>
+#endif
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -28,15 +32,28 @@ WorksheetOut::WorksheetOut(const CubeViewHost &host, std::function<Worksheet()> 
     , m_host(host)
     , m_sheet(std::move(sheet))
 {
+#if TESSARON_PRINTS
     m_print = new QAction(QStringLiteral("Arbeitsblatt drucken …"), this);
-    m_print->setShortcut(QKeySequence::Print);
     connect(m_print, &QAction::triggered, this, [this] { m_host.errors->run([this] { print(); }); });
-    host.view->window()->addAction(m_print);
-
     m_pdf = new QAction(QStringLiteral("Arbeitsblatt als PDF speichern …"), this);
+#else
+    // Where there is no printing (in a browser), Ctrl+P gives the page as a
+    // PDF file to print from there.
+    m_pdf = m_print = new QAction(QStringLiteral("Arbeitsblatt als PDF herunterladen"), this);
+#endif
+    m_print->setShortcut(QKeySequence::Print);
+    host.view->window()->addAction(m_print);
     connect(m_pdf, &QAction::triggered, this, [this] { m_host.errors->run([this] { savePdf(); }); });
 }
 
+QList<QAction *> WorksheetOut::menuActions() const
+{
+    if (m_print == m_pdf)
+        return {m_pdf};
+    return {m_print, m_pdf};
+}
+
+#if TESSARON_PRINTS
 void WorksheetOut::print()
 {
     QWidget *const window = m_host.view->window();
@@ -45,32 +62,41 @@ void WorksheetOut::print()
     if (!madeOrSayWhy(window, QStringLiteral("Arbeitsblatt drucken"), QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt."),
                       [&] { sheet = m_sheet(); }))
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(documentName);
-    QPrintDialog dialog(&printer, window);
-    dialog.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const WaitCursor busy;
-    if (!printWorksheet(printer, *sheet))
-        QMessageBox::warning(window, QStringLiteral("Arbeitsblatt drucken"),
-                             QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt: Der Drucker nimmt keinen Auftrag an."));
+    // The printer lives as long as the dialog and the printing after it.
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setDocName(documentName);
+    auto *dialog = new QPrintDialog(printer.get(), window);
+    dialog->setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
+    openDialog<QPrintDialog>(dialog, [window, printer, sheet = *sheet](QPrintDialog *) {
+        afterDialog(window, [=] {
+            const WaitCursor busy;
+            if (!printWorksheet(*printer, sheet))
+                openMessage(window, QMessageBox::Warning, QStringLiteral("Arbeitsblatt drucken"),
+                            QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt: Der Drucker nimmt keinen Auftrag an."));
+        });
+    });
 }
+#else
+void WorksheetOut::print()
+{
+    savePdf();
+}
+#endif
 
 void WorksheetOut::savePdf()
 {
+    const QString title = m_pdf->text().remove(QStringLiteral(" …"));
     // Told before a file name is asked for: a page that cannot be made.
-    if (!madeOrSayWhy(m_host.view->window(), QStringLiteral("Arbeitsblatt als PDF speichern"),
-                      QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert."), [this] { m_sheet(); }))
+    if (!madeOrSayWhy(m_host.view->window(), title, QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert."),
+                      [this] { m_sheet(); }))
         return;
-    const QString path = askSavePath(m_host.view->window(), QStringLiteral("Arbeitsblatt als PDF speichern"), saveStartFolder(),
-                                     QStringLiteral("Arbeitsblatt"),
-                                     {{QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")}});
-    if (path.isEmpty())
-        return;
-    rememberSaveFolder(path);
-    savePdfTo(path);
+    saveAskingWhere(m_host.view->window(), title, QStringLiteral("Arbeitsblatt"),
+                    {{QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")}}, [this](const QString &path) {
+                        bool saved = false;
+                        m_host.errors->run([&] { saved = savePdfTo(path); });
+                        return saved;
+                    });
 }
 
 bool WorksheetOut::savePdfTo(const QString &path)

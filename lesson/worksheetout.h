@@ -10,7 +10,8 @@ struct Worksheet;
 
 // The worksheet out of the program, one A4 page with the table and the
 // cube: printed through the print dialog ("Arbeitsblatt drucken …", Ctrl+P)
-// or saved as a PDF file ("Arbeitsblatt als PDF speichern …").
+// or saved as a PDF file ("Arbeitsblatt als PDF speichern …"). Without
+// printing (in a browser) one entry, Ctrl+P too, downloads the PDF.
 class WorksheetOut : public ViewPart
 {
     Q_OBJECT
@@ -26,7 +27,7 @@ public:
     // box and returns false.
     bool savePdfTo(const QString &path);
 
-    QList<QAction *> menuActions() const override { return {m_print, m_pdf}; }
+    QList<QAction *> menuActions() const override;
 
 private:
     CubeViewHost m_host;

@@ -5,17 +5,22 @@
 
 #include "fileout/picturefile.h"
 #include "fileout/savefiledialog.h"
-#include "fileout/savefolder.h"
 #include "toolkit/errorreport.h"
+#include "toolkit/opendialog.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/waitcursor.h"
+#include "worksheets/printing.h"
 #include "worksheets/worksheetsetdialog.h"
 
 #include <QAction>
 #include <QMessageBox>
 #include <QPageSize>
+#if TESSARON_PRINTS
 #include <QPrintDialog>
 #include <QPrinter>
+#endif
+
+#include <memory>
 
 namespace {
 
@@ -58,13 +63,13 @@ void WorksheetSetOut::open()
 void WorksheetSetOut::save(const WorksheetSetChoice &choice)
 {
     QWidget *const parent = m_dialog ? static_cast<QWidget *>(m_dialog) : m_host.view->window();
-    const QString path = askSavePath(parent, saveTitle, saveStartFolder(),
-                                     QStringLiteral("Arbeitsblätter Serie %1").arg(choice.set.number),
-                                     {{QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")}});
-    if (path.isEmpty())
-        return;
-    rememberSaveFolder(path);
-    saveTo(choice, path);
+    saveAskingWhere(parent, saveTitle, QStringLiteral("Arbeitsblätter Serie %1").arg(choice.set.number),
+                    {{QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")}},
+                    [this, choice](const QString &path) {
+                        bool saved = false;
+                        m_host.errors->run([&] { saved = saveTo(choice, path); });
+                        return saved;
+                    });
 }
 
 bool WorksheetSetOut::saveTo(const WorksheetSetChoice &choice, const QString &path)
@@ -74,6 +79,7 @@ bool WorksheetSetOut::saveTo(const WorksheetSetChoice &choice, const QString &pa
                              [&] { return writeWorksheetSetPdf(path, choice, QDate::currentDate()); });
 }
 
+#if TESSARON_PRINTS
 void WorksheetSetOut::print(const WorksheetSetChoice &choice)
 {
     QWidget *const parent = m_dialog ? static_cast<QWidget *>(m_dialog) : m_host.view->window();
@@ -85,15 +91,25 @@ void WorksheetSetOut::print(const WorksheetSetChoice &choice)
                 solutions = setSolutions(choice);
         }))
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Tessaron – Arbeitsblätter der Serie %1").arg(choice.set.number));
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(printTitle);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const WaitCursor busy;
-    if (!printWorksheets(printer, sheets, solutions))
-        QMessageBox::warning(parent, printTitle,
-                             QStringLiteral("Die Arbeitsblätter wurden nicht gedruckt: Der Drucker nimmt keinen Auftrag an."));
+    // The printer lives as long as the dialog and the printing after it.
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setDocName(QStringLiteral("Tessaron – Arbeitsblätter der Serie %1").arg(choice.set.number));
+    auto *dialog = new QPrintDialog(printer.get(), parent);
+    dialog->setWindowTitle(printTitle);
+    openDialog<QPrintDialog>(dialog, [parent, printer, sheets, solutions](QPrintDialog *) {
+        afterDialog(parent, [=] {
+            const WaitCursor busy;
+            if (!printWorksheets(*printer, sheets, solutions))
+                openMessage(parent, QMessageBox::Warning, printTitle,
+                            QStringLiteral("Die Arbeitsblätter wurden nicht gedruckt: Der Drucker nimmt keinen Auftrag an."));
+        });
+    });
 }
+#else
+// No printing here (in a browser): the dialog offers no print button.
+void WorksheetSetOut::print(const WorksheetSetChoice &choice)
+{
+    save(choice);
+}
+#endif

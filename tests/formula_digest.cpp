@@ -9,10 +9,10 @@
 #include "identity/catalogue.h"
 #include "identity/tablevalues.h"
 
-#include <bit>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -21,10 +21,21 @@ namespace {
 // mt19937_64's output is fixed by the standard, unlike the distributions.
 std::mt19937_64 generator(20261215);
 
+// The bits of one as the other (std::bit_cast, which the browser build's
+// standard library lacks).
+template <typename To, typename From>
+To sameBits(const From &from)
+{
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
 double randomFiniteDouble()
 {
     for (;;) {
-        const double x = std::bit_cast<double>(generator());
+        const double x = sameBits<double>(generator());
         if (std::isfinite(x))
             return x;
     }
@@ -52,7 +63,7 @@ template <typename Compute>
 void writeResult(std::FILE *out, Compute &&compute)
 {
     try {
-        std::fprintf(out, "%016" PRIx64 "\n", std::bit_cast<std::uint64_t>(compute()));
+        std::fprintf(out, "%016" PRIx64 "\n", sameBits<std::uint64_t>(compute()));
     } catch (const FloatingPointError &error) {
         std::fprintf(out, "error %d\n", int(error.kind()));
     }

@@ -219,7 +219,7 @@ void ExportTest::failedSaveSaysWhyAndLeavesNothing()
         shown->accept();
     });
     QVERIFY(!m_window->pictureOut()->saveTo(path, PictureExport{}));
-    QVERIFY(box.answered());
+    QTRY_VERIFY(box.answered());
     QVERIFY(message.startsWith(QStringLiteral("Das Bild wurde nicht gespeichert.")));
     QVERIFY(message.contains(QDir::toNativeSeparators(path)));
     // The cause in the program's words; the system's text only as the detail.
@@ -460,7 +460,8 @@ void ExportTest::saveCommandAsksSizeThenNameAndKind()
     QCOMPARE(suggested, QStringLiteral("Würfel.png"));
     if (typedName.isEmpty())
         QCOMPARE(afterPicking, kind == 1 ? QStringLiteral("Würfel.svg") : QStringLiteral("Würfel.png"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{savedName});
+    // Written once the dialog has gone.
+    QTRY_COMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{savedName});
     const QString path = QDir(folder.path()).filePath(savedName);
     if (savedName.endsWith(QStringLiteral(".png"))) {
         QCOMPARE(QImage(path).size(), QSize(1386, 1320));

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QSignalSpy>
+#include <QPointingDevice>
 #include <QTest>
 
 class PaintBoxTest : public QObject
@@ -22,6 +23,8 @@ private slots:
     void modalWindowEndsTheDrag();
     void focusFrameOnTheScreenNotInThePicture();
     void keysAndContextMenuAreReported();
+    void oneFingerDragsTwoFingersPinch_data();
+    void oneFingerDragsTwoFingersPinch();
 };
 
 namespace {
@@ -158,6 +161,80 @@ void PaintBoxTest::modalWindowEndsTheDrag()
     QTRY_COMPARE(releases.count(), 1);
     QCOMPARE(releases.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
     modal.close();
+}
+
+namespace {
+
+// What the area told of a touch sequence, in order.
+struct TouchReport
+{
+    explicit TouchReport(PaintBox &box)
+    {
+        QObject::connect(&box, &PaintBox::mousePressed, &box, [this](Qt::MouseButton button, int x, int y) {
+            told << QStringLiteral("press %1 %2,%3").arg(button == Qt::LeftButton ? "left" : "other").arg(x).arg(y);
+        });
+        QObject::connect(&box, &PaintBox::mouseMoved, &box,
+                         [this](int x, int y) { told << QStringLiteral("move %1,%2").arg(x).arg(y); });
+        QObject::connect(&box, &PaintBox::mouseReleased, &box, [this](Qt::MouseButton, int x, int y) {
+            told << QStringLiteral("release %1,%2").arg(x).arg(y);
+        });
+        QObject::connect(&box, &PaintBox::pinched, &box,
+                         [this](int steps) { told << QStringLiteral("pinch %1").arg(steps); });
+    }
+    QStringList told;
+};
+
+} // namespace
+
+// The fingers' path: each row a touch event, each point "id:x,y" or "id:up".
+void PaintBoxTest::oneFingerDragsTwoFingersPinch_data()
+{
+    QTest::addColumn<QStringList>("touches");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("one finger is the left button")
+        << QStringList{"0:20,50", "0:60,50", "0:up"}
+        << QStringList{"press left 20,50", "move 60,50", "release 60,50"};
+    // 40 → 50 is a quarter more: one step; → 63 past 62.5 another; back to
+    // 39 past 40 two back.
+    QTest::newRow("two fingers spread apart, then pinched together")
+        << QStringList{"0:80,50 1:120,50", "0:75,50 1:125,50", "0:69,50 1:132,50", "0:81,50 1:120,50",
+                       "0:up 1:up"}
+        << QStringList{"pinch 1", "pinch 1", "pinch -2"};
+    QTest::newRow("a small change is no step")
+        << QStringList{"0:80,50 1:120,50", "0:78,50 1:122,50", "0:up 1:up"} << QStringList{};
+    QTest::newRow("a second finger ends the drag; lifting it starts none")
+        << QStringList{"0:20,50", "0:30,50", "0:30,50 1:70,50", "0:30,50 1:up", "0:40,50", "0:up"}
+        << QStringList{"press left 20,50", "move 30,50", "release 30,50"};
+}
+
+void PaintBoxTest::oneFingerDragsTwoFingersPinch()
+{
+    QFETCH(QStringList, touches);
+    QFETCH(QStringList, expected);
+    ShownPaintBox shown;
+    TouchReport report(shown.box);
+    QPointingDevice *screen = QTest::createTouchDevice();
+    QSet<int> down;
+    for (const QString &touch : touches) {
+        auto sequence = QTest::touchEvent(&shown.box, screen);
+        for (const QString &point : touch.split(QLatin1Char(' '))) {
+            const int id = point.section(QLatin1Char(':'), 0, 0).toInt();
+            const QString where = point.section(QLatin1Char(':'), 1);
+            if (where == QLatin1String("up")) {
+                sequence.release(id, QPoint(), &shown.box);
+                down.remove(id);
+                continue;
+            }
+            const QPoint at(where.section(QLatin1Char(','), 0, 0).toInt(), where.section(QLatin1Char(','), 1).toInt());
+            if (down.contains(id))
+                sequence.move(id, at, &shown.box);
+            else
+                sequence.press(id, at, &shown.box);
+            down.insert(id);
+        }
+    }
+    QCOMPARE(report.told, expected);
 }
 
 QTEST_MAIN(PaintBoxTest)

@@ -305,11 +305,17 @@ void RandomSessionTest::save(TFchem &w)
     PictureExport options;
     options.scale = qreal(1 + pick(2));
     options.transparent = pick(2);
+    const int boxesBefore = visibleMessageBoxes().size();
     if (kind == 2)
         written = w.worksheetOut()->savePdfTo(path);
     else
         w.errorReport()->run([&] { written = w.pictureOut()->saveTo(path, options); });
-    QCOMPARE(written, !told && QFile::exists(path));
+    // A file not written is told in a box that opens at once and waits for
+    // its answer without holding up the program.
+    const bool toldNow = visibleMessageBoxes().size() > boxesBefore;
+    QCOMPARE(written, !toldNow && QFile::exists(path));
+    if (toldNow)
+        QTRY_VERIFY(told);
     QVERIFY2(written || !QFile::exists(path), qPrintable(m_lastAction));
     // Nothing half-written is left beside the files.
     QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".tmp")), QStringList());

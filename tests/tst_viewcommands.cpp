@@ -226,15 +226,16 @@ void ViewCommandsTest::aboutNamesProgramLicenceAndQt()
     TFchem &w = *m_window;
     QString text;
     QString title;
-    // The box waits for its OK; read it and close it from inside.
-    QTimer::singleShot(0, this, [&] {
-        QTRY_VERIFY(!visibleMessageBoxes().isEmpty());
-        QMessageBox *box = visibleMessageBoxes().first();
-        text = box->text();
-        title = box->windowTitle();
-        box->accept();
-    });
+    // The box opens at once and waits for its OK without holding up the program.
     QTest::keyClick(w.PB7, Qt::Key_F1);
+    QTRY_COMPARE(visibleMessageBoxes().size(), 1);
+    QMessageBox *box = visibleMessageBoxes().first();
+    QVERIFY(box->isModal());
+    text = box->text();
+    title = box->windowTitle();
+    QVERIFY(!box->iconPixmap().isNull()); // the program's icon, as QMessageBox::about() shows it
+    box->accept();
+    QTRY_VERIFY(visibleMessageBoxes().isEmpty());
     QCOMPARE(title, QStringLiteral("Über Tessaron"));
     QVERIFY(text.contains(QStringLiteral("Tessaron 0.1")));
     QVERIFY(text.contains(QStringLiteral("GPL-3.0-or-later")));

@@ -210,7 +210,7 @@ void WorksheetTest::failedPdfSaysWhyAndLeavesNothing()
     QString message;
     const ModalDialogAnswer<QMessageBox> box([&](QMessageBox *shown) { message = shown->text(), shown->accept(); });
     QVERIFY(!m_window->worksheetOut()->savePdfTo(path));
-    QVERIFY(box.answered());
+    QTRY_VERIFY(box.answered());
     QVERIFY(message.startsWith(QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.")));
     QVERIFY(message.contains(QDir::toNativeSeparators(path)));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("kein Ordner")});
@@ -230,7 +230,7 @@ void WorksheetTest::cubeTooExtremeSaysWhyAndLeavesNothing()
     std::optional<ModalDialogAnswer<QMessageBox>> box;
     box.emplace([&](QMessageBox *shown) { message = shown->text(), shown->accept(); });
     QVERIFY(!m_window->worksheetOut()->savePdfTo(path));
-    QVERIFY(box->answered());
+    QTRY_VERIFY(box->answered());
     QVERIFY2(message.startsWith(QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.")), qPrintable(message));
     QVERIFY2(message.endsWith(QStringLiteral("Gleitkommaüberlauf.")), qPrintable(message));
     QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
@@ -240,7 +240,7 @@ void WorksheetTest::cubeTooExtremeSaysWhyAndLeavesNothing()
     box.emplace([&](QMessageBox *shown) { message = shown->text(), shown->accept(); });
     const ModalDialogAnswer<QPrintDialog> printDialog([](QPrintDialog *dialog) { dialog->reject(); });
     m_window->worksheetOut()->print();
-    QCOMPARE(message, QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\n\nGleitkommaüberlauf."));
+    QTRY_COMPARE(message, QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt.\n\nGleitkommaüberlauf."));
     QVERIFY(!printDialog.answered());
 }
 
@@ -262,9 +262,10 @@ void WorksheetTest::pdfCommandAsksWhereThenSaves()
     QAction *pdf = viewMenuEntry(*m_window, QStringLiteral("Arbeitsblatt als PDF speichern …"));
     QVERIFY(pdf);
     pdf->trigger();
-    QVERIFY(fileDialog.answered());
+    QTRY_VERIFY(fileDialog.answered());
     QCOMPARE(suggested, QStringLiteral("Arbeitsblatt.pdf"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Blatt 1.pdf")});
+    // Written once the dialog has gone.
+    QTRY_COMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("Blatt 1.pdf")});
     QVERIFY(pdfText(folder.filePath(QStringLiteral("Blatt 1.pdf"))).contains(QStringLiteral("Tessaron")));
 }
 
@@ -279,7 +280,7 @@ void WorksheetTest::printCommandOpensThePrintDialog()
         dialog->reject();
     });
     QTest::keyClick(m_window.get(), Qt::Key_P, Qt::ControlModifier);
-    QVERIFY(printDialog.answered());
+    QTRY_VERIFY(printDialog.answered());
     QCOMPARE(title, QStringLiteral("Arbeitsblatt drucken"));
     QCOMPARE(pageSize.id(), QPageSize::A4);
     QVERIFY(visibleMessageBoxes().isEmpty());
@@ -299,7 +300,7 @@ void WorksheetTest::pdfCommandSaysFirstWhenNoPageCanBeMade()
     QAction *pdf = viewMenuEntry(*m_window, QStringLiteral("Arbeitsblatt als PDF speichern …"));
     QVERIFY(pdf);
     pdf->trigger();
-    QVERIFY(box.answered());
+    QTRY_VERIFY(box.answered());
     QVERIFY(!files.answered());
     QCOMPARE(message, QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert.\n\nGleitkommaüberlauf."));
 }

@@ -223,7 +223,7 @@ void WorksheetSetTest::unwritableFileSaysWhyAndLeavesNothing()
     QString message;
     const ModalDialogAnswer<QMessageBox> box([&](QMessageBox *shown) { message = shown->text(), shown->accept(); });
     QVERIFY(!m_window->worksheetSetOut()->saveTo(choiceOf(1234, 2), path));
-    QVERIFY(box.answered());
+    QTRY_VERIFY(box.answered());
     QVERIFY2(message.contains(QStringLiteral("Die Arbeitsblätter wurden nicht gespeichert.")), qPrintable(message));
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("kein Ordner")});
@@ -276,7 +276,7 @@ void WorksheetSetTest::setFieldNamesTheLevel()
     {
         const ModalDialogAnswer<QMessageBox> box([&](QMessageBox *shown) { message = shown->text(), shown->accept(); });
         QVERIFY(!dialog->choice());
-        QVERIFY(box.answered());
+        QTRY_VERIFY(box.answered());
     }
     QVERIFY2(message.contains(QStringLiteral("1000 bis 4999")), qPrintable(message));
 

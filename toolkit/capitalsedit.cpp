@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QValidator>
 
-#include <memory>
 
 namespace {
 
@@ -79,12 +78,14 @@ void CapitalsEdit::keyPressEvent(QKeyEvent *event)
 
 void CapitalsEdit::contextMenuEvent(QContextMenuEvent *event)
 {
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // Shown without waiting (a browser cannot wait), gone when closed.
+    QMenu *menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
         disconnect(paste, &QAction::triggered, nullptr, nullptr);
         connect(paste, &QAction::triggered, this, &CapitalsEdit::pasteAsCapitals);
     }
-    menu->exec(event->globalPos());
+    menu->popup(event->globalPos());
 }
 
 void CapitalsEdit::pasteAsCapitals()

@@ -3,8 +3,10 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTouchEvent>
 #include <QWheelEvent>
 
 PaintBox::PaintBox(QWidget *parent)
@@ -15,6 +17,9 @@ PaintBox::PaintBox(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    // Touches come here as they are (not as a mouse Qt makes of the first
+    // finger), so that a second finger can pinch.
+    setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
 void PaintBox::showPicture(const QImage &picture, const QImage &sharpPicture)
@@ -74,6 +79,17 @@ void PaintBox::keyPressEvent(QKeyEvent *event)
 
 bool PaintBox::event(QEvent *event)
 {
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        touched(static_cast<QTouchEvent *>(event));
+        event->accept();
+        return true;
+    default:
+        break;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         bool take = false;
         emit shortcutKeyOffered(static_cast<QKeyEvent *>(event), &take);
@@ -148,6 +164,64 @@ void PaintBox::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         m_leftButtonHeld = false;
     emit mouseReleased(event->button(), m_lastPosition.x(), m_lastPosition.y());
+}
+
+void PaintBox::touched(QTouchEvent *event)
+{
+    QList<QEventPoint> down;
+    for (const QEventPoint &point : event->points())
+        if (point.state() != QEventPoint::Released)
+            down.append(point);
+    const bool ended = event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel;
+
+    if (down.size() == 1 && !ended && m_pinchDistance == 0) {
+        const QPoint at = down.first().position().toPoint();
+        if (!m_fingerDrags) {
+            m_fingerDrags = true;
+            watchWindow();
+            setFocus(Qt::MouseFocusReason);
+            m_lastPosition = at;
+            m_leftButtonHeld = true;
+            emit mousePressed(Qt::LeftButton, at.x(), at.y());
+        } else if (at != m_lastPosition) {
+            m_lastPosition = at;
+            emit mouseMoved(at.x(), at.y());
+        }
+        return;
+    }
+    // The drag of one finger ends where a second comes or all are lifted.
+    if (m_fingerDrags) {
+        m_fingerDrags = false;
+        if (m_leftButtonHeld) {
+            m_leftButtonHeld = false;
+            emit mouseReleased(Qt::LeftButton, m_lastPosition.x(), m_lastPosition.y());
+        }
+    }
+    if (down.size() < 2 || ended) {
+        // Lifting one finger of two does not start a drag with the other.
+        if (ended || down.isEmpty())
+            m_pinchDistance = 0;
+        return;
+    }
+    const qreal distance = QLineF(down.at(0).position(), down.at(1).position()).length();
+    if (m_pinchDistance == 0) {
+        m_pinchDistance = qMax<qreal>(distance, 1);
+        return;
+    }
+    // Steps by ratios: spreading a step and pinching back lands where it began.
+    constexpr qreal apart = 1.25;
+    constexpr qreal together = 1 / apart;
+    int steps = 0;
+    while (distance >= m_pinchDistance * apart) {
+        m_pinchDistance *= apart;
+        ++steps;
+    }
+    while (distance <= m_pinchDistance * together) {
+        m_pinchDistance *= together;
+        --steps;
+    }
+    if (steps != 0)
+        emit pinched(steps);
 }
 
 void PaintBox::watchWindow()

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QTouchEvent;
+
 // A drawing area that shows whole pictures made elsewhere.
 //
 // Its owner paints into an off-screen picture and hands it over with
@@ -21,6 +23,11 @@
 // they were made. Keys it gets are reported by keyPressed(); its context
 // menu (right button, the Menu key, Shift+F10) by contextMenuRequested();
 // the mouse wheel over it by wheelTurned(), in whole notches.
+//
+// Touch: one finger is the left mouse button (press, moves, release at the
+// finger's place); two fingers spread apart or pinched together are told by
+// pinched(), a step for each quarter the distance between them grows, a step
+// back for each fifth it shrinks. A second finger ends the one finger's drag.
 class PaintBox : public QWidget
 {
     Q_OBJECT
@@ -51,6 +58,8 @@ signals:
     // Positive away from the user. A wheel that turns in finer steps (a
     // touchpad) adds them up to whole notches.
     void wheelTurned(int notches);
+    // Positive where the fingers spread apart.
+    void pinched(int steps);
 
 protected:
     bool event(QEvent *event) override;
@@ -67,6 +76,7 @@ protected:
 
 private:
     void watchWindow();
+    void touched(QTouchEvent *event);
     void showAgain();
 
     QImage m_picture;
@@ -76,4 +86,6 @@ private:
     QPoint m_lastPosition;
     int m_wheelRemainder = 0; // eighths of a degree short of a whole notch
     QWidget *m_watchedWindow = nullptr;
+    bool m_fingerDrags = false;   // one finger down, told as the left button
+    qreal m_pinchDistance = 0;    // between two fingers at the last step; 0 without
 };

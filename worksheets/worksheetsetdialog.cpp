@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheets/worksheetsetdialog.h"
 
+#include "worksheets/printing.h"
 #include "practice/practicedialog.h"
 #include "practice/practiceseries.h"
+#include "toolkit/opendialog.h"
 #include "toolkit/programsettings.h"
 #include "toolkit/utf16text.h"
 
@@ -98,8 +100,15 @@ WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, const Identity &identity
     form->addRow(QString(), m_blackAndWhite);
 
     auto *buttons = new QDialogButtonBox(this);
+#if TESSARON_PRINTS
     m_save = buttons->addButton(QStringLiteral("Als &PDF speichern …"), QDialogButtonBox::AcceptRole);
     m_print = buttons->addButton(QStringLiteral("&Drucken …"), QDialogButtonBox::AcceptRole);
+#else
+    // Without printing (in a browser) the PDF is downloaded, to print from there.
+    m_save = buttons->addButton(QStringLiteral("Als &PDF herunterladen"), QDialogButtonBox::AcceptRole);
+    m_print = buttons->addButton(QStringLiteral("&Drucken …"), QDialogButtonBox::AcceptRole);
+    m_print->hide();
+#endif
     buttons->addButton(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
     m_save->setDefault(true);
     connect(m_save, &QPushButton::clicked, this, [this, save] { run(save); });
@@ -157,11 +166,11 @@ std::optional<WorksheetSetChoice> WorksheetSetDialog::choice()
         bool isNumber = false;
         const int number = m_set->text().toInt(&isNumber);
         if (!isNumber || !WorksheetSet::isValid(number)) {
-            QMessageBox::warning(this, windowTitle(),
-                                 QStringLiteral("Eine Serie hat eine Nummer von %1 bis %2; die erste Ziffer ist die "
-                                                "Stufe. Für eine neue Serie das Feld „Serie“ leeren.")
-                                     .arg(WorksheetSet::first)
-                                     .arg(WorksheetSet::last));
+            openMessage(this, QMessageBox::Warning, windowTitle(),
+                        QStringLiteral("Eine Serie hat eine Nummer von %1 bis %2; die erste Ziffer ist die "
+                                       "Stufe. Für eine neue Serie das Feld „Serie“ leeren.")
+                            .arg(WorksheetSet::first)
+                            .arg(WorksheetSet::last));
             m_set->setFocus();
             m_set->selectAll();
             return std::nullopt;

@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/webpage.h"
+
+#include "app/tfchem.h"
+#include "toolkit/capitalsedit.h"
+#include "toolkit/paintbox.h"
+#include "toolkit/spinedit.h"
+
+#include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPointer>
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+
+namespace {
+
+QPointer<TFchem> shownWindow;
+int picturesShown = 0;
+double firstPictureAt = -1;
+
+QJsonArray textsOf(const QList<QWidget *> &widgets)
+{
+    QJsonArray texts;
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisible())
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts.append(label->text());
+        else if (auto *field = qobject_cast<QLineEdit *>(widget))
+            texts.append(field->text());
+    }
+    return texts;
+}
+
+// Where a control is on the page's canvas, in CSS pixels: x, y, width, height.
+QJsonArray placeOf(const QWidget *widget)
+{
+    const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
+    return {topLeft.x(), topLeft.y(), widget->width(), widget->height()};
+}
+
+std::string pageState()
+{
+    QJsonObject state;
+    state.insert(QStringLiteral("pictures"), picturesShown);
+    state.insert(QStringLiteral("firstPictureAt"), firstPictureAt);
+    if (shownWindow) {
+        state.insert(QStringLiteral("labels"), textsOf(shownWindow->findChildren<QWidget *>()));
+        state.insert(QStringLiteral("a"), shownWindow->E35->text());
+        state.insert(QStringLiteral("b"), shownWindow->E36->text());
+        state.insert(QStringLiteral("angles"), QJsonArray{shownWindow->Rx1->text(), shownWindow->Rx2->text(),
+                                                          shownWindow->Rx3->text()});
+        state.insert(QStringLiteral("view"), placeOf(shownWindow->PB7));
+        state.insert(QStringLiteral("fieldA"), placeOf(shownWindow->E35));
+        state.insert(QStringLiteral("simulation"), placeOf(shownWindow->D3));
+    }
+    QJsonArray windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            windows.append(window->windowTitle());
+    state.insert(QStringLiteral("windows"), windows);
+    return QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString();
+}
+
+} // namespace
+
+void connectToPage(TFchem &window)
+{
+    shownWindow = &window;
+    QObject::connect(window.PB7, &PaintBox::pictureShown, &window, [] {
+        if (++picturesShown == 1)
+            firstPictureAt = emscripten::val::global("performance").call<double>("now");
+    });
+}
+
+EMSCRIPTEN_BINDINGS(tessaron_page)
+{
+    emscripten::function("tessaronPageState", &pageState);
+}

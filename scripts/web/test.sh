@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# test.sh web-build-dir desktop-build-dir [--measure]
+# The number code's digest under node, byte for byte the desktop build's;
+# then the page in headless Chromium (tests/web/test_page.py). With
+# --measure, the download sizes, the time to the first picture, the
+# simulation's ticks a second and the page's processor share.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+web=$1
+desktop=$2
+measure=${3:-}
+. "$here/web-env.sh"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tessaron-web-test-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+"$desktop/tests/formula_digest_native" "$work/desktop.txt" >/dev/null
+# Emscripten 3.1.6 loads its .wasm with fetch() where there is one, which
+# node 18 and later have and which cannot read a file path.
+node --no-experimental-fetch "$web/web/formula_digest_web.js" "$work/web.txt" >/dev/null
+if cmp -s "$work/desktop.txt" "$work/web.txt"; then
+    echo "ok   the number code under node gives the desktop's digest ($(wc -l <"$work/web.txt") lines)"
+else
+    echo "FAIL the number code under node differs from the desktop's:"
+    diff "$work/desktop.txt" "$work/web.txt" | head -n 10
+    exit 1
+fi
+
+page_arguments=("$web/page" "$desktop/tests/e2e/render_view")
+[ "$measure" = --measure ] && page_arguments+=(--measure "$web/measured.json")
+timeout --foreground --kill-after=10 300 python3 "$source_dir/tests/web/test_page.py" "${page_arguments[@]}"
+
+if [ "$measure" = --measure ]; then
+    size() { stat -c %s "$@" | awk '{ total += $1 } END { printf "%.2f MB", total / 1e6 }'; }
+    files=("$web"/page/index.html "$web"/page/qtloader.js "$web"/page/tessaron.js "$web"/page/tessaron.wasm "$web"/page/tessaron.svg)
+    echo "download: $(size "${files[@]}") uncompressed," \
+         "$(size "${files[@]/%/.gz}") with gzip, $(size "${files[@]/%/.br}") with brotli" \
+         "(tessaron.wasm alone $(size "$web/page/tessaron.wasm"))"
+fi

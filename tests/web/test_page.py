@@ -1,0 +1,176 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The program as a web page, in headless Chromium, from a local server.
+
+test_page.py <page folder> <render_view> [--measure result.json] [--shot screenshot.png]
+
+The page loads and shows the first window; its cube equals the desktop
+build's picture of the same state away from text; "2,5" typed into a
+changes the table; a mouse drag and a finger turn the cube, two fingers
+spread apart take it apart; Ctrl+P on the view downloads the worksheet as a
+whole PDF. With --measure, also the time to the first picture, the
+simulation's ticks a second and the page's processor share while it runs.
+"""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
+from browser import Browser  # noqa: E402
+from checks import check, finish, poll  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+STATE = ("(typeof qtLoader !== 'undefined' && qtLoader.module() && qtLoader.module().tessaronPageState)"
+         " ? qtLoader.module().tessaronPageState() : null")
+
+
+def arguments():
+    page, render_view = sys.argv[1], sys.argv[2]
+    options = dict(zip(sys.argv[3::2], sys.argv[4::2]))
+    return page, render_view, options.get("--measure"), options.get("--shot")
+
+
+def start_server(page):
+    server = subprocess.Popen([sys.executable, os.path.join(HERE, "..", "..", "scripts", "web", "serve.py"),
+                               page, "0", "--quiet"], stdout=subprocess.PIPE, text=True)
+    return server, server.stdout.readline().strip()
+
+
+def rgb(png, crop):
+    x, y, width, height = crop
+    return subprocess.run(["convert", "png:-", "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-depth", "8",
+                           "rgb:-"], input=png, check=True, capture_output=True).stdout
+
+
+def desktop_picture(render_view, folder, a="3", b="4"):
+    labels, plain = os.path.join(folder, "labels.png"), os.path.join(folder, "plain.png")
+    subprocess.run([render_view, a, b, "0", "70", "40", labels, plain], check=True, capture_output=True)
+    read = lambda path: subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
+                                       capture_output=True).stdout
+    return read(labels), read(plain)
+
+
+def differing_away_from_text(screen, labels, plain, width, margin=2):
+    """Pixels where the page differs from the desktop picture, not counting
+    the labels (where the picture without them differs) and a margin around
+    them: the page has other fonts, and so a label may fit elsewhere."""
+    text = set()
+    for i in range(0, len(labels), 3):
+        if labels[i:i + 3] != plain[i:i + 3]:
+            x, y = (i // 3) % width, (i // 3) // width
+            text.update((x + dx, y + dy) for dx in range(-margin, margin + 1) for dy in range(-margin, margin + 1))
+    return [((i // 3) % width, (i // 3) // width) for i in range(0, len(screen), 3)
+            if ((i // 3) % width, (i // 3) // width) not in text and screen[i:i + 3] != labels[i:i + 3]]
+
+
+def centre(place):
+    x, y, width, height = place
+    return x + width / 2, y + height / 2
+
+
+def main():
+    page, render_view, measure, shot = arguments()
+    server, address = start_server(page)
+    downloads = tempfile.mkdtemp(prefix="tessaron-downloads-")
+    browser = Browser()
+    state = lambda: json.loads(browser.evaluate(STATE) or "null")
+    measured = {}
+    try:
+        browser.command("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        browser.page("Page.enable")
+        browser.page("Performance.enable")
+        browser.page("Page.navigate", url=address)
+
+        shown = poll(lambda: (s := state()) and s["pictures"] >= 1 and s, bound_seconds=60)
+        if not check(bool(shown), "the page loads and the first window shows its picture"):
+            return
+        measured["firstPictureMs"] = round(shown["firstPictureAt"])
+        check("Tessaron" in shown["windows"], f"the first window is open ({shown['windows']})")
+        body = browser.evaluate("document.body.innerText") or ""
+        check("Bildschirmleser" in body and "Programm für Linux und Windows" in body,
+              "the page says that screen readers are served by the desktop program")
+        check(browser.evaluate("document.documentElement.lang") == "de", "the page is in German")
+        view = shown["view"]
+        check(view[2:] == [693, 660], f"the view is 693 × 660 ({view[2:]})")
+
+        with tempfile.TemporaryDirectory() as folder:
+            labels, plain = desktop_picture(render_view, folder)
+            screen = rgb(browser.screenshot_png(), view)
+            differing = differing_away_from_text(screen, labels, plain, view[2])
+            check(not differing, "the cube equals the desktop picture away from text "
+                  f"({len(differing)} pixels differ: {differing[:5]})")
+        if shot:
+            with open(shot, "wb") as out:
+                out.write(browser.screenshot_png())
+
+        # a = 2,5 typed: the table follows, with the decimal comma.
+        browser.drag(centre(shown["fieldA"]), centre(shown["fieldA"]), steps=1)
+        browser.key("a", "KeyA", 65, modifiers=2)  # Ctrl+A
+        browser.type_text("2,5")
+        typed = poll(lambda: (s := state()) and "15,625" in s["labels"] and "274,625" in s["labels"] and s)
+        check(bool(typed), "2,5 typed into a: a³ = 15,625 and (a+b)³ = 274,625 in the table")
+
+        # Turning: the mouse, then one finger.
+        before = state()["angles"]
+        x, y = centre(view)
+        browser.drag((x - 120, y), (x + 60, y + 40))
+        after = poll(lambda: (s := state()) and s["angles"] != before and s["angles"])
+        check(bool(after), f"a mouse drag turns the cube (angles {before} → {after})")
+        before = state()["angles"]
+        browser.touch("touchStart", [(x, y)])
+        for step in range(1, 11):
+            browser.touch("touchMove", [(x + 12 * step, y - 6 * step)])
+            time.sleep(0.02)
+        browser.touch("touchEnd", [])
+        after = poll(lambda: (s := state()) and s["angles"] != before and s["angles"])
+        check(bool(after), f"one finger turns the cube (angles {before} → {after})")
+
+        # Two fingers spread apart: the boxes part, the cube does not turn.
+        before_picture = rgb(browser.screenshot_png(), view)
+        before = state()["angles"]
+        browser.touch("touchStart", [(x - 20, y), (x + 20, y)])
+        for step in range(1, 11):
+            browser.touch("touchMove", [(x - 20 - 10 * step, y), (x + 20 + 10 * step, y)])
+            time.sleep(0.02)
+        browser.touch("touchEnd", [])
+        moved = poll(lambda: rgb(browser.screenshot_png(), view) != before_picture)
+        check(moved and state()["angles"] == before, "two fingers spread apart take the cube apart, unturned")
+
+        # Ctrl+P on the view: the worksheet arrives as a whole PDF.
+        browser.drag((x, y), (x, y), steps=1)
+        browser.key("p", "KeyP", 80, modifiers=2)
+        pdf = poll(lambda: [f for f in os.listdir(downloads) if f.endswith(".pdf")], bound_seconds=30)
+        if check(bool(pdf), f"Ctrl+P downloads the worksheet ({pdf})"):
+            path = os.path.join(downloads, pdf[0])
+            data = open(path, "rb").read()
+            text = subprocess.run(["pdftotext", path, "-"], capture_output=True, text=True).stdout
+            check(data.startswith(b"%PDF") and data.rstrip().endswith(b"%%EOF") and "Tessaron" in text,
+                  f"the PDF is whole ({len(data)} bytes) and holds the worksheet")
+
+        if measure:
+            # The simulation for five seconds: pictures a second and how
+            # much of the time the page's main thread was busy.
+            metrics = lambda: {m["name"]: m["value"] for m in browser.page("Performance.getMetrics")["metrics"]}
+            browser.drag(centre(shown["simulation"]), centre(shown["simulation"]), steps=1)
+            time.sleep(1)
+            start, busy, pictures = time.monotonic(), metrics()["TaskDuration"], state()["pictures"]
+            time.sleep(5)
+            seconds = time.monotonic() - start
+            measured["simulationTicksPerSecond"] = round((state()["pictures"] - pictures) / seconds, 1)
+            measured["processorShare"] = round((metrics()["TaskDuration"] - busy) / seconds, 3)
+            browser.drag(centre(shown["simulation"]), centre(shown["simulation"]), steps=1)
+            with open(measure, "w") as out:
+                json.dump(measured, out)
+            print(f"measured: {measured}", flush=True)
+    finally:
+        browser.close()
+        server.terminate()
+        server.wait()
+    finish()
+
+
+if __name__ == "__main__":
+    main()
