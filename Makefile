@@ -5,6 +5,7 @@ ASAN_DIR     := build-sanitize
 FUZZ_DIR     := build-fuzz
 WINDOWS_DIR  := build-windows
 WEB_DIR      := build-web
+WEB_QT       ?= $(or $(TESSARON_WEB_QT),$(HOME)/.cache/tessaron/qt-6.4.2-wasm)
 VERSION      := $(shell sed -n 's/^project.Tessaron VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # What building the program needs, and what the tests need besides.
 PACKAGES      := qt6-base-dev qt6-svg-dev qt6-translations-l10n cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev \
@@ -127,7 +128,7 @@ test-windows: windows-packages configure
 	scripts/windows/test.sh $(WINDOWS_DIR) $(VERSION)
 
 # The browser: Qt for the browser is built once into ~/.cache/tessaron
-# (about 40 minutes; TESSARON_WEB_QT points elsewhere), then the page into
+# (about 15 minutes; TESSARON_WEB_QT points elsewhere), then the page into
 # build-web/page, with gzip and brotli copies beside its files.
 web: web-packages
 	scripts/web/build.sh $(WEB_DIR)
@@ -180,6 +181,8 @@ bench: test-packages build
 		scripts/with-xvfb.sh scripts/with-openbox.sh ./$(BUILD_DIR)/bench/bench_simulation_cpu --presentation
 	QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 TESSARON_XVFB_SCREEN=2000x1400x24 \
 		scripts/with-xvfb.sh ./$(BUILD_DIR)/bench/bench_simulation_cpu --trinomial
+	@if [ -f "$(WEB_QT)/lib/cmake/Qt6/qt.toolchain.cmake" ]; then $(MAKE) --no-print-directory bench-web; \
+	 else echo "Not measuring the web page: Qt for the browser is not in $(WEB_QT) (make web builds it once)."; fi
 
 soak: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD_DIR)/tests/soak $(SOAK_REPAINTS)

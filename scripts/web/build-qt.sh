@@ -33,7 +33,7 @@ if ! apt-get source --download-only --print-uris qt6-base >/dev/null 2>&1; then
     $sudo_ apt-get update -qq
 fi
 echo "Qt $version for the browser is built once into $prefix."
-echo "This takes about 40 minutes on two cores; later builds reuse it."
+echo "This takes about 15 minutes on two cores; later builds reuse it."
 (cd "$work" && apt-get source --download-only -qq qt6-base 2>/dev/null)
 tar -C "$work" -xf "$work"/qt6-base_"$version"*.orig.tar.*
 source=$(echo "$work"/qtbase-everywhere-src-"$version")

@@ -82,6 +82,13 @@ def main():
         browser.command("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
         browser.page("Page.enable")
         browser.page("Performance.enable")
+        if measure:
+            # The browser's first WebGL context starts its graphics process,
+            # in software here about a second that a tablet's browser, already
+            # running, has behind it: started before the page is timed.
+            measured["firstWebGlContextMs"] = round(browser.evaluate(
+                "(() => { const t = performance.now(); document.createElement('canvas').getContext('webgl');"
+                " return performance.now() - t; })()"))
         browser.page("Page.navigate", url=address)
 
         shown = poll(lambda: (s := state()) and s["pictures"] >= 1 and s, bound_seconds=60)
@@ -149,6 +156,45 @@ def main():
             text = subprocess.run(["pdftotext", path, "-"], capture_output=True, text=True).stdout
             check(data.startswith(b"%PDF") and data.rstrip().endswith(b"%%EOF") and "Tessaron" in text,
                   f"the PDF is whole ({len(data)} bytes) and holds the worksheet")
+
+        # Ctrl+S: the size (1× as it opens), the kind (PNG first), and the
+        # picture arrives as a download of the view's size.
+        browser.key("s", "KeyS", 83, modifiers=2)
+        poll(lambda: len(state()["windows"]) > 1)
+        browser.key("Enter", "Enter", 13, text="\r")  # the size dialog
+        poll(lambda: len(state()["windows"]) > 1 and "Bild speichern" in " ".join(state()["windows"]))
+        time.sleep(0.3)
+        browser.key("Enter", "Enter", 13, text="\r")  # the kind, "PNG-Bild"
+        png = poll(lambda: [f for f in os.listdir(downloads) if f.endswith(".png")], bound_seconds=30)
+        if check(bool(png), f"Ctrl+S downloads the picture ({png})"):
+            size = subprocess.run(["identify", "-format", "%wx%h", os.path.join(downloads, png[0])],
+                                  capture_output=True, text=True).stdout
+            check(size == "693x660", f"the picture is the view's size ({size})")
+
+        # F11 in the first window: the presentation fills the page and the
+        # view grows; Escape gives both back.
+        browser.drag((x, y), (x, y), steps=1)
+        browser.key("F11", "F11", 122)
+        grown = poll(lambda: (s := state()) and s["view"][2] > 693 and s["view"])
+        check(bool(grown), f"F11 presents the window filling the page (view {grown})")
+        if shot:
+            time.sleep(0.5)
+            with open(shot.replace(".png", "-presentation.png"), "wb") as out:
+                out.write(browser.screenshot_png())
+        browser.key("Escape", "Escape", 27)
+        back = poll(lambda: (s := state()) and s["view"][2:] == [693, 660] and s["view"])
+        check(bool(back), f"Escape gives the page back, the view 693 × 660 again ({back})")
+
+        # The view's menu by keyboard (Shift+F10): "Weitere Formeln", its
+        # first entry, (a+b)², opens that window beside the first.
+        browser.drag((x, y), (x, y), steps=1)
+        browser.key("F10", "F10", 121, modifiers=8)
+        time.sleep(0.5)
+        for key, code in (("ArrowUp", 38), ("ArrowUp", 38), ("ArrowRight", 39), ("Enter", 13)):
+            browser.key(key, key, code, text="\r" if key == "Enter" else None)
+            time.sleep(0.2)
+        opened = poll(lambda: "(a+b)²" in state()["windows"] and state()["windows"])
+        check(bool(opened), f"\"Weitere Formeln\" opens the window of (a+b)² in the page ({opened})")
 
         if measure:
             # The simulation for five seconds: pictures a second and how
