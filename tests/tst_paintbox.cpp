@@ -12,6 +12,8 @@
 #include <QPointingDevice>
 #include <QTest>
 
+#include <memory>
+
 class PaintBoxTest : public QObject
 {
     Q_OBJECT
@@ -214,10 +216,11 @@ void PaintBoxTest::oneFingerDragsTwoFingersPinch()
     QFETCH(QStringList, expected);
     ShownPaintBox shown;
     TouchReport report(shown.box);
-    QPointingDevice *screen = QTest::createTouchDevice();
+    // Qt registers the device; deleting it takes it out again.
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     QSet<int> down;
     for (const QString &touch : touches) {
-        auto sequence = QTest::touchEvent(&shown.box, screen);
+        auto sequence = QTest::touchEvent(&shown.box, screen.get());
         for (const QString &point : touch.split(QLatin1Char(' '))) {
             const int id = point.section(QLatin1Char(':'), 0, 0).toInt();
             const QString where = point.section(QLatin1Char(':'), 1);

@@ -119,16 +119,17 @@ void TakeApartTest::twoFingersTakeItApartWithoutTurning()
 {
     TFchem &w = *m_window;
     const QString angles = w.Rx1->text() + w.Rx2->text() + w.Rx3->text();
-    QPointingDevice *screen = QTest::createTouchDevice();
+    // Qt registers the device; deleting it takes it out again.
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
     const QPoint middle = w.PB7->rect().center();
-    QTest::touchEvent(w.PB7, screen).press(0, middle - QPoint(40, 0)).press(1, middle + QPoint(40, 0));
+    QTest::touchEvent(w.PB7, screen.get()).press(0, middle - QPoint(40, 0)).press(1, middle + QPoint(40, 0));
     // 80 → 125 pixels apart: past 1.25² = 1.5625 times, two steps.
-    QTest::touchEvent(w.PB7, screen).move(0, middle - QPoint(63, 0)).move(1, middle + QPoint(63, 0));
+    QTest::touchEvent(w.PB7, screen.get()).move(0, middle - QPoint(63, 0)).move(1, middle + QPoint(63, 0));
     QCOMPARE(w.takeApart()->step(), 2);
     QVERIFY(w.PB7->picture() != m_closedPicture);
-    QTest::touchEvent(w.PB7, screen).move(0, middle - QPoint(30, 0)).move(1, middle + QPoint(30, 0));
+    QTest::touchEvent(w.PB7, screen.get()).move(0, middle - QPoint(30, 0)).move(1, middle + QPoint(30, 0));
     QCOMPARE(w.takeApart()->step(), 0);
-    QTest::touchEvent(w.PB7, screen).release(0, middle - QPoint(30, 0)).release(1, middle + QPoint(30, 0));
+    QTest::touchEvent(w.PB7, screen.get()).release(0, middle - QPoint(30, 0)).release(1, middle + QPoint(30, 0));
     QCOMPARE(w.PB7->picture(), m_closedPicture);
     QCOMPARE(w.Rx1->text() + w.Rx2->text() + w.Rx3->text(), angles);
 }

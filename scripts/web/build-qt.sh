@@ -22,25 +22,10 @@ tessaron_make_emsdk_standin
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessaron-qt-web-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# The source of the Qt that Debian itself ships, as for Windows.
-if ! apt-get source --download-only --print-uris qt6-base >/dev/null 2>&1; then
-    sudo_=; [ "$(id -u)" -eq 0 ] || sudo_=sudo
-    uris=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n 1)
-    suites=$(sed -n 's/^Suites: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n 1)
-    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-        "${uris:-http://deb.debian.org/debian}" "${suites:-bookworm bookworm-updates}" |
-        $sudo_ tee /etc/apt/sources.list.d/tessaron-qt-source.sources >/dev/null
-    $sudo_ apt-get update -qq
-fi
 echo "Qt $version for the browser is built once into $prefix."
 echo "This takes about 15 minutes on two cores; later builds reuse it."
-(cd "$work" && apt-get source --download-only -qq qt6-base 2>/dev/null)
-tar -C "$work" -xf "$work"/qt6-base_"$version"*.orig.tar.*
-source=$(echo "$work"/qtbase-everywhere-src-"$version")
-for patch in "$here"/qt-patches/*.patch; do
-    [ -e "$patch" ] || continue
-    patch -d "$source" -p1 --forward --quiet <"$patch"
-done
+# Debian's own Qt source, as for Windows.
+source=$("$here/../qt-source.sh" "$work" "$version" "$here/qt-patches")
 
 cmake -S "$source" -B "$work/build" -G Ninja \
     -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DBUILD_SHARED_LIBS=OFF \

@@ -175,8 +175,11 @@ def main():
         # view grows; Escape gives both back.
         browser.drag((x, y), (x, y), steps=1)
         browser.key("F11", "F11", 122)
-        grown = poll(lambda: (s := state()) and s["view"][2] > 693 and s["view"])
-        check(bool(grown), f"F11 presents the window filling the page (view {grown})")
+        # The page's full screen may be smaller than the window (800 × 544 in
+        # headless Chromium): the view is then scaled down to fill its height.
+        height = lambda: browser.evaluate("innerHeight")
+        grown = poll(lambda: (s := state()) and s["view"][2:] != [693, 660] and s["view"][3] == height() and s["view"])
+        check(bool(grown), f"F11 presents the window filling the page (view {grown}, page height {height()})")
         if shot:
             time.sleep(0.5)
             with open(shot.replace(".png", "-presentation.png"), "wb") as out:
@@ -184,6 +187,34 @@ def main():
         browser.key("Escape", "Escape", 27)
         back = poll(lambda: (s := state()) and s["view"][2:] == [693, 660] and s["view"])
         check(bool(back), f"Escape gives the page back, the view 693 × 660 again ({back})")
+
+        # U on the view opens practice; Escape closes it.
+        browser.drag((x, y), (x, y), steps=1)
+        browser.key("u", "KeyU", 85, text="u")
+        check(bool(poll(lambda: "Üben" in state()["windows"])), "U opens practice in the page")
+        browser.key("Escape", "Escape", 27)
+        check(bool(poll(lambda: "Üben" not in state()["windows"])), "Escape closes practice")
+
+        # "Arbeitsblätter …", sixth from the end of the view's menu: the set's
+        # dialog downloads its sheets and solutions as one PDF.
+        browser.drag((x, y), (x, y), steps=1)
+        browser.key("F10", "F10", 121, modifiers=8)
+        time.sleep(0.5)
+        for _ in range(6):
+            browser.key("ArrowUp", "ArrowUp", 38)
+            time.sleep(0.1)
+        browser.key("Enter", "Enter", 13, text="\r")
+        if check(bool(poll(lambda: "Arbeitsblätter" in state()["windows"])), "\"Arbeitsblätter …\" opens its dialog"):
+            time.sleep(0.3)
+            browser.key("Enter", "Enter", 13, text="\r")  # "Als PDF herunterladen"
+            sets = poll(lambda: [f for f in os.listdir(downloads) if f.startswith("Arbeitsblätter Serie")
+                                 and f.endswith(".pdf")], bound_seconds=30)
+            if check(bool(sets), f"the set arrives as a download ({sets})"):
+                info = subprocess.run(["pdfinfo", os.path.join(downloads, sets[0])], capture_output=True,
+                                      text=True).stdout
+                pages = int(next((line.split()[-1] for line in info.splitlines() if line.startswith("Pages:")), 0))
+                check(pages >= 2, f"with its sheets and solutions ({pages} pages)")
+            browser.key("Escape", "Escape", 27)
 
         # The view's menu by keyboard (Shift+F10): "Weitere Formeln", its
         # first entry, (a+b)², opens that window beside the first.
