@@ -67,6 +67,8 @@ std::string pageState()
         if (window->isVisible())
             windows.append(window->windowTitle());
     state.insert(QStringLiteral("windows"), windows);
+    if (QWidget *modal = QApplication::activeModalWidget())
+        state.insert(QStringLiteral("dialog"), QString::fromLatin1(modal->metaObject()->className()));
     return QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString();
 }
 

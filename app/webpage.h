@@ -6,7 +6,7 @@ class TFchem;
 // The web page around the program in a browser. The page can ask what the
 // first window shows, `qtLoader.module().tessaronPageState()`, a JSON text
 // with the pictures shown so far, the time of the first (milliseconds since
-// the page began loading, as performance.now() counts) and the texts of the
-// fields and labels; its own tests and measurements read it, as the
+// the page began loading, as performance.now() counts), the texts of the
+// fields and labels, the windows open and the kind of dialog waiting; its own tests and measurements read it, as the
 // desktop's read the window over the accessibility bus.
 void connectToPage(TFchem &window);

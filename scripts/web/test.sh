@@ -28,9 +28,13 @@ else
     exit 1
 fi
 
-page_arguments=("$web/page" "$desktop/tests/e2e/render_view")
-[ "$measure" = --measure ] && page_arguments+=(--measure "$web/measured.json")
-timeout --foreground --kill-after=10 300 python3 "$source_dir/tests/web/test_page.py" "${page_arguments[@]}"
+# At a device pixel ratio of 1 and of 2 (most tablets and new laptops).
+for scale in 1 2; do
+    echo "The page at device pixel ratio $scale:"
+    page_arguments=("$web/page" "$desktop/tests/e2e/render_view" --scale "$scale")
+    [ "$measure" = --measure ] && page_arguments+=(--measure "$web/measured-$scale.json")
+    timeout --foreground --kill-after=10 300 python3 "$source_dir/tests/web/test_page.py" "${page_arguments[@]}"
+done
 
 if [ "$measure" = --measure ]; then
     size() { stat -c %s "$@" | awk '{ total += $1 } END { printf "%.2f MB", total / 1e6 }'; }

@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a web page, in headless Chromium, from a local server.
 
-test_page.py <page folder> <render_view> [--measure result.json] [--shot screenshot.png]
+test_page.py <page folder> <render_view> [--scale 2] [--measure result.json] [--shot screenshot.png]
 
 The page loads and shows the first window; its cube equals the desktop
 build's picture of the same state away from text; "2,5" typed into a
 changes the table; a mouse drag and a finger turn the cube, two fingers
 spread apart take it apart; Ctrl+P on the view downloads the worksheet as a
-whole PDF. With --measure, also the time to the first picture, the
+whole PDF. --scale gives the page a device pixel ratio (a tablet's is 2 or
+more): the cube is compared with the desktop's sharp picture of that ratio.
+With --measure, also the time to the first picture, the
 simulation's ticks a second and the page's processor share while it runs.
 """
 
@@ -30,7 +32,7 @@ STATE = ("(typeof qtLoader !== 'undefined' && qtLoader.module() && qtLoader.modu
 def arguments():
     page, render_view = sys.argv[1], sys.argv[2]
     options = dict(zip(sys.argv[3::2], sys.argv[4::2]))
-    return page, render_view, options.get("--measure"), options.get("--shot")
+    return page, render_view, options.get("--measure"), options.get("--shot"), int(options.get("--scale", "1"))
 
 
 def start_server(page):
@@ -39,15 +41,16 @@ def start_server(page):
     return server, server.stdout.readline().strip()
 
 
-def rgb(png, crop):
-    x, y, width, height = crop
+def rgb(png, crop, scale=1):
+    x, y, width, height = (round(value * scale) for value in crop)
     return subprocess.run(["convert", "png:-", "-crop", f"{width}x{height}+{x}+{y}", "+repage", "-depth", "8",
                            "rgb:-"], input=png, check=True, capture_output=True).stdout
 
 
-def desktop_picture(render_view, folder, a="3", b="4"):
+def desktop_picture(render_view, folder, scale):
     labels, plain = os.path.join(folder, "labels.png"), os.path.join(folder, "plain.png")
-    subprocess.run([render_view, a, b, "0", "70", "40", labels, plain], check=True, capture_output=True)
+    subprocess.run([render_view, "--ratio", str(scale), "3", "4", "0", "70", "40", labels, plain], check=True,
+                   capture_output=True)
     read = lambda path: subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
                                        capture_output=True).stdout
     return read(labels), read(plain)
@@ -71,13 +74,20 @@ def centre(place):
     return x + width / 2, y + height / 2
 
 
+def click(browser, at):
+    """A click that gives the canvas and the control under it the keyboard,
+    given time to arrive before the keys that follow."""
+    browser.drag(at, at, steps=1)
+    time.sleep(0.3)
+
+
 def main():
-    page, render_view, measure, shot = arguments()
+    page, render_view, measure, shot, scale = arguments()
     server, address = start_server(page)
     downloads = tempfile.mkdtemp(prefix="tessaron-downloads-")
-    browser = Browser()
+    browser = Browser(scale=scale)
     state = lambda: json.loads(browser.evaluate(STATE) or "null")
-    measured = {}
+    measured = {"scale": scale}
     try:
         browser.command("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
         browser.page("Page.enable")
@@ -104,14 +114,30 @@ def main():
         check(view[2:] == [693, 660], f"the view is 693 × 660 ({view[2:]})")
 
         with tempfile.TemporaryDirectory() as folder:
-            labels, plain = desktop_picture(render_view, folder)
-            screen = rgb(browser.screenshot_png(), view)
-            differing = differing_away_from_text(screen, labels, plain, view[2])
+            labels, plain = desktop_picture(render_view, folder, scale)
+            screen = rgb(browser.screenshot_png(), view, scale)
+            differing = differing_away_from_text(screen, labels, plain, view[2] * scale)
             check(not differing, "the cube equals the desktop picture away from text "
                   f"({len(differing)} pixels differ: {differing[:5]})")
         if shot:
             with open(shot, "wb") as out:
                 out.write(browser.screenshot_png())
+
+        if measure:
+            # The simulation for five seconds: pictures a second and how
+            # much of the time the page's main thread was busy.
+            metrics = lambda: {m["name"]: m["value"] for m in browser.page("Performance.getMetrics")["metrics"]}
+            browser.drag(centre(shown["simulation"]), centre(shown["simulation"]), steps=1)
+            time.sleep(1)
+            start, busy, pictures = time.monotonic(), metrics()["TaskDuration"], state()["pictures"]
+            time.sleep(5)
+            seconds = time.monotonic() - start
+            measured["simulationTicksPerSecond"] = round((state()["pictures"] - pictures) / seconds, 1)
+            measured["processorShare"] = round((metrics()["TaskDuration"] - busy) / seconds, 3)
+            browser.drag(centre(shown["simulation"]), centre(shown["simulation"]), steps=1)
+            with open(measure, "w") as out:
+                json.dump(measured, out)
+            print(f"measured: {measured}", flush=True)
 
         # a = 2,5 typed: the table follows, with the decimal comma.
         browser.drag(centre(shown["fieldA"]), centre(shown["fieldA"]), steps=1)
@@ -136,18 +162,18 @@ def main():
         check(bool(after), f"one finger turns the cube (angles {before} → {after})")
 
         # Two fingers spread apart: the boxes part, the cube does not turn.
-        before_picture = rgb(browser.screenshot_png(), view)
+        before_picture = rgb(browser.screenshot_png(), view, scale)
         before = state()["angles"]
         browser.touch("touchStart", [(x - 20, y), (x + 20, y)])
         for step in range(1, 11):
             browser.touch("touchMove", [(x - 20 - 10 * step, y), (x + 20 + 10 * step, y)])
             time.sleep(0.02)
         browser.touch("touchEnd", [])
-        moved = poll(lambda: rgb(browser.screenshot_png(), view) != before_picture)
+        moved = poll(lambda: rgb(browser.screenshot_png(), view, scale) != before_picture)
         check(moved and state()["angles"] == before, "two fingers spread apart take the cube apart, unturned")
 
         # Ctrl+P on the view: the worksheet arrives as a whole PDF.
-        browser.drag((x, y), (x, y), steps=1)
+        click(browser, (x, y))
         browser.key("p", "KeyP", 80, modifiers=2)
         pdf = poll(lambda: [f for f in os.listdir(downloads) if f.endswith(".pdf")], bound_seconds=30)
         if check(bool(pdf), f"Ctrl+P downloads the worksheet ({pdf})"):
@@ -160,10 +186,9 @@ def main():
         # Ctrl+S: the size (1× as it opens), the kind (PNG first), and the
         # picture arrives as a download of the view's size.
         browser.key("s", "KeyS", 83, modifiers=2)
-        poll(lambda: len(state()["windows"]) > 1)
-        browser.key("Enter", "Enter", 13, text="\r")  # the size dialog
-        poll(lambda: len(state()["windows"]) > 1 and "Bild speichern" in " ".join(state()["windows"]))
-        time.sleep(0.3)
+        poll(lambda: state().get("dialog") == "ExportDialog")
+        browser.key("Enter", "Enter", 13, text="\r")  # the size
+        poll(lambda: state().get("dialog") == "QInputDialog")
         browser.key("Enter", "Enter", 13, text="\r")  # the kind, "PNG-Bild"
         png = poll(lambda: [f for f in os.listdir(downloads) if f.endswith(".png")], bound_seconds=30)
         if check(bool(png), f"Ctrl+S downloads the picture ({png})"):
@@ -173,13 +198,14 @@ def main():
 
         # F11 in the first window: the presentation fills the page and the
         # view grows; Escape gives both back.
-        browser.drag((x, y), (x, y), steps=1)
+        click(browser, (x, y))
         browser.key("F11", "F11", 122)
         # The page's full screen may be smaller than the window (800 × 544 in
-        # headless Chromium): the view is then scaled down to fill its height.
-        height = lambda: browser.evaluate("innerHeight")
+        # headless Chromium), and the browser may refuse it: either way the
+        # view is scaled to fill the canvas's height.
+        height = lambda: browser.evaluate("document.querySelector('#programm').clientHeight")
         grown = poll(lambda: (s := state()) and s["view"][2:] != [693, 660] and s["view"][3] == height() and s["view"])
-        check(bool(grown), f"F11 presents the window filling the page (view {grown}, page height {height()})")
+        check(bool(grown), f"F11 presents the window filling the page (view {grown or state()['view']}, canvas height {height()}, windows {state()['windows']})")
         if shot:
             time.sleep(0.5)
             with open(shot.replace(".png", "-presentation.png"), "wb") as out:
@@ -189,7 +215,7 @@ def main():
         check(bool(back), f"Escape gives the page back, the view 693 × 660 again ({back})")
 
         # U on the view opens practice; Escape closes it.
-        browser.drag((x, y), (x, y), steps=1)
+        click(browser, (x, y))
         browser.key("u", "KeyU", 85, text="u")
         check(bool(poll(lambda: "Üben" in state()["windows"])), "U opens practice in the page")
         browser.key("Escape", "Escape", 27)
@@ -197,7 +223,7 @@ def main():
 
         # "Arbeitsblätter …", sixth from the end of the view's menu: the set's
         # dialog downloads its sheets and solutions as one PDF.
-        browser.drag((x, y), (x, y), steps=1)
+        click(browser, (x, y))
         browser.key("F10", "F10", 121, modifiers=8)
         time.sleep(0.5)
         for _ in range(6):
@@ -218,7 +244,7 @@ def main():
 
         # The view's menu by keyboard (Shift+F10): "Weitere Formeln", its
         # first entry, (a+b)², opens that window beside the first.
-        browser.drag((x, y), (x, y), steps=1)
+        click(browser, (x, y))
         browser.key("F10", "F10", 121, modifiers=8)
         time.sleep(0.5)
         for key, code in (("ArrowUp", 38), ("ArrowUp", 38), ("ArrowRight", 39), ("Enter", 13)):
@@ -227,21 +253,6 @@ def main():
         opened = poll(lambda: "(a+b)²" in state()["windows"] and state()["windows"])
         check(bool(opened), f"\"Weitere Formeln\" opens the window of (a+b)² in the page ({opened})")
 
-        if measure:
-            # The simulation for five seconds: pictures a second and how
-            # much of the time the page's main thread was busy.
-            metrics = lambda: {m["name"]: m["value"] for m in browser.page("Performance.getMetrics")["metrics"]}
-            browser.drag(centre(shown["simulation"]), centre(shown["simulation"]), steps=1)
-            time.sleep(1)
-            start, busy, pictures = time.monotonic(), metrics()["TaskDuration"], state()["pictures"]
-            time.sleep(5)
-            seconds = time.monotonic() - start
-            measured["simulationTicksPerSecond"] = round((state()["pictures"] - pictures) / seconds, 1)
-            measured["processorShare"] = round((metrics()["TaskDuration"] - busy) / seconds, 3)
-            browser.drag(centre(shown["simulation"]), centre(shown["simulation"]), steps=1)
-            with open(measure, "w") as out:
-                json.dump(measured, out)
-            print(f"measured: {measured}", flush=True)
     finally:
         browser.close()
         server.terminate()
