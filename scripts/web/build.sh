@@ -13,9 +13,16 @@ tessaron_make_emsdk_standin
 "$here/build-qt.sh" >/dev/null || "$here/build-qt.sh"
 boost=$(tessaron_boost_include) || { echo "Boost's headers are missing (Debian: libboost-dev)" >&2; exit 1; }
 
+# ccache where it is installed, as for the desktop build: a later build on
+# this machine, also of another clone, reuses what emcc compiled.
+launcher=()
+if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR=$source_dir CCACHE_NOHASHDIR=true
+fi
 if [ ! -f "$build/build.ninja" ]; then
     "$TESSARON_WEB_QT/bin/qt-cmake" -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DTESSARON_BOOST_INCLUDE="$boost" -Wno-dev >"$build.configure.log" 2>&1 ||
+        "${launcher[@]}" -DTESSARON_BOOST_INCLUDE="$boost" -Wno-dev >"$build.configure.log" 2>&1 ||
         { tail -n 40 "$build.configure.log"; exit 1; }
     rm -f "$build.configure.log"
 fi
