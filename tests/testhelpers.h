@@ -4,9 +4,12 @@
 // Small helpers the widget tests share.
 
 #include "toolkit/checklistbox.h"
+#include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QFile>
 #include <QMessageBox>
@@ -14,6 +17,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -115,6 +119,17 @@ private:
     QTimer m_poll;
     bool m_answered = false;
 };
+
+// Ctrl+C on the focused view puts onto the clipboard what the view shows.
+inline void copyGivesTheShownPicture(PaintBox *view)
+{
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+             view->shownPicture().convertToFormat(QImage::Format_RGB32));
+}
 
 // A path in `folder` where no file can be made: a plain file named "kein
 // Ordner" stands where its folder should be. Nothing can be created inside it.

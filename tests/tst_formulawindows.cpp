@@ -434,12 +434,7 @@ void FormulaWindowsTest::presentationAndCopy()
     QTRY_VERIFY(!w.lesson()->presentation()->isOn());
     QTRY_COMPARE(w.size(), QSize(950, 660));
 
-    w.controls().view->setFocus();
-    QTRY_VERIFY(w.controls().view->hasFocus());
-    QGuiApplication::clipboard()->clear();
-    QTest::keyClick(w.controls().view, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-             w.controls().view->shownPicture().convertToFormat(QImage::Format_RGB32));
+    copyGivesTheShownPicture(w.controls().view);
 }
 
 // Typing, the check list, taking apart, the build and (for the cube) turning

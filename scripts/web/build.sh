@@ -10,7 +10,7 @@ source_dir=$(cd "$here/../.." && pwd)
 build=${1:-build-web}
 . "$here/web-env.sh"
 tessaron_make_emsdk_standin
-"$here/build-qt.sh" >/dev/null || "$here/build-qt.sh"
+"$here/build-qt.sh" # once, with its progress; at once where it is cached
 boost=$(tessaron_boost_include) || { echo "Boost's headers are missing (Debian: libboost-dev)" >&2; exit 1; }
 
 # ccache where it is installed, as for the desktop build: a later build on
