@@ -283,6 +283,47 @@ def trinomial_lesson(orca):
     key_heard(orca, "Down", r"^b³: 64", "Down in the table: 'b³: 64'")
     key_heard(orca, "End", r"^\(a\+b\+c\)³: 1728", "End: '(a+b+c)³: 1728'")
 
+    difference_lesson(orca)
+
+
+def difference_lesson(orca):
+    """A window of the binomial formulas, (a−b)², opened from the first
+    window's menu in the same way: its values heard with their signs, and
+    what its picture needs where b is larger than a."""
+    first = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tessaron$"],
+                           capture_output=True, text=True).stdout.split()[0]
+    xdotool("windowraise", first)
+    xdotool("windowfocus", "--sync", first)
+    position = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", first).splitlines()
+                    if "=" in line)
+    xdotool("mousemove", int(position["X"]) + 940, int(position["Y"]) + 650)
+    xdotool("click", "1")
+    time.sleep(0.5)
+    xdotool("key", "Menu")
+    time.sleep(0.5)
+    for key, entry in (("Up", r"Über Tessaron"), ("Up", r"Weitere Formeln"), ("Right", r"\(a\+b\)² …"),
+                       ("Down", r"\(a−b\)² …")):
+        if not key_heard(orca, key, entry, f"{key}: {entry}"):
+            return
+    if not key_heard(orca, "Return", r"Tessaron – \(a−b\)²", "Enter: the window 'Tessaron – (a−b)²'", 5):
+        return
+    check(orca.hears(r"^a = text"), f"and the focus in 'a =' ({orca.heard()[:4]})")
+    if not key_heard(orca, "Tab", r"^b = text", "Tab: b"):
+        return
+    orca.mark()
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "120", "7")
+    check(orca.hears(r"Summe 4", 4), f"b = 7: 'Summe 4' is heard ({orca.heard()})")
+    stops = [r"^Darstellung von \.\.\.", r"^Quadrat \(a−b\)²", r"^Wertetabelle"]
+    for stop in stops:
+        if not key_heard(orca, "Tab", stop, f"Tab: {stop.strip('^')}"):
+            return
+        if stop.startswith(r"^Quadrat"):
+            check(orca.hears(r"Kein Bild: Für das Bild muss a größer als b und b größer als 0 sein"),
+                  f"the view tells what its picture needs ({orca.heard()[:3]})")
+    key_heard(orca, "Down", r"^−2ab: -70", "Down in the table: '−2ab: -70', its sign heard")
+    key_heard(orca, "End", r"^\(a−b\)²: 4", "End: '(a−b)²: 4'")
+
 
 if __name__ == "__main__":
     main()
