@@ -23,6 +23,9 @@ int main(int argc, char *argv[])
     connectToPage(Fchem);
 #endif
     showWindow(&Fchem);
+#ifdef Q_OS_WASM
+    fitToPage(Fchem);
+#endif
     if (answer.formula)
         Fchem.openLessonWindow(*answer.formula);
     return application.exec();

@@ -2,6 +2,7 @@
 #include "app/webpage.h"
 
 #include "app/tfchem.h"
+#include "lesson/presentation.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPointer>
+#include <QScreen>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -58,6 +60,8 @@ std::string pageState()
         state.insert(QStringLiteral("b"), shownWindow->E36->text());
         state.insert(QStringLiteral("angles"), QJsonArray{shownWindow->Rx1->text(), shownWindow->Rx2->text(),
                                                           shownWindow->Rx3->text()});
+        const QRect frame = shownWindow->frameGeometry();
+        state.insert(QStringLiteral("frame"), QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()});
         state.insert(QStringLiteral("view"), placeOf(shownWindow->PB7));
         state.insert(QStringLiteral("fieldA"), placeOf(shownWindow->E35));
         state.insert(QStringLiteral("simulation"), placeOf(shownWindow->D3));
@@ -67,8 +71,11 @@ std::string pageState()
         if (window->isVisible())
             windows.append(window->windowTitle());
     state.insert(QStringLiteral("windows"), windows);
-    if (QWidget *modal = QApplication::activeModalWidget())
+    if (QWidget *modal = QApplication::activeModalWidget()) {
         state.insert(QStringLiteral("dialog"), QString::fromLatin1(modal->metaObject()->className()));
+        // Keys reach it only once the browser's focus has followed.
+        state.insert(QStringLiteral("dialogHasKeys"), QApplication::activeWindow() == modal);
+    }
     return QJsonDocument(state).toJson(QJsonDocument::Compact).toStdString();
 }
 
@@ -81,6 +88,14 @@ void connectToPage(TFchem &window)
         if (++picturesShown == 1)
             firstPictureAt = emscripten::val::global("performance").call<double>("now");
     });
+}
+
+void fitToPage(TFchem &window)
+{
+    const QSize page = window.screen()->availableGeometry().size();
+    const QSize framed = window.frameGeometry().size();
+    if (framed.width() > page.width() || framed.height() > page.height())
+        window.lesson()->presentation()->setOn(true);
 }
 
 EMSCRIPTEN_BINDINGS(tessaron_page)

@@ -10,3 +10,10 @@ class TFchem;
 // fields and labels, the windows open and the kind of dialog waiting; its own tests and measurements read it, as the
 // desktop's read the window over the accessibility bus.
 void connectToPage(TFchem &window);
+
+// Where the page is smaller than the first window with its frame (a small
+// laptop's or a tablet's browser), the window starts presented, drawn
+// smaller to fill the page, so that all of it is there to use; it follows
+// the page when it changes size (a tablet turned), and F11 or Escape gives
+// the window its own size.
+void fitToPage(TFchem &window);

@@ -10,6 +10,7 @@
 #include "identity/catalogue.h"
 #include "picture/finesurface.h"
 #include "picture/flatpainting.h"
+#include "toolkit/layoutpixels.h"
 #include "toolkit/utf16text.h"
 #include "toolkit/verdana.h"
 
@@ -101,6 +102,7 @@ void sayWhatThePictureNeeds(const CubeScene &scene, QPainter &painter, QSize siz
 void sayWhatThePictureNeeds(const CubeScene &scene, QImage &picture)
 {
     QPainter painter(&picture);
+    countInLayoutPixels(painter, picture);
     painter.setRenderHint(QPainter::TextAntialiasing);
     sayWhatThePictureNeeds(scene, painter, picture.deviceIndependentSize().toSize());
 }
@@ -130,8 +132,10 @@ CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRati
     // does not show an enlarged copy.
     result.sharpPicture = whitePicture(size * pixelRatio);
     result.sharpPicture.setDevicePixelRatio(pixelRatio);
-    SharpPictureSurface sharp(result.sharpPicture, scene.shownIdentity());
-    paintScene(scene, result.picture, &sharp, progress);
+    {
+        SharpPictureSurface sharp(result.sharpPicture, scene.shownIdentity());
+        paintScene(scene, result.picture, &sharp, progress);
+    } // its painter has ended: the sentence below takes one of its own
     sayWhatThePictureNeeds(scene, result.picture);
     sayWhatThePictureNeeds(scene, result.sharpPicture);
     return result;

@@ -105,6 +105,11 @@ void SharpPictureTest::finerPictureOfTheSameScene_data()
     QTest::newRow("1.25: defaults") << 1.25 << 40.0 << 70.0 << 0.0;
     QTest::newRow("1.75: defaults") << 1.75 << 40.0 << 70.0 << 0.0;
     QTest::newRow("3: defaults") << 3.0 << 40.0 << 70.0 << 0.0;
+    // Drawn smaller than the layout: presentation on a screen (or a browser's
+    // page) smaller than the window.
+    QTest::newRow("0.8: defaults") << 0.8 << 40.0 << 70.0 << 0.0;
+    QTest::newRow("0.8: 12.3/45.6/78.9") << 0.8 << 12.3 << 45.6 << 78.9;
+    QTest::newRow("0.55: defaults") << 0.55 << 40.0 << 70.0 << 0.0;
 }
 
 void SharpPictureTest::finerPictureOfTheSameScene()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/canvas.h"
 
+#include "toolkit/layoutpixels.h"
 #include "toolkit/outlineband.h"
 
 #include <QFontMetrics>
@@ -433,6 +434,7 @@ void Canvas::textOut(int x, int y, const Text &text)
     }
     if (!m_textPainter) {
         m_textPainter.emplace(&m_picture);
+        countInLayoutPixels(*m_textPainter, m_picture);
         m_textPainter->setPen(Qt::black);
     }
     QPainter &painter = *m_textPainter;

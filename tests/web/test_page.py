@@ -81,6 +81,48 @@ def click(browser, at):
     time.sleep(0.3)
 
 
+def small_page(browser, state, scale):
+    """A page smaller than the window (a small laptop's browser, a tablet's):
+    the window starts presented, drawn smaller to fill the page, whole, and
+    works as before."""
+    browser.page("Emulation.setDeviceMetricsOverride", width=1024, height=600, deviceScaleFactor=scale,
+                 mobile=False)
+    browser.page("Page.reload", ignoreCache=False)
+    shown = poll(lambda: (s := state()) and s["pictures"] >= 1 and s, bound_seconds=60)
+    if not check(bool(shown), "a page of 1024 × 600 loads and shows the first window"):
+        return
+    canvas = json.loads(browser.evaluate(
+        "JSON.stringify((c => [c.clientWidth, c.clientHeight])(document.querySelector('#programm')))"))
+
+    def fits(frame):
+        x, y, width, height = frame
+        return x >= 0 and y >= 0 and x + width <= canvas[0] and y + height == canvas[1]
+    # The canvas is shown after the program has started, and the window
+    # follows the page's size once more then.
+    shown = poll(lambda: (s := state()) and fits(s["frame"]) and s) or state()
+    check(fits(shown["frame"]),
+          f"the window is whole on the page and fills its height (frame {shown['frame']}, canvas {canvas})")
+    view = shown["view"]
+    check(view[3] == canvas[1] and abs(view[2] / view[3] - 693 / 660) < 0.01,
+          f"the view is drawn smaller, in its proportions ({view})")
+    # What the cube's boxes are painted with, in the view.
+    pixels = rgb(browser.screenshot_png(), view, scale)
+    colours = {pixels[i:i + 3] for i in range(0, len(pixels), 3)}
+    check({b"\xff\xff\x00", b"\xff\x00\x00", b"\xff\xff\x70", b"\x00\x00\xff"} <= colours,
+          "the cube is drawn in its four colours")
+
+    browser.drag(centre(shown["fieldA"]), centre(shown["fieldA"]), steps=1)
+    browser.key("a", "KeyA", 65, modifiers=2)  # Ctrl+A
+    browser.type_text("2,5")
+    typed = poll(lambda: (s := state()) and "15,625" in s["labels"] and s)
+    check(bool(typed), "a click on a and 2,5 typed change the table (a³ = 15,625)")
+    before = state()["angles"]
+    x, y = centre(view)
+    browser.drag((x - 100, y), (x + 50, y + 30))
+    after = poll(lambda: (s := state()) and s["angles"] != before and s["angles"])
+    check(bool(after), f"a drag turns the cube ({before} → {after})")
+
+
 def main():
     page, render_view, measure, shot, scale = arguments()
     server, address = start_server(page)
@@ -186,9 +228,10 @@ def main():
         # Ctrl+S: the size (1× as it opens), the kind (PNG first), and the
         # picture arrives as a download of the view's size.
         browser.key("s", "KeyS", 83, modifiers=2)
-        poll(lambda: state().get("dialog") == "ExportDialog")
+        dialog_waits = lambda kind: poll(lambda: (s := state()).get("dialog") == kind and s.get("dialogHasKeys"))
+        dialog_waits("ExportDialog")
         browser.key("Enter", "Enter", 13, text="\r")  # the size
-        poll(lambda: state().get("dialog") == "QInputDialog")
+        dialog_waits("QInputDialog")
         browser.key("Enter", "Enter", 13, text="\r")  # the kind, "PNG-Bild"
         png = poll(lambda: [f for f in os.listdir(downloads) if f.endswith(".png")], bound_seconds=30)
         if check(bool(png), f"Ctrl+S downloads the picture ({png})"):
@@ -252,6 +295,8 @@ def main():
             time.sleep(0.2)
         opened = poll(lambda: "(a+b)²" in state()["windows"] and state()["windows"])
         check(bool(opened), f"\"Weitere Formeln\" opens the window of (a+b)² in the page ({opened})")
+
+        small_page(browser, state, scale)
 
     finally:
         browser.close()
