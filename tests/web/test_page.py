@@ -81,6 +81,24 @@ def click(browser, at):
     time.sleep(0.3)
 
 
+def typed_into_a(browser, state, field):
+    """A click on a, Ctrl+A, then "2,5": the page's state once the table
+    shows a³ = 15,625 and (a+b)³ = 274,625, or None."""
+    browser.drag(centre(field), centre(field), steps=1)
+    browser.key("a", "KeyA", 65, modifiers=2)  # Ctrl+A
+    browser.type_text("2,5")
+    return poll(lambda: (s := state()) and "15,625" in s["labels"] and "274,625" in s["labels"] and s)
+
+
+def turned_by_a_drag(browser, state, view):
+    """A mouse drag across the view: the angles before, and after where
+    they changed (None where not)."""
+    before = state()["angles"]
+    x, y = centre(view)
+    browser.drag((x - 120, y), (x + 60, y + 40))
+    return before, poll(lambda: (s := state()) and s["angles"] != before and s["angles"])
+
+
 def small_page(browser, state, scale):
     """A page smaller than the window (a small laptop's browser, a tablet's):
     the window starts presented, drawn smaller to fill the page, whole, and
@@ -111,15 +129,9 @@ def small_page(browser, state, scale):
     check({b"\xff\xff\x00", b"\xff\x00\x00", b"\xff\xff\x70", b"\x00\x00\xff"} <= colours,
           "the cube is drawn in its four colours")
 
-    browser.drag(centre(shown["fieldA"]), centre(shown["fieldA"]), steps=1)
-    browser.key("a", "KeyA", 65, modifiers=2)  # Ctrl+A
-    browser.type_text("2,5")
-    typed = poll(lambda: (s := state()) and "15,625" in s["labels"] and s)
-    check(bool(typed), "a click on a and 2,5 typed change the table (a³ = 15,625)")
-    before = state()["angles"]
-    x, y = centre(view)
-    browser.drag((x - 100, y), (x + 50, y + 30))
-    after = poll(lambda: (s := state()) and s["angles"] != before and s["angles"])
+    check(bool(typed_into_a(browser, state, shown["fieldA"])),
+          "a click on a and 2,5 typed change the table (a³ = 15,625, (a+b)³ = 274,625)")
+    before, after = turned_by_a_drag(browser, state, view)
     check(bool(after), f"a drag turns the cube ({before} → {after})")
 
 
@@ -182,18 +194,13 @@ def main():
             print(f"measured: {measured}", flush=True)
 
         # a = 2,5 typed: the table follows, with the decimal comma.
-        browser.drag(centre(shown["fieldA"]), centre(shown["fieldA"]), steps=1)
-        browser.key("a", "KeyA", 65, modifiers=2)  # Ctrl+A
-        browser.type_text("2,5")
-        typed = poll(lambda: (s := state()) and "15,625" in s["labels"] and "274,625" in s["labels"] and s)
-        check(bool(typed), "2,5 typed into a: a³ = 15,625 and (a+b)³ = 274,625 in the table")
+        check(bool(typed_into_a(browser, state, shown["fieldA"])),
+              "2,5 typed into a: a³ = 15,625 and (a+b)³ = 274,625 in the table")
 
         # Turning: the mouse, then one finger.
-        before = state()["angles"]
-        x, y = centre(view)
-        browser.drag((x - 120, y), (x + 60, y + 40))
-        after = poll(lambda: (s := state()) and s["angles"] != before and s["angles"])
+        before, after = turned_by_a_drag(browser, state, view)
         check(bool(after), f"a mouse drag turns the cube (angles {before} → {after})")
+        x, y = centre(view)
         before = state()["angles"]
         browser.touch("touchStart", [(x, y)])
         for step in range(1, 11):
