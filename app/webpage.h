@@ -7,8 +7,10 @@ class TFchem;
 // first window shows, `qtLoader.module().tessaronPageState()`, a JSON text
 // with the pictures shown so far, the time of the first (milliseconds since
 // the page began loading, as performance.now() counts), the texts of the
-// fields and labels, the windows open and the kind of dialog waiting; its own tests and measurements read it, as the
-// desktop's read the window over the accessibility bus.
+// fields and labels, where the window, its view and some controls are on the
+// page, the windows open, and the kind of dialog waiting and whether it has
+// the keyboard yet; its own tests and measurements read it, as the desktop's
+// read the window over the accessibility bus.
 void connectToPage(TFchem &window);
 
 // Where the page is smaller than the first window with its frame (a small
