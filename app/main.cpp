@@ -2,6 +2,7 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/tfchem.h"
+#include "lesson/presentation.h"
 #include "toolkit/showwindow.h"
 
 #include <QApplication>
@@ -24,7 +25,11 @@ int main(int argc, char *argv[])
 #endif
     showWindow(&Fchem);
 #ifdef Q_OS_WASM
-    fitToPage(Fchem);
+    // A page smaller than the window (a small laptop's or a tablet's
+    // browser) shows it presented, drawn smaller to fill the page; it
+    // follows the page when that changes size, and F11 or Escape gives the
+    // window its own size.
+    Fchem.lesson()->presentation()->presentWhereTooLarge();
 #endif
     if (answer.formula)
         Fchem.openLessonWindow(*answer.formula);

@@ -5,6 +5,7 @@
 #include "lesson/formulamenu.h"
 #include "lesson/lessonwindow.h"
 #include "lesson/practice.h"
+#include "lesson/presentation.h"
 #include "lesson/windowcontrols.h"
 #include "picture/cubepicture.h"
 #include "toolkit/capitalsedit.h"
@@ -265,6 +266,9 @@ void TFchem::openLessonWindow(const Identity &identity)
         m_lessonWindows.push_back(window);
     }
     showWindow(window);
+#ifdef Q_OS_WASM
+    window->lesson()->presentation()->presentWhereTooLarge(); // as the first window on a small page
+#endif
     window->raise();
     window->activateWindow();
 }

@@ -2,7 +2,6 @@
 #include "app/webpage.h"
 
 #include "app/tfchem.h"
-#include "lesson/presentation.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
@@ -15,7 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPointer>
-#include <QScreen>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -49,6 +47,13 @@ QJsonArray placeOf(const QWidget *widget)
     return {topLeft.x(), topLeft.y(), widget->width(), widget->height()};
 }
 
+// Where a window is on the page with its frame: x, y, width, height.
+QJsonArray frameOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
 std::string pageState()
 {
     QJsonObject state;
@@ -60,17 +65,20 @@ std::string pageState()
         state.insert(QStringLiteral("b"), shownWindow->E36->text());
         state.insert(QStringLiteral("angles"), QJsonArray{shownWindow->Rx1->text(), shownWindow->Rx2->text(),
                                                           shownWindow->Rx3->text()});
-        const QRect frame = shownWindow->frameGeometry();
-        state.insert(QStringLiteral("frame"), QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()});
+        state.insert(QStringLiteral("frame"), frameOf(shownWindow));
         state.insert(QStringLiteral("view"), placeOf(shownWindow->PB7));
         state.insert(QStringLiteral("fieldA"), placeOf(shownWindow->E35));
         state.insert(QStringLiteral("simulation"), placeOf(shownWindow->D3));
     }
     QJsonArray windows;
+    QJsonObject frames;
     for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible())
+        if (window->isVisible()) {
             windows.append(window->windowTitle());
+            frames.insert(window->windowTitle(), frameOf(window));
+        }
     state.insert(QStringLiteral("windows"), windows);
+    state.insert(QStringLiteral("frames"), frames);
     if (QWidget *modal = QApplication::activeModalWidget()) {
         state.insert(QStringLiteral("dialog"), QString::fromLatin1(modal->metaObject()->className()));
         // Keys reach it only once the browser's focus has followed.
@@ -88,14 +96,6 @@ void connectToPage(TFchem &window)
         if (++picturesShown == 1)
             firstPictureAt = emscripten::val::global("performance").call<double>("now");
     });
-}
-
-void fitToPage(TFchem &window)
-{
-    const QSize page = window.screen()->availableGeometry().size();
-    const QSize framed = window.frameGeometry().size();
-    if (framed.width() > page.width() || framed.height() > page.height())
-        window.lesson()->presentation()->setOn(true);
 }
 
 EMSCRIPTEN_BINDINGS(tessaron_page)

@@ -13,9 +13,3 @@ class TFchem;
 // read the window over the accessibility bus.
 void connectToPage(TFchem &window);
 
-// Where the page is smaller than the first window with its frame (a small
-// laptop's or a tablet's browser), the window starts presented, drawn
-// smaller to fill the page, so that all of it is there to use; it follows
-// the page when it changes size (a tablet turned), and F11 or Escape gives
-// the window its own size.
-void fitToPage(TFchem &window);

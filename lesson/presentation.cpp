@@ -174,6 +174,14 @@ void Presentation::setOn(bool on)
     m_host.repaint();
 }
 
+void Presentation::presentWhereTooLarge()
+{
+    const QSize screen = m_window->screen()->availableGeometry().size();
+    const QSize framed = m_window->frameGeometry().size();
+    if (framed.width() > screen.width() || framed.height() > screen.height())
+        m_host.errors->run([&] { setOn(true); });
+}
+
 void Presentation::showScene(const CubeScene &scene) const
 {
     const qreal screenRatio = m_host.view->devicePixelRatioF();

@@ -36,6 +36,9 @@ public:
 
     void setOn(bool on);
     bool isOn() const { return m_on; }
+    // Presents the window where it does not fit on its screen with its frame
+    // (a browser's page smaller than the window), so that all of it is there.
+    void presentWhereTooLarge();
     // The factor everything is drawn larger by; 1 outside presentation mode.
     qreal scale() const { return m_scale; }
     // The view's size in the layout's pixels, also in presentation mode.

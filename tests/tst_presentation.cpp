@@ -47,6 +47,9 @@ void PresentationTest::fillsTheScreenAndComesBack()
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(w.screen()->geometry(), QRect(0, 0, 1920, 1080));
+    // A screen the window fits on leaves it as it is.
+    w.presentation()->presentWhereTooLarge();
+    QVERIFY(!w.presentation()->isOn());
     const QImage normalPicture = w.PB7->picture();
     const QRect normalEdit = inWindow(w.E35);
     const QFont normalMenuFont = w.viewMenu()->font();

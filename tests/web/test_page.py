@@ -99,6 +99,17 @@ def turned_by_a_drag(browser, state, view):
     return before, poll(lambda: (s := state()) and s["angles"] != before and s["angles"])
 
 
+def open_square_of_sum(browser, view_centre):
+    """The view's menu by keyboard (Shift+F10): "Weitere Formeln", its first
+    entry, (a+b)²."""
+    click(browser, view_centre)
+    browser.key("F10", "F10", 121, modifiers=8)
+    time.sleep(0.5)
+    for key, code in (("ArrowUp", 38), ("ArrowUp", 38), ("ArrowRight", 39), ("Enter", 13)):
+        browser.key(key, key, code, text="\r" if key == "Enter" else None)
+        time.sleep(0.2)
+
+
 def small_page(browser, state, scale):
     """A page smaller than the window (a small laptop's browser, a tablet's):
     the window starts presented, drawn smaller to fill the page, whole, and
@@ -133,6 +144,11 @@ def small_page(browser, state, scale):
           "a click on a and 2,5 typed change the table (a³ = 15,625, (a+b)³ = 274,625)")
     before, after = turned_by_a_drag(browser, state, view)
     check(bool(after), f"a drag turns the cube ({before} → {after})")
+
+    # Another formula's window on the same page is presented to fit too.
+    open_square_of_sum(browser, centre(view))
+    opened = poll(lambda: (s := state()) and "(a+b)²" in s["frames"] and fits(s["frames"]["(a+b)²"]) and s)
+    check(bool(opened), f"the window of (a+b)² opens whole on the page ({state()['frames']})")
 
 
 def main():
@@ -294,12 +310,7 @@ def main():
 
         # The view's menu by keyboard (Shift+F10): "Weitere Formeln", its
         # first entry, (a+b)², opens that window beside the first.
-        click(browser, (x, y))
-        browser.key("F10", "F10", 121, modifiers=8)
-        time.sleep(0.5)
-        for key, code in (("ArrowUp", 38), ("ArrowUp", 38), ("ArrowRight", 39), ("Enter", 13)):
-            browser.key(key, key, code, text="\r" if key == "Enter" else None)
-            time.sleep(0.2)
+        open_square_of_sum(browser, (x, y))
         opened = poll(lambda: "(a+b)²" in state()["windows"] and state()["windows"])
         check(bool(opened), f"\"Weitere Formeln\" opens the window of (a+b)² in the page ({opened})")
 
