@@ -14,8 +14,10 @@
 #include "toolkit/utf16text.h"
 #include "toolkit/verdana.h"
 
+#include <QAction>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 
@@ -78,12 +80,26 @@ LessonWindow::LessonWindow(const Identity &identity, QWidget *parent)
     nameForScreenReaders();
     m_lesson = new Lesson(identity, m_controls, m_paintEnabled);
     m_lesson->wireEvents();
+    addClosing();
     m_controls.timer->setEnabled(false);
     for (int item = 0; item < m_controls.checkList->count(); ++item)
         m_controls.checkList->setChecked(item, true);
 }
 
 LessonWindow::~LessonWindow() = default;
+
+// Closed from its view's menu too (and Ctrl+W): a browser's page smaller
+// than the window shows it presented, without the title bar to close it by.
+void LessonWindow::addClosing()
+{
+    auto *closing = new QAction(QStringLiteral("Fenster schließen"), this);
+    closing->setShortcuts(QKeySequence::Close); // Ctrl+W as well as Ctrl+F4
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    addAction(closing);
+    QMenu *menu = m_lesson->viewMenu();
+    menu->addSeparator();
+    menu->addAction(closing);
+}
 
 void LessonWindow::createInputPanel()
 {

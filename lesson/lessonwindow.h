@@ -32,6 +32,7 @@ private:
     void createTermTable();
     void setUpTabOrder();
     void nameForScreenReaders();
+    void addClosing();
 
     const Identity &m_identity;
     LessonControls m_controls;

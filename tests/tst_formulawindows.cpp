@@ -151,6 +151,21 @@ void FormulaWindowsTest::openedFromWeitereFormeln()
     entry->trigger();
     QCOMPARE(m_first->lessonWindow(*identity), &w);
     QCOMPARE(w.controls().summandFields[0]->text(), QStringLiteral("6"));
+
+    // Its view's menu closes it, as Ctrl+W does (a browser's page that
+    // presents it shows no title bar); opened again, it keeps what was typed.
+    QAction *closing = w.lesson()->viewMenu()->actions().constLast();
+    QCOMPARE(closing->text(), QStringLiteral("Fenster schließen"));
+    closing->trigger();
+    QVERIFY(!w.isVisible());
+    entry->trigger();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.controls().summandFields[0]->text(), QStringLiteral("6"));
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.controls().view->setFocus();
+    QTest::keyClick(w.controls().view, Qt::Key_W, Qt::ControlModifier);
+    QVERIFY(!w.isVisible());
 }
 
 void FormulaWindowsTest::tableAsScreenReadersReadIt_data()

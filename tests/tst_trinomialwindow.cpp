@@ -367,7 +367,7 @@ void TrinomialWindowTest::viewKeysAndMenu()
     QCOMPARE(entries, (QStringList{"Auseinanderziehen", "Zusammenschieben", "Aufbau zeigen", "Einheitsquadrate",
                                    "Bild kopieren", "Bild speichern …", "Arbeitsblatt drucken …",
                                    "Arbeitsblatt als PDF speichern …", "Präsentation", "Ansicht", "Bild beschreiben",
-                                   "Über Tessaron"}));
+                                   "Über Tessaron", "Fenster schließen"}));
 }
 
 // The ten groups come in in the order of the table, each row marked in turn;

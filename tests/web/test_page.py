@@ -149,6 +149,15 @@ def small_page(browser, state, scale):
     open_square_of_sum(browser, centre(view))
     opened = poll(lambda: (s := state()) and "(a+b)²" in s["frames"] and fits(s["frames"]["(a+b)²"]) and s)
     check(bool(opened), f"the window of (a+b)² opens whole on the page ({state()['frames']})")
+    # It has no title bar then: its view's menu closes it, its last entry.
+    click(browser, centre(view))
+    browser.key("F10", "F10", 121, modifiers=8)
+    time.sleep(0.5)
+    browser.key("ArrowUp", "ArrowUp", 38)
+    time.sleep(0.2)
+    browser.key("Enter", "Enter", 13, text="\r")
+    closed = poll(lambda: "(a+b)²" not in state()["windows"] and state()["windows"])
+    check(bool(closed), f"\"Fenster schließen\" in its view's menu closes it ({closed or state()['windows']})")
 
 
 def main():
