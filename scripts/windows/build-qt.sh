@@ -4,7 +4,8 @@
 # Qt 6.4.2 base for 64-bit Windows, cross-built once from Debian's source
 # package into a cache folder that every later build and every clone on this
 # machine reuse: only Core, Gui, Widgets, Print Support, Test, the windows
-# platform plugin and the windowsvista style. Prints the prefix at the end.
+# platform plugin and the windowsvista style. Prints the prefix at the end,
+# alone on standard output; what it says on the way goes to standard error.
 set -euo pipefail
 version=6.4.2
 prefix=${1:-${TESSARON_WINDOWS_QT:-$HOME/.cache/tessaron/qt-$version-mingw-w64}}
@@ -18,8 +19,8 @@ fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/tessaron-qt-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-echo "Qt $version for Windows is built once into $prefix."
-echo "This takes about 50 minutes on two cores; later builds reuse it."
+echo "Qt $version for Windows is built once into $prefix." >&2
+echo "This takes about 40 to 50 minutes on two cores; later builds reuse it." >&2
 source=$("$here/../qt-source.sh" "$work" "$version" "$here/qt-patches")
 
 cmake -S "$source" -B "$work/build" -G Ninja \
@@ -32,9 +33,9 @@ cmake -S "$source" -B "$work/build" -G Ninja \
     -DFEATURE_tabletevent=OFF \
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF \
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
-    >"$work/configure.log" 2>&1 || { tail -n 40 "$work/configure.log"; exit 1; }
+    >"$work/configure.log" 2>&1 || { tail -n 40 "$work/configure.log" >&2; exit 1; }
 # Ninja's own progress, one line a step, so a long build shows how far it is.
-cmake --build "$work/build" --parallel
+cmake --build "$work/build" --parallel >&2
 cmake --install "$work/build" >/dev/null
 # Qt's German texts where Qt looks for them, for the tests under Wine; the
 # same file as on Linux.
