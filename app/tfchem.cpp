@@ -11,6 +11,7 @@
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/intervaltimer.h"
+#include "toolkit/keepontop.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
@@ -271,6 +272,9 @@ void TFchem::openLessonWindow(const Identity &identity)
 #endif
     window->raise();
     window->activateWindow();
+#ifdef Q_OS_WASM
+    new KeepOnTop(window, this);
+#endif
 }
 
 CubeScene TFchem::sceneOf(double a, double b) const

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QPointer>
 
@@ -47,6 +48,22 @@ QJsonArray placeOf(const QWidget *widget)
     return {topLeft.x(), topLeft.y(), widget->width(), widget->height()};
 }
 
+// The menu open on top (a submenu over its parent): its entries and the
+// one the keys are on, without the ampersands that mark shortcuts.
+QJsonObject openMenu()
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return {};
+    const auto plain = [](QString text) { return text.remove(QLatin1Char('&')); };
+    QJsonArray entries;
+    for (QAction *action : menu->actions())
+        if (!action->isSeparator() && action->isVisible())
+            entries.append(plain(action->text()));
+    return {{QStringLiteral("entries"), entries},
+            {QStringLiteral("current"), menu->activeAction() ? plain(menu->activeAction()->text()) : QString()}};
+}
+
 // Where a window is on the page with its frame: x, y, width, height.
 QJsonArray frameOf(const QWidget *window)
 {
@@ -79,6 +96,13 @@ std::string pageState()
         }
     state.insert(QStringLiteral("windows"), windows);
     state.insert(QStringLiteral("frames"), frames);
+    // Keys go to the active window (once the browser's focus has followed)
+    // and, while a menu is open, to the menu.
+    if (QWidget *active = QApplication::activeWindow())
+        state.insert(QStringLiteral("active"), active->windowTitle());
+    const QJsonObject menu = openMenu();
+    if (!menu.isEmpty())
+        state.insert(QStringLiteral("menu"), menu);
     if (QWidget *modal = QApplication::activeModalWidget()) {
         state.insert(QStringLiteral("dialog"), QString::fromLatin1(modal->metaObject()->className()));
         // Keys reach it only once the browser's focus has followed.

@@ -8,7 +8,8 @@ class TFchem;
 // with the pictures shown so far, the time of the first (milliseconds since
 // the page began loading, as performance.now() counts), the texts of the
 // fields and labels, where the window, its view and some controls are on the
-// page, the windows open, and the kind of dialog waiting and whether it has
+// page, the windows open, the one with the keyboard, the menu open and its
+// entry the keys are on, and the kind of dialog waiting and whether it has
 // the keyboard yet; its own tests and measurements read it, as the desktop's
 // read the window over the accessibility bus.
 void connectToPage(TFchem &window);

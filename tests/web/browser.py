@@ -90,6 +90,12 @@ class Browser:
             return None
         return result["result"].get("value")
 
+    def drawn(self):
+        """Waits until the page has drawn two more frames: what a key or a
+        click changed, and the window events Qt handles after it, are on
+        the screen then, as a person sees them before the next step."""
+        self.evaluate("new Promise(done => requestAnimationFrame(() => requestAnimationFrame(() => done(true))))")
+
     def screenshot_png(self):
         return base64.b64decode(self.page("Page.captureScreenshot", format="png")["data"])
 

@@ -81,6 +81,14 @@ def click(browser, at):
     time.sleep(0.3)
 
 
+def keys_to(browser, state, at, window="Tessaron"):
+    """A click at a place in a window, and then the wait until that window has
+    the keyboard: after a dialog or another window closes, the browser's
+    focus takes a moment to come back. True where it did."""
+    click(browser, at)
+    return bool(poll(lambda: state().get("active") == window))
+
+
 def typed_into_a(browser, state, field):
     """A click on a, Ctrl+A, then "2,5": the page's state once the table
     shows a³ = 15,625 and (a+b)³ = 274,625, or None."""
@@ -99,15 +107,43 @@ def turned_by_a_drag(browser, state, view):
     return before, poll(lambda: (s := state()) and s["angles"] != before and s["angles"])
 
 
-def open_square_of_sum(browser, view_centre):
-    """The view's menu by keyboard (Shift+F10): "Weitere Formeln", its first
-    entry, (a+b)²."""
+def choose_in_views_menu(browser, state, view_centre, *entries):
+    """The view's menu by keyboard (Shift+F10), walked to each entry in turn
+    (a submenu's, then one of its own) and the last one chosen. Each key
+    waits for the menu to follow the one before: keys sent sooner would
+    reach the window under the menu. The choice waits, as a person would,
+    until the menu is drawn: Qt 6.4 in a browser handles a key at once but
+    a menu's showing later, and a window opened from a submenu before it
+    was drawn loses the keyboard and its place on top to the first window
+    when the submenu's showing catches up. True where every entry was
+    reached."""
     click(browser, view_centre)
     browser.key("F10", "F10", 121, modifiers=8)
-    time.sleep(0.5)
-    for key, code in (("ArrowUp", 38), ("ArrowUp", 38), ("ArrowRight", 39), ("Enter", 13)):
-        browser.key(key, key, code, text="\r" if key == "Enter" else None)
-        time.sleep(0.2)
+    for depth, entry in enumerate(entries):
+        menu = poll(lambda: (s := state()) and entry in s.get("menu", {}).get("entries", []) and s["menu"])
+        if not menu:
+            return False
+        for _ in range(len(menu["entries"])):
+            if menu["current"] == entry:
+                break
+            before = menu["current"]
+            browser.key("ArrowUp", "ArrowUp", 38)
+            menu = poll(lambda: (m := state().get("menu")) and m["current"] != before and m)
+            if not menu:
+                return False
+        if menu["current"] != entry:
+            return False
+        if depth + 1 < len(entries):
+            browser.key("ArrowRight", "ArrowRight", 39)
+        else:
+            browser.drawn()
+            browser.key("Enter", "Enter", 13, text="\r")
+    return True
+
+
+def open_square_of_sum(browser, state, view_centre):
+    """"Weitere Formeln" in the view's menu, there (a+b)²."""
+    return choose_in_views_menu(browser, state, view_centre, "Weitere Formeln", "(a+b)² …")
 
 
 def small_page(browser, state, scale):
@@ -146,16 +182,13 @@ def small_page(browser, state, scale):
     check(bool(after), f"a drag turns the cube ({before} → {after})")
 
     # Another formula's window on the same page is presented to fit too.
-    open_square_of_sum(browser, centre(view))
-    opened = poll(lambda: (s := state()) and "(a+b)²" in s["frames"] and fits(s["frames"]["(a+b)²"]) and s)
-    check(bool(opened), f"the window of (a+b)² opens whole on the page ({state()['frames']})")
+    open_square_of_sum(browser, state, centre(view))
+    opened = poll(lambda: (s := state()) and "(a+b)²" in s["frames"] and fits(s["frames"]["(a+b)²"])
+                  and s.get("active") == "(a+b)²" and s)
+    check(bool(opened), f"the window of (a+b)² opens whole on the page, with the keyboard ({state()['frames']})")
     # It has no title bar then: its view's menu closes it, its last entry.
-    click(browser, centre(view))
-    browser.key("F10", "F10", 121, modifiers=8)
-    time.sleep(0.5)
-    browser.key("ArrowUp", "ArrowUp", 38)
-    time.sleep(0.2)
-    browser.key("Enter", "Enter", 13, text="\r")
+    # That menu is its own only where it stayed on top.
+    choose_in_views_menu(browser, state, centre(view), "Fenster schließen")
     closed = poll(lambda: "(a+b)²" not in state()["windows"] and state()["windows"])
     check(bool(closed), f"\"Fenster schließen\" in its view's menu closes it ({closed or state()['windows']})")
 
@@ -247,7 +280,7 @@ def main():
         check(moved and state()["angles"] == before, "two fingers spread apart take the cube apart, unturned")
 
         # Ctrl+P on the view: the worksheet arrives as a whole PDF.
-        click(browser, (x, y))
+        keys_to(browser, state, (x, y))
         browser.key("p", "KeyP", 80, modifiers=2)
         pdf = poll(lambda: [f for f in os.listdir(downloads) if f.endswith(".pdf")], bound_seconds=30)
         if check(bool(pdf), f"Ctrl+P downloads the worksheet ({pdf})"):
@@ -273,7 +306,7 @@ def main():
 
         # F11 in the first window: the presentation fills the page and the
         # view grows; Escape gives both back.
-        click(browser, (x, y))
+        keys_to(browser, state, (x, y))
         browser.key("F11", "F11", 122)
         # The page's full screen may be smaller than the window (800 × 544 in
         # headless Chromium), and the browser may refuse it: either way the
@@ -290,23 +323,17 @@ def main():
         check(bool(back), f"Escape gives the page back, the view 693 × 660 again ({back})")
 
         # U on the view opens practice; Escape closes it.
-        click(browser, (x, y))
+        keys_to(browser, state, (x, y))
         browser.key("u", "KeyU", 85, text="u")
-        check(bool(poll(lambda: "Üben" in state()["windows"])), "U opens practice in the page")
+        check(bool(poll(lambda: state().get("active") == "Üben")), "U opens practice in the page, with the keyboard")
         browser.key("Escape", "Escape", 27)
         check(bool(poll(lambda: "Üben" not in state()["windows"])), "Escape closes practice")
 
-        # "Arbeitsblätter …", sixth from the end of the view's menu: the set's
-        # dialog downloads its sheets and solutions as one PDF.
-        click(browser, (x, y))
-        browser.key("F10", "F10", 121, modifiers=8)
-        time.sleep(0.5)
-        for _ in range(6):
-            browser.key("ArrowUp", "ArrowUp", 38)
-            time.sleep(0.1)
-        browser.key("Enter", "Enter", 13, text="\r")
-        if check(bool(poll(lambda: "Arbeitsblätter" in state()["windows"])), "\"Arbeitsblätter …\" opens its dialog"):
-            time.sleep(0.3)
+        # "Arbeitsblätter …" in the view's menu: the set's dialog downloads
+        # its sheets and solutions as one PDF.
+        choose_in_views_menu(browser, state, (x, y), "Arbeitsblätter …")
+        if check(bool(poll(lambda: state().get("active") == "Arbeitsblätter")),
+                 "\"Arbeitsblätter …\" opens its dialog, which has the keys"):
             browser.key("Enter", "Enter", 13, text="\r")  # "Als PDF herunterladen"
             sets = poll(lambda: [f for f in os.listdir(downloads) if f.startswith("Arbeitsblätter Serie")
                                  and f.endswith(".pdf")], bound_seconds=30)
@@ -319,7 +346,7 @@ def main():
 
         # The view's menu by keyboard (Shift+F10): "Weitere Formeln", its
         # first entry, (a+b)², opens that window beside the first.
-        open_square_of_sum(browser, (x, y))
+        open_square_of_sum(browser, state, (x, y))
         opened = poll(lambda: "(a+b)²" in state()["windows"] and state()["windows"])
         check(bool(opened), f"\"Weitere Formeln\" opens the window of (a+b)² in the page ({opened})")
 
