@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A window just opened stays on top until the user acts: the window it was
-// opened from taking the keyboard back by itself gives it back once; after a
-// key, a click or another window, nothing is undone.
+// A window just opened stays on top until the user turns to another window:
+// the window it was opened from taking the keyboard back by itself gives it
+// back once; after a click there, another window, or the opened one closed,
+// nothing is undone.
 
 #include "testhelpers.h"
 #include "toolkit/keepontop.h"
@@ -18,11 +19,12 @@ private slots:
     void openerTakingTheKeyboardBack_data();
     void openerTakingTheKeyboardBack();
     void endsWithTheOpenedWindow();
+    void openedAgainKeepsOneWatch();
 };
 
 namespace {
 
-enum class Before { Nothing, KeyPress, MouseClick, AnotherWindow };
+enum class Before { Nothing, KeyInOpened, ClickInOpened, ClickInOpener, AnotherWindow, OpenedClosed };
 
 void activate(QWidget &window)
 {
@@ -39,9 +41,11 @@ void KeepOnTopTest::openerTakingTheKeyboardBack_data()
     QTest::addColumn<bool>("openedGetsItBack");
 
     QTest::newRow("by itself") << Before::Nothing << true;
-    QTest::newRow("after a key in the opened window") << Before::KeyPress << false;
-    QTest::newRow("after a click in the opened window") << Before::MouseClick << false;
+    QTest::newRow("after a key in the opened window") << Before::KeyInOpened << true;
+    QTest::newRow("after a click in the opened window") << Before::ClickInOpened << true;
+    QTest::newRow("after a click in the first window") << Before::ClickInOpener << false;
     QTest::newRow("after a window the opened one opened") << Before::AnotherWindow << false;
+    QTest::newRow("after the opened window closed") << Before::OpenedClosed << false;
 }
 
 void KeepOnTopTest::openerTakingTheKeyboardBack()
@@ -63,15 +67,21 @@ void KeepOnTopTest::openerTakingTheKeyboardBack()
     switch (before) {
     case Before::Nothing:
         break;
-    case Before::KeyPress:
+    case Before::KeyInOpened:
         QTest::keyClick(opened, Qt::Key_Tab);
         break;
-    case Before::MouseClick:
+    case Before::ClickInOpened:
         QTest::mouseClick(opened, Qt::LeftButton);
+        break;
+    case Before::ClickInOpener:
+        QTest::mouseClick(&opener, Qt::LeftButton);
         break;
     case Before::AnotherWindow:
         dialog.show();
         activate(dialog);
+        break;
+    case Before::OpenedClosed:
+        opened->close();
         break;
     }
 
@@ -81,6 +91,7 @@ void KeepOnTopTest::openerTakingTheKeyboardBack()
     QTRY_COMPARE(QApplication::activeWindow(), expected);
     QTest::qWait(50);
     QCOMPARE(QApplication::activeWindow(), expected);
+    QCOMPARE(opened->isVisible(), before != Before::OpenedClosed);
 
     // Given back once only: the opener activated again keeps the keyboard.
     opener.activateWindow();
@@ -101,6 +112,16 @@ void KeepOnTopTest::endsWithTheOpenedWindow()
     QVERIFY(!keeper);
     opener.activateWindow();
     QTRY_COMPARE(QApplication::activeWindow(), &opener);
+}
+
+void KeepOnTopTest::openedAgainKeepsOneWatch()
+{
+    QWidget opener;
+    auto *opened = new QWidget(&opener, Qt::Window);
+    new KeepOnTop(opened, &opener);
+    new KeepOnTop(opened, &opener);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(opened->findChildren<KeepOnTop *>().size(), 1);
 }
 
 QTEST_MAIN(KeepOnTopTest)
