@@ -11,6 +11,7 @@
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
 #include "toolkit/spinedit.h"
+#include "windowhelpers.h"
 
 #include <QElapsedTimer>
 #include <QScreen>
@@ -104,17 +105,10 @@ void PresentationTest::fillsTheScreenAndComesBack()
     }
     QCOMPARE(QFontInfo(QToolTip::font()).pixelSize(), qRound(QFontInfo(normalToolTipFont).pixelSize() * factor));
 
-    // Typing works as before.
-    w.E35->setFocus();
-    w.E35->selectAll();
-    QTest::keyClicks(w.E35, QStringLiteral("2"));
-    QCOMPARE(w.L75->text(), QStringLiteral("8"));
-
-    // Escape (or F11) gives the window back as it was.
-    QTest::keyClick(&w, Qt::Key_Escape);
-    QTRY_VERIFY(!w.isFullScreen());
-    QTRY_COMPARE(w.size(), QSize(950, 660));
-    QCOMPARE(w.presentation()->scale(), 1.0);
+    // Typing works as before; Escape (or F11) gives the window back as it was.
+    typingWorksAndEscapeGivesTheWindowBack(w);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(inWindow(w.E35), normalEdit);
     QCOMPARE(w.L11->font().pixelSize(), 12);
     QCOMPARE(w.PB7->size(), QSize(693, 660));

@@ -13,6 +13,7 @@
 #include "toolkit/capitalsedit.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
+#include "windowhelpers.h"
 
 #include <QScreen>
 #include <QTest>
@@ -68,19 +69,11 @@ void SmallScreenTest::firstWindowIsPresentedToFit()
     QVERIFY(common.width() >= onScreen.width() - 1 && common.height() >= onScreen.height() - 1);
     QCOMPARE(onScreen.copy(common), expected.sharpPicture.copy(common));
 
-    // Asked again, it stays so; typing works as before.
+    // Asked again, it stays so; typing works as before, and Escape gives
+    // the window its own size.
     w.presentation()->presentWhereTooLarge();
     QVERIFY(w.presentation()->isOn());
-    w.E35->setFocus();
-    w.E35->selectAll();
-    QTest::keyClicks(w.E35, QStringLiteral("2"));
-    QCOMPARE(w.L75->text(), QStringLiteral("8"));
-
-    // Escape gives the window its own size.
-    QTest::keyClick(&w, Qt::Key_Escape);
-    QTRY_VERIFY(!w.isFullScreen());
-    QTRY_COMPARE(w.size(), QSize(950, 660));
-    QCOMPARE(w.presentation()->scale(), 1.0);
+    typingWorksAndEscapeGivesTheWindowBack(w);
 }
 
 void SmallScreenTest::formulaWindowIsPresentedToFit()
