@@ -5,7 +5,6 @@
 #include "app/application.h"
 #include "app/tfchem.h"
 #include "lesson/presentation.h"
-#include "picture/cubepicture.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
@@ -79,12 +78,9 @@ void PresentationTest::fillsTheScreenAndComesBack()
     // The picture that is read keeps the view's size; the screen shows the
     // same scene painted at the factor, not an enlarged bitmap.
     QCOMPARE(w.PB7->picture(), normalPicture);
-    CubePicture expected = paintCubePicture(CubeScene{}, QSize(693, 660), factor);
-    expected.sharpPicture.setDevicePixelRatio(1);
-    const QImage onScreen = w.PB7->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect common = QRect(QPoint(), expected.sharpPicture.size()).intersected(onScreen.rect());
-    QVERIFY(common.width() >= onScreen.width() - 1 && common.height() >= onScreen.height() - 1);
-    QCOMPARE(onScreen.copy(common), expected.sharpPicture.copy(common));
+    viewShowsTheScenePaintedAt(w, factor);
+    if (QTest::currentTestFailed())
+        return;
 
     // A drag turns one degree per four pixels of the layout: 11 degrees
     // for 72 screen pixels (44 layout pixels).

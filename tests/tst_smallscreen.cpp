@@ -9,7 +9,6 @@
 #include "lesson/lesson.h"
 #include "lesson/lessonwindow.h"
 #include "lesson/presentation.h"
-#include "picture/cubepicture.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
@@ -62,12 +61,9 @@ void SmallScreenTest::firstWindowIsPresentedToFit()
     QCOMPARE(w.L11->font().pixelSize(), qRound(12 * factor));
 
     // The view shows the scene painted at the factor, not a bitmap made smaller.
-    CubePicture expected = paintCubePicture(CubeScene{}, QSize(693, 660), factor);
-    expected.sharpPicture.setDevicePixelRatio(1);
-    const QImage onScreen = w.PB7->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect common = QRect(QPoint(), expected.sharpPicture.size()).intersected(onScreen.rect());
-    QVERIFY(common.width() >= onScreen.width() - 1 && common.height() >= onScreen.height() - 1);
-    QCOMPARE(onScreen.copy(common), expected.sharpPicture.copy(common));
+    viewShowsTheScenePaintedAt(w, factor);
+    if (QTest::currentTestFailed())
+        return;
 
     // Asked again, it stays so; typing works as before, and Escape gives
     // the window its own size.
