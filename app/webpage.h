@@ -13,4 +13,3 @@ class TFchem;
 // the keyboard yet; its own tests and measurements read it, as the desktop's
 // read the window over the accessibility bus.
 void connectToPage(TFchem &window);
-
