@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formula/practicetasks.h"
 
+#include "formula/readnumber.h"
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -63,12 +65,20 @@ NumberPair randomPair(TaskLevel level, TaskDice &dice)
     return pair;
 }
 
+NumberPair inOrder(NumberPair pair, PairOrder order)
+{
+    // A pair never holds one number twice: swapped, a is above b.
+    if (order == PairOrder::FirstLarger && ReadNumber(pair.a) < ReadNumber(pair.b))
+        std::swap(pair.a, pair.b);
+    return pair;
+}
+
 WorksheetSet WorksheetSet::of(TaskLevel level, std::uint64_t random)
 {
     return {int(level) * 1000 + int(random % 1000)};
 }
 
-std::vector<NumberPair> worksheetPairs(WorksheetSet set, int count)
+std::vector<NumberPair> worksheetPairs(WorksheetSet set, int count, PairOrder order)
 {
     // Level 1 has 45 pairs without order: enough for the 40 sheets a set may have.
     TaskDice dice(std::uint64_t(set.number) * 0x100000001b3ULL);
@@ -76,12 +86,12 @@ std::vector<NumberPair> worksheetPairs(WorksheetSet set, int count)
     while (int(pairs.size()) < count) {
         NumberPair pair = randomPair(set.level(), dice);
         if (!alreadyIn(pairs, pair))
-            pairs.push_back(std::move(pair));
+            pairs.push_back(inOrder(std::move(pair), order));
     }
     return pairs;
 }
 
-std::vector<PracticeTask> practiceTasks(TaskLevel level, int count, std::uint64_t seed, int rows)
+std::vector<PracticeTask> practiceTasks(TaskLevel level, int count, std::uint64_t seed, int rows, PairOrder order)
 {
     TaskDice dice(seed);
     // Every row once in a shuffled order, then more at random.
@@ -106,7 +116,7 @@ std::vector<PracticeTask> practiceTasks(TaskLevel level, int count, std::uint64_
             pair = randomPair(level, dice);
         while (alreadyIn(pairs, pair) && pairs.size() < 40);
         pairs.push_back(pair);
-        tasks.push_back({std::move(pair), row});
+        tasks.push_back({inOrder(std::move(pair), order), row});
     }
     return tasks;
 }

@@ -45,6 +45,14 @@ private:
 
 NumberPair randomPair(TaskLevel level, TaskDice &dice);
 
+// What a formula's picture needs of a pair's order: nothing, or a above b
+// (the square or cube of side a that loses its strips b, as in (a−b)²).
+enum class PairOrder { Any, FirstLarger };
+// The pair in that order: "3" and "7" become a = 7, b = 3 for a difference.
+// The numbers stay the same, so a set or a series draws the same numbers
+// for every formula and only the differences see them swapped.
+NumberPair inOrder(NumberPair pair, PairOrder order);
+
 // A set of worksheets: its number names the level by its first digit and
 // the numbers by the rest, so the number alone makes the same set again.
 // 4711 is a set of level 4; its third sheet is "4711-3".
@@ -64,7 +72,7 @@ struct WorksheetSet
 
 // The pairs of the set's sheets 1 .. count, no two alike (also not as b, a):
 // the first sheets of a set are the same however many are made.
-std::vector<NumberPair> worksheetPairs(WorksheetSet set, int count);
+std::vector<NumberPair> worksheetPairs(WorksheetSet set, int count, PairOrder order = PairOrder::Any);
 
 // A practice task: the pair, and what is asked: a row of the identity's
 // table (of (a+b)³: a³, 3a²b, 3ab², b³, the sum, (a+b)³).
@@ -77,4 +85,5 @@ struct PracticeTask
 // `count` tasks of the level for a table of `rows` rows (two at least). Each row is asked
 // at least once where count allows, never the same twice in a row, and no
 // pair twice.
-std::vector<PracticeTask> practiceTasks(TaskLevel level, int count, std::uint64_t seed, int rows);
+std::vector<PracticeTask> practiceTasks(TaskLevel level, int count, std::uint64_t seed, int rows,
+                                       PairOrder order = PairOrder::Any);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formula/polynomial.h"
+#include "formula/practicetasks.h"
 
 #include <cstdint>
 #include <span>
@@ -190,6 +191,12 @@ struct Identity
     // a−b and b); empty where the picture cannot be drawn.
     std::vector<double> edgePiecesOf(std::span<const double> summands) const;
     int groupOf(int box) const { return groupOfBox[std::size_t(box - 1)]; }
+    // How practice and worksheet sets order their pairs, so that every task
+    // and every sheet shows the picture.
+    PairOrder pairOrder() const
+    {
+        return pictureNeeds == PictureNeeds::FirstAboveSecondAboveZero ? PairOrder::FirstLarger : PairOrder::Any;
+    }
     // The row of the table called "Summe".
     int sumRow() const;
     // The terms' monomials in the table's order.

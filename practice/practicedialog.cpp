@@ -140,7 +140,7 @@ void PracticeDialog::startNew()
         return;
     }
     start(PracticeSeries(practiceTasks(TaskLevel(level), m_count->value(), QRandomGenerator::global()->generate64(),
-                                       int(m_identity.rows.size())),
+                                       int(m_identity.rows.size()), m_identity.pairOrder()),
                          m_identity));
 }
 

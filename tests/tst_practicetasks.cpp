@@ -15,6 +15,8 @@
 #include <set>
 
 Q_DECLARE_METATYPE(TaskLevel)
+Q_DECLARE_METATYPE(PairOrder)
+Q_DECLARE_METATYPE(const Identity *)
 
 class PracticeTasksTest : public QObject
 {
@@ -29,6 +31,10 @@ private slots:
     void setSheetsDifferAndComeBackTheSame();
     void setsOfEarlierVersionsComeBack();
     void seriesAsksEveryValueNeverTwiceInARow();
+    void pairsComeInTheOrderThePictureNeeds_data();
+    void pairsComeInTheOrderThePictureNeeds();
+    void everySheetAndTaskAllowsThePicture_data();
+    void everySheetAndTaskAllowsThePicture();
     void everyValueOfALevelIsShownExactly_data();
     void everyValueOfALevelIsShownExactly();
     void answersAreRead_data();
@@ -201,6 +207,90 @@ void PracticeTasksTest::seriesAsksEveryValueNeverTwiceInARow()
     QCOMPARE(int(practiceTasks(TaskLevel::OneDecimal, 3, 1, firstWindowRows).size()), 3);
     // More tasks than a level has pairs: still a full series.
     QCOMPARE(int(practiceTasks(TaskLevel::WholeToTen, 60, 1, firstWindowRows).size()), 60);
+}
+
+void PracticeTasksTest::pairsComeInTheOrderThePictureNeeds_data()
+{
+    QTest::addColumn<PairOrder>("order");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("orderedA");
+    QTest::addColumn<QString>("orderedB");
+    QTest::newRow("any order keeps a below b") << PairOrder::Any << "3" << "7" << "3" << "7";
+    QTest::newRow("a below b swapped") << PairOrder::FirstLarger << "3" << "7" << "7" << "3";
+    QTest::newRow("a above b kept") << PairOrder::FirstLarger << "7" << "3" << "7" << "3";
+    QTest::newRow("compared as numbers, not as texts") << PairOrder::FirstLarger << "10" << "9" << "10" << "9";
+    QTest::newRow("two digits above one") << PairOrder::FirstLarger << "9" << "10" << "10" << "9";
+    QTest::newRow("decimals") << PairOrder::FirstLarger << "1.2" << "9.1" << "9.1" << "1.2";
+    QTest::newRow("a decimal beside a whole number") << PairOrder::FirstLarger << "6" << "6.6" << "6.6" << "6";
+}
+
+void PracticeTasksTest::pairsComeInTheOrderThePictureNeeds()
+{
+    QFETCH(PairOrder, order);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, orderedA);
+    QFETCH(QString, orderedB);
+    const NumberPair ordered = inOrder({a.toStdString(), b.toStdString()}, order);
+    QCOMPARE(QString::fromStdString(ordered.a), orderedA);
+    QCOMPARE(QString::fromStdString(ordered.b), orderedB);
+}
+
+void PracticeTasksTest::everySheetAndTaskAllowsThePicture_data()
+{
+    QTest::addColumn<const Identity *>("identity");
+    QTest::addColumn<TaskLevel>("level");
+    for (const Identity *identity : catalogue()) {
+        if (!identity->practised)
+            continue;
+        for (int level = 1; level <= levelCount; ++level)
+            QTest::addRow("%s, level %d", QString::fromStdU16String(std::u16string(identity->title)).toUtf8().constData(),
+                          level)
+                << identity << TaskLevel(level);
+    }
+}
+
+// Every sheet of a set and every task of a series shows the formula's
+// picture: the differences get their pairs with a above b. The numbers are
+// those the set or the series has always drawn, so the sets of the formulas
+// whose pictures need nothing of the order are what they have always been.
+void PracticeTasksTest::everySheetAndTaskAllowsThePicture()
+{
+    QFETCH(const Identity *, identity);
+    QFETCH(TaskLevel, level);
+    const bool needsOrder = identity->pictureNeeds == PictureNeeds::FirstAboveSecondAboveZero;
+    QCOMPARE(identity->pairOrder(), needsOrder ? PairOrder::FirstLarger : PairOrder::Any);
+    const auto allowsPicture = [&](const NumberPair &pair) {
+        const double summands[] = {ReadNumber(pair.a), ReadNumber(pair.b)};
+        return !identity->edgePiecesOf(summands).empty();
+    };
+    const auto sameNumbers = [&](const NumberPair &ordered, const NumberPair &drawn) {
+        return ordered == drawn || (needsOrder && ordered.a == drawn.b && ordered.b == drawn.a);
+    };
+    constexpr int variants = 20;
+    for (int set = int(level) * 1000; set < int(level) * 1000 + 1000; set += 111) {
+        const std::vector<NumberPair> sheets = worksheetPairs({set}, variants, identity->pairOrder());
+        const std::vector<NumberPair> drawn = worksheetPairs({set}, variants);
+        QCOMPARE(int(sheets.size()), variants);
+        for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+            const std::string name = std::to_string(set) + "-" + std::to_string(sheet + 1) + ": a = " + sheets[sheet].a
+                                     + ", b = " + sheets[sheet].b;
+            QVERIFY2(allowsPicture(sheets[sheet]), name.c_str());
+            QVERIFY2(sameNumbers(sheets[sheet], drawn[sheet]), name.c_str());
+        }
+    }
+    const int rows = int(identity->rows.size());
+    for (std::uint64_t seed = 1; seed <= variants; ++seed) {
+        const std::vector<PracticeTask> tasks = practiceTasks(level, 10, seed, rows, identity->pairOrder());
+        const std::vector<PracticeTask> drawn = practiceTasks(level, 10, seed, rows);
+        for (std::size_t task = 0; task < tasks.size(); ++task) {
+            const std::string name = "series " + std::to_string(seed) + ", task " + std::to_string(task + 1);
+            QVERIFY2(allowsPicture(tasks[task].pair), name.c_str());
+            QVERIFY2(sameNumbers(tasks[task].pair, drawn[task].pair), name.c_str());
+            QCOMPARE(tasks[task].row, drawn[task].row);
+        }
+    }
 }
 
 void PracticeTasksTest::everyValueOfALevelIsShownExactly_data()

@@ -45,6 +45,8 @@ private slots:
     void setFieldNamesTheLevel();
     void firstWindowOffersEveryFormula();
     void blackAndWhiteTellsTheGroupsApart();
+    void everySheetOfADifferenceShowsItsPicture_data();
+    void everySheetOfADifferenceShowsItsPicture();
 
 private:
     // The PDF of the choice, as pdftotext reads it: one text a page.
@@ -320,6 +322,37 @@ void WorksheetSetTest::blackAndWhiteTellsTheGroupsApart()
     // Labels on the dark colours are white.
     QVERIFY(isDarkBoxColour(BoxColours::cubeB) && isDarkBoxColour(BoxColours::boxA2B));
     QVERIFY(!isDarkBoxColour(BoxColours::cubeA) && !isDarkBoxColour(BoxColours::boxAB2));
+}
+
+
+void WorksheetSetTest::everySheetOfADifferenceShowsItsPicture_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<int>("set");
+    // The sets a teacher found without pictures: (a−b)² at level 1 had 8 of
+    // 10; 3918 of (a−b)³ had a = 1,2 and b = 9,1.
+    QTest::newRow("(a−b)², level 1") << QStringLiteral("(a-b)^2") << 1000;
+    QTest::newRow("(a+b)(a−b), level 2") << QStringLiteral("(a+b)(a-b)") << 2468;
+    QTest::newRow("(a−b)³, level 3") << QStringLiteral("(a-b)^3") << 3918;
+    QTest::newRow("(a−b)³, level 4") << QStringLiteral("(a-b)^3") << 4321;
+}
+
+void WorksheetSetTest::everySheetOfADifferenceShowsItsPicture()
+{
+    QFETCH(QString, formula);
+    QFETCH(int, set);
+    WorksheetSetChoice choice = choiceOf(set, 10);
+    choice.identity = identityOfFormula(formula.toStdU16String());
+    QVERIFY(choice.identity);
+    for (const Worksheet &sheet : setWorksheets(choice, QDate(2026, 12, 16))) {
+        std::array<double, 3> storage;
+        QVERIFY2(!choice.identity->edgePiecesOf(sheet.scene.summands(storage)).empty(),
+                 qPrintable(sheet.setLabel + QStringLiteral(": a = ") + sheet.a + QStringLiteral(", b = ") + sheet.b));
+    }
+    const QStringList text = pages(choice);
+    QVERIFY(text.size() > 10);
+    for (int sheet = 0; sheet < 10; ++sheet)
+        QVERIFY2(!text.at(sheet).contains(QStringLiteral("Für das Bild")), qPrintable(text.at(sheet)));
 }
 
 QTEST_MAIN(WorksheetSetTest)

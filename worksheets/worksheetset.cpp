@@ -54,7 +54,7 @@ QString sheetTitleOf(const Identity &identity)
 std::vector<Worksheet> setWorksheets(const WorksheetSetChoice &choice, const QDate &date)
 {
     std::vector<Worksheet> sheets;
-    const std::vector<NumberPair> pairs = worksheetPairs(choice.set, choice.variants);
+    const std::vector<NumberPair> pairs = worksheetPairs(choice.set, choice.variants, choice.identity->pairOrder());
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const Identity &identity = *choice.identity;
         Worksheet sheet;
@@ -80,7 +80,7 @@ std::vector<Worksheet> setWorksheets(const WorksheetSetChoice &choice, const QDa
 std::vector<WorksheetSolution> setSolutions(const WorksheetSetChoice &choice)
 {
     std::vector<WorksheetSolution> solutions;
-    const std::vector<NumberPair> pairs = worksheetPairs(choice.set, choice.variants);
+    const std::vector<NumberPair> pairs = worksheetPairs(choice.set, choice.variants, choice.identity->pairOrder());
     for (std::size_t i = 0; i < pairs.size(); ++i)
         solutions.push_back({setLabelOf(choice.set, int(i) + 1), shownNumber(pairs[i].a), shownNumber(pairs[i].b),
                              rowsOf(*choice.identity, pairs[i], std::vector<bool>(choice.identity->rows.size(), false))});
