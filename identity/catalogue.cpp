@@ -205,8 +205,9 @@ Identity makeSquareOfDifference()
     square.viewName = u"Quadrat (a−b)²";
     square.summands = {{u"a", u"5"}, {u"b", u"2"}};
     square.terms = {{term(1, 2, 0), u"a²", 0}, {term(-2, 1, 1), u"−2ab", 1}, {term(1, 0, 2), u"b²", 2}};
+    // Beside the rest and under the corner, a strip ab shows b(a−b).
     square.groups = {{cubeA, u"a²", {90}},
-                     {boxA2B, u"ab", {45}},
+                     {boxA2B, u"ab", {45}, u"b(a−b)"},
                      {cubeB, u"b²", {45, -45}},
                      {takenTwice, u"2×", {0, -45}},
                      {rest, u"(a−b)²", {0, 45}}};
@@ -227,7 +228,7 @@ Identity makeSquareOfDifference()
         {area(zero, zero, aMinusB, aMinusB), 4, 4, 4, {}, area(zero, zero, aMinusB, aMinusB)},
     };
     takeBoxesFromPieces(square);
-    square.checkItems = {u"Quadrat a²", u"1.Streifen ab", u"2.Streifen ab", u"Quadrat b²", u"Rest (a−b)²"};
+    square.checkItems = {u"Quadrat a²", u"1.Streifen b(a−b)", u"2.Streifen b(a−b)", u"Quadrat b²", u"Rest (a−b)²"};
     // Both strips are the row −2ab; what remains is the row of the product.
     square.rowOfStep = {0, 1, 1, 2, 4};
     square.practised = true;
@@ -295,7 +296,9 @@ Identity makeCubeOfDifference()
                   {term(3, 1, 2), u"3ab²", 2},
                   {term(-1, 0, 3), u"−b³", 3}};
     enum Group { whole, slab, bar, corner, remains, twice, thrice };
-    cube.groups = {{cubeA, u"a³", {90}},        {boxA2B, u"a²b", {45}},     {boxAB2, u"ab²", {-45}},
+    // A box of the slabs a²b and of the bars ab² in the finished cube is
+    // (a−b)²b or (a−b)b², as its check item says.
+    cube.groups = {{cubeA, u"a³", {90}},        {boxA2B, u"a²b", {45}, u"(a−b)²b"}, {boxAB2, u"ab²", {-45}, u"(a−b)b²"},
                    {cubeB, u"b³", {45, -45}},   {rest, u"(a−b)³", {0, 45}}, {takenTwice, u"2×", {0, -45}},
                    {takenThrice, u"3×", {30, -30}}};
     addRows(cube, u"die Summe a³ − 3a²b + 3ab² − b³", u"(a−b)³ =");

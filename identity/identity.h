@@ -65,11 +65,20 @@ struct TableRow
 // the swatch of the term's row), the term on their faces, and the lines that
 // tell them apart on a copy in black and white (their directions, in degrees
 // from the horizontal).
+//
+// A piece that the finished picture shows only in part, as the strip ab of
+// (a−b)² beside the rest and under the corner, is labelled there by the area
+// in view (`inViewLabel`, "b(a−b)"); the build, which brings each piece
+// whole, tells its story with `label`. Where `inViewLabel` is empty, both
+// pictures say `label`.
 struct TermGroup
 {
     std::uint32_t colour = 0; // 0xffRRGGBB
     std::u16string_view label;
     std::vector<int> hatching;
+    std::u16string_view inViewLabel = {};
+
+    std::u16string_view labelInView() const { return inViewLabel.empty() ? label : inViewLabel; }
 };
 
 // How the picture's cube of edge a+b(+c) is cut into its boxes, a piece per

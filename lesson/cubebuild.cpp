@@ -135,6 +135,8 @@ void CubeBuild::addTo(CubeScene &scene) const
 {
     if (!m_build.isRunning())
         return;
+    // The pieces come whole, each labelled as the story of the build tells it.
+    scene.shown.buildStep = !m_frame.finished;
     // The check list still decides which boxes exist at all.
     for (int box = 1; box <= m_identity.boxCount(); ++box) {
         const int step = m_identity.stepOf(box);

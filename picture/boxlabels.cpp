@@ -9,12 +9,17 @@
 
 namespace {
 
+// Each group's label in the groups' order, then the other label of each
+// group whose pieces show only part of it in the finished picture.
 BoxLabels groupLabels(const Identity &identity, const QFont &font, qreal pixelRatio)
 {
     BoxLabels labels;
     labels.reserve(identity.groups.size());
     for (const TermGroup &group : identity.groups)
         labels.emplace_back(qStringOf(group.label), font, pixelRatio);
+    for (const TermGroup &group : identity.groups)
+        if (!group.inViewLabel.empty())
+            labels.emplace_back(qStringOf(group.inViewLabel), font, pixelRatio);
     return labels;
 }
 
@@ -25,6 +30,16 @@ LabelFont::LabelFont(const Identity &identity)
     , m_font(verdana(12))
     , m_labels(groupLabels(identity, m_font, 1))
 {
+}
+
+std::size_t LabelFont::labelOf(const Identity &identity, std::size_t group, bool buildStep)
+{
+    if (buildStep || identity.groups[group].inViewLabel.empty())
+        return group;
+    const auto before = identity.groups.begin() + std::ptrdiff_t(group);
+    return identity.groups.size()
+           + std::size_t(std::count_if(identity.groups.begin(), before,
+                                       [](const TermGroup &other) { return !other.inViewLabel.empty(); }));
 }
 
 LabelFont &LabelFont::instance(const Identity &identity)

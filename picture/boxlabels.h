@@ -14,7 +14,8 @@
 
 struct Identity;
 
-// A label a group of pieces, in the order of the identity's groups.
+// The labels of the identity's groups of pieces, as LabelFont::labelOf
+// finds them.
 using BoxLabels = std::vector<Canvas::Text>;
 
 // The label font, "Verdana" at 9 points (12 pixels at 96 pixels per inch),
@@ -29,6 +30,10 @@ public:
     static LabelFont &instance(const Identity &identity);
 
     const QFont &font() const { return m_font; }
+    // Which of the labels a piece of the group carries: in a step of the
+    // build the group's own, else the area its pieces show in the finished
+    // picture (TermGroup::labelInView).
+    static std::size_t labelOf(const Identity &identity, std::size_t group, bool buildStep);
     // Laid out for the view's own pixels: their extents are what the label
     // fit test measures.
     const BoxLabels &labels() const { return m_labels; }

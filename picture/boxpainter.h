@@ -131,7 +131,7 @@ private:
             if (m_unitEdge > 0)
                 drawUnitLines(box, points, look.colour, nearerFace);
             // Written right after its own face, before the next face is painted.
-            writeLabelIfItFits(polygon, look.colour, group, nearerFace);
+            writeLabelIfItFits(polygon, look.colour, LabelFont::labelOf(m_identity, group, m_shown.buildStep), nearerFace);
         }
     }
 

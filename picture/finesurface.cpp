@@ -48,9 +48,9 @@ void SharpPictureSurface::unitLine(UnroundedScreenPoint from, UnroundedScreenPoi
 }
 
 // Texts are placed in the picture's own coordinates, the view's.
-void SharpPictureSurface::label(int x, int y, std::size_t group)
+void SharpPictureSurface::label(int x, int y, std::size_t labelIndex)
 {
-    m_canvas.textOut(x, y, (*m_labels)[group]);
+    m_canvas.textOut(x, y, (*m_labels)[labelIndex]);
 }
 
 namespace {
@@ -120,9 +120,9 @@ void VectorSurface::unitLine(UnroundedScreenPoint from, UnroundedScreenPoint to,
     m_painter.restore();
 }
 
-void VectorSurface::label(int x, int y, std::size_t group)
+void VectorSurface::label(int x, int y, std::size_t labelIndex)
 {
-    const Canvas::Text &label = m_labelFont.labels()[group];
+    const Canvas::Text &label = m_labelFont.labels()[labelIndex];
     m_painter.fillRect(QRectF(x, y, label.width, label.height), QColor(m_boxColour));
     m_painter.setPen(m_look == VectorLook::Hatched && isDarkBoxColour(m_boxColour) ? Qt::white : Qt::black);
     m_painter.drawText(QPointF(x, y + QFontMetricsF(m_painter.font()).ascent()), label.layout.text());

@@ -31,9 +31,9 @@ public:
     virtual void face(const std::array<UnroundedScreenPoint, 4> &corners) = 0;
     // A line between two unit squares of the face drawn last, over its colour only.
     virtual void unitLine(UnroundedScreenPoint from, UnroundedScreenPoint to, QRgb colour) = 0;
-    // The label of a group of pieces (its index in the identity's groups) on
-    // a cell of its colour whose top-left corner is the view's pixel (x, y).
-    virtual void label(int x, int y, std::size_t group) = 0;
+    // A label (LabelFont::labelOf) on a cell of its piece's colour whose
+    // top-left corner is the view's pixel (x, y).
+    virtual void label(int x, int y, std::size_t labelIndex) = 0;
 };
 
 // The picture at the screen's device pixel ratio, in the picture's pixels.
@@ -45,7 +45,7 @@ public:
     void setBoxColour(QRgb colour) override;
     void face(const std::array<UnroundedScreenPoint, 4> &corners) override;
     void unitLine(UnroundedScreenPoint from, UnroundedScreenPoint to, QRgb colour) override;
-    void label(int x, int y, std::size_t group) override;
+    void label(int x, int y, std::size_t labelIndex) override;
 
 private:
     QPointF devicePoint(UnroundedScreenPoint p) const;
@@ -72,7 +72,7 @@ public:
     void setBoxColour(QRgb colour) override;
     void face(const std::array<UnroundedScreenPoint, 4> &corners) override;
     void unitLine(UnroundedScreenPoint from, UnroundedScreenPoint to, QRgb colour) override;
-    void label(int x, int y, std::size_t group) override;
+    void label(int x, int y, std::size_t labelIndex) override;
 
 private:
     QPainter &m_painter;

@@ -72,7 +72,8 @@ private:
         if (m_shown.unitEdge > 0)
             drawUnitLines(area, look.colour);
         if (m_shown.labels && !look.label.empty())
-            writeLabelIfItFits(pieces, position, look.colour, std::size_t(group));
+            writeLabelIfItFits(pieces, position, look.colour,
+                               LabelFont::labelOf(m_identity, std::size_t(group), m_shown.buildStep));
     }
 
     // Across the piece at every whole unit from the figure's corner, over
@@ -98,9 +99,9 @@ private:
         }
     }
 
-    void writeLabelIfItFits(const std::vector<int> &pieces, std::size_t position, QRgb colour, std::size_t group)
+    void writeLabelIfItFits(const std::vector<int> &pieces, std::size_t position, QRgb colour, std::size_t labelIndex)
     {
-        const Canvas::Text &label = m_labelFont.labels()[group];
+        const Canvas::Text &label = m_labelFont.labels()[labelIndex];
         const FlatRectangle &area = m_model.labelAreas[std::size_t(pieces[position])];
         const QPoint middle = pixel(area.centreX(), area.centreY(), m_centre);
         const int x = middle.x() - label.width / 2;
@@ -117,7 +118,7 @@ private:
         }
         m_canvas.textOut(x, y, label);
         if (m_fine && !coveredLater(pieces, position, QRect(x, y, label.width + 1, label.height + 1)))
-            m_fine->label(x, y, group);
+            m_fine->label(x, y, labelIndex);
     }
 
     // Whether a piece painted later covers the label's cell whole: a file

@@ -26,6 +26,10 @@ struct ShownBoxes
     // A box's group where a build shows it in another than its own
     // (Identity::groupOfBoxAtStep); −1 for its own.
     std::array<int, mostBoxes> group = ownGroups();
+    // A step of the build, which brings every piece whole: the pieces carry
+    // their groups' own labels, not the areas they show in the finished
+    // picture.
+    bool buildStep = false;
 
     static constexpr std::array<int, mostBoxes> ownGroups()
     {

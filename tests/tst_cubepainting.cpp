@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The painted picture, read back pixel by pixel.
 
+#include "identity/catalogue.h"
 #include "picture/boxcolours.h"
 #include "picture/cubepicture.h"
 #include "toolkit/verdana.h"
@@ -12,6 +13,7 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(CubeScene)
+Q_DECLARE_METATYPE(const Identity *)
 
 namespace {
 
@@ -110,6 +112,8 @@ private slots:
     void hiddenBoxesShowWhatIsBehind();
     void labelsOnlyWhenChecked();
     void labelNeedsRoomOnItsColour();
+    void buildStepsNameWholePieces_data();
+    void buildStepsNameWholePieces();
     void defaultViewShowsTheThreeNearFaces();
     void noBoxColourOutsideTheOutline_data();
     void noBoxColourOutsideTheOutline();
@@ -194,6 +198,34 @@ void CubePaintingTest::labelsOnlyWhenChecked()
     QVERIFY(pixelsOtherThan(labelled, aroundCentre, BoxColours::cubeA | 0xff000000u) > 10);
     // Nothing outside the label's cell changes.
     QCOMPARE(labelled.pixel(170, 160), BoxColours::cubeA | 0xff000000u);
+}
+
+void CubePaintingTest::buildStepsNameWholePieces_data()
+{
+    QTest::addColumn<const Identity *>("identity");
+    QTest::addColumn<bool>("labelsDiffer");
+    QTest::newRow("(a−b)²: the strips ab show b(a−b)") << &squareOfDifference() << true;
+    QTest::newRow("(a−b)³: the slabs a²b show (a−b)²b") << &cubeOfDifference() << true;
+    QTest::newRow("(a+b)²: every piece whole") << &squareOfSum() << false;
+    QTest::newRow("(a+b)³: every box whole") << &binomialCube() << false;
+}
+
+// A step of the build brings its pieces whole and names them so; the
+// finished picture names the area each shows. Only the labels differ.
+void CubePaintingTest::buildStepsNameWholePieces()
+{
+    QFETCH(const Identity *, identity);
+    QFETCH(bool, labelsDiffer);
+    CubeScene scene{5, 2, 40, 70, 0, allShown(true)};
+    scene.identity = identity;
+    const QImage finished = paintCubePicture(scene, QSize(693, 660)).picture;
+    scene.shown.buildStep = true;
+    const QImage building = paintCubePicture(scene, QSize(693, 660)).picture;
+    QCOMPARE(finished != building, labelsDiffer);
+    scene.shown.labels = false;
+    const QImage withoutLabels = paintCubePicture(scene, QSize(693, 660)).picture;
+    scene.shown.buildStep = false;
+    QCOMPARE(paintCubePicture(scene, QSize(693, 660)).picture, withoutLabels);
 }
 
 void CubePaintingTest::labelNeedsRoomOnItsColour()

@@ -340,6 +340,14 @@ void FormulaWindowsTest::squareOfDifferenceBuildsItsStory()
         QTest::keyClick(w.controls().view, Qt::Key_Space);
     QCOMPARE(w.controls().rowCaptions.back()->emphasis(), Label::Emphasis::Marked);
     QVERIFY(w.controls().view->accessibleDescription().contains(QStringLiteral("Aufbau: (a−b)² kommt hinzu.")));
+    // Finished, each strip shows b(a−b) beside the rest: the check list and
+    // the description name it so, as its label does.
+    QTest::keyClick(w.controls().view, Qt::Key_Escape);
+    QVERIFY(!w.lesson()->build()->isRunning());
+    QCOMPARE(w.controls().checkList->item(1)->text(), QStringLiteral("1.Streifen b(a−b)"));
+    QVERIFY2(w.controls().view->accessibleDescription().contains(
+                 QStringLiteral("Gezeigt: Quadrat a², 1.Streifen b(a−b), 2.Streifen b(a−b), Quadrat b², Rest (a−b)²,")),
+             qPrintable(w.controls().view->accessibleDescription()));
 }
 
 // 3 + 4: 49 unit squares, counted as 9 + 12 + 12 + 16: the lines divide

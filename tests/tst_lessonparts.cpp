@@ -322,10 +322,14 @@ void LessonPartsTest::buildHidesTheGroupsStillToCome()
     CubeScene untouched = scene;
     fixture.build->addTo(untouched);
     QCOMPARE(untouched.shown.box, scene.shown.box);
+    // Not building: the finished picture's labels.
+    QVERIFY(!untouched.shown.buildStep);
 
     fixture.build->start();
     fixture.build->skipGroup(); // the three a²b come in
     fixture.build->addTo(scene);
+    // Each piece comes whole and is named as the build tells its story.
+    QVERIFY(scene.shown.buildStep);
     // Boxes 1..8: a³, three a²b, three ab², b³; the binomial has no more.
     std::array<bool, ShownBoxes::mostBoxes> shown = ShownBoxes::everyBox();
     for (std::size_t hidden : {1, 4, 5, 6, 7})
