@@ -13,7 +13,7 @@ PACKAGES      := qt6-base-dev qt6-svg-dev qt6-translations-l10n cmake ninja-buil
 TEST_PACKAGES := clang libclang-rt-14-dev \
                  xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi \
                  appstream desktop-file-utils dpkg-dev file openbox groff-base man-db x11-utils \
-                 orca speech-dispatcher poppler-utils
+                 orca speech-dispatcher poppler-utils lintian
 # Windows: the MinGW-w64 cross compiler, Wine to run the result, an MSI
 # builder, and the host Qt's tools (moc, rcc) and German texts.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine fonts-wine wixl zip dpkg-dev \
@@ -61,7 +61,8 @@ run: configure
 # Every test: the normal build, the whole suite again under the address and
 # undefined-behaviour sanitizers, a short run of each fuzz target, the real
 # window driven under a virtual X server, a lesson heard through the Orca
-# screen reader, and the Debian package installed, started and removed.
+# screen reader, and the Debian package checked by lintian, installed, started
+# and removed.
 test: test-plain test-sanitize test-fuzz test-e2e test-screen-reader test-package
 
 test-plain: test-packages build
@@ -89,6 +90,7 @@ test-screen-reader: test-packages build
 	tests/e2e/run_screen_reader.sh $(BUILD_DIR)
 
 test-package: package
+	scripts/lint-package.sh $(wildcard $(BUILD_DIR)/tessaron_*.deb)
 	scripts/check-package.sh $(wildcard $(BUILD_DIR)/tessaron_*.deb)
 
 build: configure

@@ -25,7 +25,8 @@ files=(/usr/bin/tessaron
        /usr/share/icons/hicolor/scalable/apps/de.tessaron.Tessaron.svg
        /usr/share/metainfo/de.tessaron.Tessaron.metainfo.xml
        /usr/share/man/man1/tessaron.1.gz
-       /usr/share/doc/tessaron/copyright)
+       /usr/share/doc/tessaron/copyright
+       /usr/share/doc/tessaron/changelog.gz)
 
 "${apt_get[@]}" install "$package" >/dev/null
 for file in "${files[@]}"; do
