@@ -101,6 +101,13 @@ std::u16string unsignedTerm(const Rational &coefficient, const PowerProduct &pow
     return number + powersOf(powers);
 }
 
+// The sign between two terms.
+std::u16string between(bool minusSign, const Notation &notation)
+{
+    const char16_t sign = minusSign ? minus : u'+';
+    return notation.blanksAroundSigns ? std::u16string{u' ', sign, u' '} : std::u16string(1, sign);
+}
+
 enum class Place { Alone, Factor, Base };
 
 bool startsWithDigit(const std::u16string &text)
@@ -125,7 +132,7 @@ std::u16string writtenSum(const Expression &e, const Notation &notation)
         if (i == 0)
             text += subtracted ? std::u16string(1, minus) : std::u16string();
         else
-            text += subtracted ? u" − " : u" + ";
+            text += between(subtracted, notation);
         // A part that is itself a sum or starts with a sign keeps its
         // brackets: a − (b + c), a + (b + c), a + (−3).
         const bool needsBrackets = shown.kind == Expression::Kind::Sum
@@ -250,7 +257,7 @@ std::u16string written(const Polynomial &polynomial, const Notation &notation)
         if (first)
             text += coefficient.isNegative() ? std::u16string(1, minus) : std::u16string();
         else
-            text += coefficient.isNegative() ? u" − " : u" + ";
+            text += between(coefficient.isNegative(), notation);
         text += unsignedTerm(coefficient, powers, notation);
         first = false;
     }

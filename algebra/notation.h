@@ -22,6 +22,11 @@ namespace algebra {
 struct Notation
 {
     char16_t decimalSeparator = u',';
+    // Blanks around the signs between terms; none as the program's titles
+    // write a formula: "(a+b)³", "a³+3a²b+3ab²+b³".
+    bool blanksAroundSigns = true;
+
+    static Notation compact() { return {u',', false}; }
 };
 
 std::u16string written(const Rational &number, const Notation &notation = {});

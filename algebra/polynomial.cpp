@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "algebra/polynomial.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace algebra {
@@ -22,12 +23,13 @@ PowerProduct PowerProduct::operator*(const PowerProduct &other) const
     return product;
 }
 
-std::strong_ordering operator<=>(const PowerProduct &x, const PowerProduct &y)
+bool operator<(const PowerProduct &x, const PowerProduct &y)
 {
-    // Higher degree first, then letter by letter.
-    if (const auto byDegree = x.degree() <=> y.degree(); byDegree != 0)
-        return byDegree;
-    return x.exponents <=> y.exponents;
+    const int xDegree = x.degree();
+    const int yDegree = y.degree();
+    if (xDegree != yDegree)
+        return xDegree < yDegree;
+    return std::lexicographical_compare(x.exponents.begin(), x.exponents.end(), y.exponents.begin(), y.exponents.end());
 }
 
 Polynomial::Polynomial(Rational constant)

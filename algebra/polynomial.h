@@ -28,10 +28,11 @@ struct PowerProduct
     // x²y · xy³ = x³y⁴. Throws Polynomial::TooLarge beyond the largest exponent.
     PowerProduct operator*(const PowerProduct &other) const;
     friend bool operator==(const PowerProduct &, const PowerProduct &) = default;
-    // The order in which a polynomial lists its terms: by the first letter's
-    // exponent, highest first, then the next letter's: x², xy, y², x, y, 1
-    // within one degree as school writes 4x² − 12xy + 9y².
-    friend std::strong_ordering operator<=>(const PowerProduct &x, const PowerProduct &y);
+    // The order in which a polynomial lists its terms, the higher first: by
+    // degree, then by the first letter's exponent, then the next letter's:
+    // x², xy, y², x, y, 1, as school writes 4x² − 12xy + 9y².
+    friend bool operator<(const PowerProduct &x, const PowerProduct &y);
+    friend bool operator>(const PowerProduct &x, const PowerProduct &y) { return y < x; }
 };
 
 // A polynomial over the variables with exact rational coefficients, always

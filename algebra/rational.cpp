@@ -92,9 +92,9 @@ Rational operator/(const Rational &x, const Rational &y)
     return fitted(Wide(x.m_numerator) * y.m_denominator, Wide(x.m_denominator) * y.m_numerator);
 }
 
-std::strong_ordering operator<=>(const Rational &x, const Rational &y)
+bool operator<(const Rational &x, const Rational &y)
 {
-    return Wide(x.m_numerator) * y.m_denominator <=> Wide(y.m_numerator) * x.m_denominator;
+    return Wide(x.m_numerator) * y.m_denominator < Wide(y.m_numerator) * x.m_denominator;
 }
 
 Rational power(Rational x, unsigned exponent)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <stdexcept>
 
@@ -50,8 +49,13 @@ public:
     Rational &operator-=(const Rational &other) { return *this = *this - other; }
     Rational &operator*=(const Rational &other) { return *this = *this * other; }
 
+    // (No <=>: its header is one that Qt's moc cannot read, and the
+    // program's Qt headers include these.)
     friend bool operator==(const Rational &, const Rational &) = default;
-    friend std::strong_ordering operator<=>(const Rational &x, const Rational &y);
+    friend bool operator<(const Rational &x, const Rational &y);
+    friend bool operator>(const Rational &x, const Rational &y) { return y < x; }
+    friend bool operator<=(const Rational &x, const Rational &y) { return !(y < x); }
+    friend bool operator>=(const Rational &x, const Rational &y) { return !(x < y); }
 
 private:
     std::int64_t m_numerator = 0;

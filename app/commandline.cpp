@@ -152,5 +152,5 @@ CommandLineAnswer answerCommandLine(int argc, char **argv)
     }
     if (worksheetOptions.anySet(parser))
         return {writeWorksheets(parser, worksheetOptions, inGerman, *chosen)};
-    return {std::nullopt, chosen == &binomialCube() ? nullptr : chosen};
+    return {std::nullopt, chosen->ofFirstWindow ? nullptr : chosen};
 }

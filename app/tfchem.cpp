@@ -59,7 +59,7 @@ TFchem::TFchem(QWidget *parent)
     // menu before "Über Tessaron".
     std::vector<const Identity *> others;
     for (const Identity *identity : catalogue())
-        if (identity != &binomialCube())
+        if (!identity->ofFirstWindow)
             others.push_back(identity);
     m_formulaMenu = new FormulaMenu(others, [this](const Identity &identity) { openLessonWindow(identity); });
     m_lesson = new Lesson(binomialCube(), lessonControls(), PaintEnabled, {m_formulaMenu});

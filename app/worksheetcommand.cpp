@@ -155,7 +155,7 @@ int writeWorksheets(const QCommandLineParser &parser, const WorksheetOptions &op
                                        .arg(choice.variants)
                                        .arg(choice.solutions ? QStringLiteral(" und die Lösungen") : QString())
                                        .arg(QDir::toNativeSeparators(path))
-                                       .arg(&identity == &binomialCube() ? QString()
+                                       .arg(identity.ofFirstWindow ? QString()
                                                                          : QStringLiteral(" zu ") + qStringOf(identity.title))));
     return 0;
 }

@@ -3,16 +3,127 @@
 
 #include "identity/colours.h"
 
+#include "algebra/notation.h"
+#include "algebra/reader.h"
+
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 namespace {
 
 using namespace BoxColours;
 
-Monomial term(int coefficient, int a, int b, int c = 0)
+// A formula as the catalogue writes it, read by the algebra core; a
+// formula it cannot read is a fault of the catalogue.
+algebra::Expression formulaOf(std::u16string_view written)
 {
-    return {coefficient, {a, b, c, 0}};
+    algebra::AlgebraReading reading = algebra::readAlgebra(written);
+    if (!reading.isRead())
+        throw std::logic_error("the catalogue has a formula the algebra core cannot read");
+    return std::move(*reading.expression);
+}
+
+// The summand that a letter of the formula names.
+std::size_t summandOfLetter(const Identity &identity, std::size_t letter)
+{
+    for (std::size_t summand = 0; summand < identity.summands.size(); ++summand)
+        if (identity.summands[summand].name == std::u16string(1, char16_t(u'a' + letter)))
+            return summand;
+    throw std::logic_error("a formula of the catalogue names a letter that is no summand");
+}
+
+std::vector<const algebra::Expression *> partsOf(const algebra::Expression &sum)
+{
+    if (sum.kind != algebra::Expression::Kind::Sum)
+        return {&sum};
+    std::vector<const algebra::Expression *> parts;
+    for (const algebra::Expression &part : sum.parts)
+        parts.push_back(&part);
+    return parts;
+}
+
+// A factor of the product form: each summand with its sign.
+SignedSum signedSumOf(const Identity &identity, const algebra::Expression &sum)
+{
+    SignedSum signs;
+    for (const algebra::Expression *part : partsOf(sum)) {
+        const bool negative = part->kind == algebra::Expression::Kind::Negation;
+        const algebra::Expression &summand = negative ? part->parts[0] : *part;
+        if (summand.kind != algebra::Expression::Kind::Variable)
+            throw std::logic_error("a factor of a product form is not a sum of summands");
+        signs.signs[summandOfLetter(identity, std::size_t(algebra::variableIndex(summand.letter)))] = negative ? -1 : 1;
+    }
+    return signs;
+}
+
+// The product form's factors from the left: (a+b)³ is three factors a+b.
+ProductForm productFormOf(const Identity &identity, const algebra::Expression &product)
+{
+    ProductForm form;
+    const auto add = [&](const algebra::Expression &factor) {
+        const bool power = factor.kind == algebra::Expression::Kind::Power;
+        const unsigned times = power ? factor.exponent : 1;
+        for (unsigned i = 0; i < times; ++i) {
+            if (form.factorCount == ProductForm::mostFactors)
+                throw std::logic_error("a product form of too many factors");
+            form.factors[form.factorCount++] = signedSumOf(identity, power ? factor.parts[0] : factor);
+        }
+    };
+    if (product.kind == algebra::Expression::Kind::Product)
+        std::for_each(product.parts.begin(), product.parts.end(), add);
+    else
+        add(product);
+    return form;
+}
+
+// A term of the expansion as a monomial over the summands, its coefficient whole.
+Monomial monomialOf(const Identity &identity, const algebra::Polynomial &term)
+{
+    if (term.terms().size() != 1 || !term.terms().begin()->second.isWhole())
+        throw std::logic_error("a term of an expansion is not one term with a whole coefficient");
+    const auto &[powers, coefficient] = *term.terms().begin();
+    Monomial monomial{int(coefficient.numerator()), {}};
+    for (std::size_t letter = 0; letter < powers.exponents.size(); ++letter)
+        if (powers.exponents[letter] > 0)
+            monomial.powers[summandOfLetter(identity, letter)] = powers.exponents[letter];
+    return monomial;
+}
+
+// The entry's formula: its product form and its expansion in the order of
+// the table, each term shown by the group given for it. Title, terms,
+// captions and the written identity come from the algebra core. A line
+// break before the term `breakBefore` where a page needs one.
+void setFormula(Identity &identity, std::u16string_view product, std::u16string_view expansion,
+                std::initializer_list<int> groups, int breakBefore = -1)
+{
+    identity.product = formulaOf(product);
+    identity.expanded = formulaOf(expansion);
+    if (!(identity.product.polynomial() == identity.expanded.polynomial()))
+        throw std::logic_error("an entry's product form and expansion are not the same polynomial");
+    identity.title = algebra::written(identity.product, algebra::Notation::compact());
+    identity.productForm = productFormOf(identity, identity.product);
+    const std::vector<const algebra::Expression *> terms = partsOf(identity.expanded);
+    if (terms.size() != groups.size())
+        throw std::logic_error("a group for each term");
+    for (std::size_t term = 0; term < terms.size(); ++term) {
+        const algebra::Polynomial value = terms[term]->polynomial();
+        identity.terms.push_back({monomialOf(identity, value), algebra::written(value), groups.begin()[term]});
+    }
+    std::u16string written = algebra::written(identity.expanded);
+    if (breakBefore > 0) {
+        std::size_t at = 0;
+        for (int sign = 0; sign < breakBefore; ++sign)
+            at = written.find_first_of(u"+−", at + 1);
+        written[at - 1] = u'\n';
+    }
+    identity.expansion = identity.title + u" = " + written;
+}
+
+// "die Summe a² − 2ab + b²": how practice asks for the sum of the terms.
+std::u16string sumAsked(const Identity &identity)
+{
+    return u"die Summe " + algebra::written(identity.expanded);
 }
 
 // Box k of the binomial's cube (numbered as its lattice does): a³ is box 1,
@@ -25,34 +136,24 @@ std::vector<int> binomialGroups()
 Identity makeBinomialCube()
 {
     Identity cube;
-    cube.title = u"(a+b)³";
-    cube.expansion = u"(a+b)³ = a³ + 3a²b + 3ab² + b³";
-    cube.viewName = u"Würfel (a+b)³";
     cube.summands = {{u"a", u"3"}, {u"b", u"4"}};
-    cube.terms = {
-        {term(1, 3, 0), u"a³", 0},
-        {term(3, 2, 1), u"3a²b", 1},
-        {term(3, 1, 2), u"3ab²", 2},
-        {term(1, 0, 3), u"b³", 3},
-    };
+    setFormula(cube, u"(a+b)³", u"a³ + 3a²b + 3ab² + b³", {0, 1, 2, 3});
+    cube.viewName = u"Würfel " + cube.title;
+    cube.ofFirstWindow = true;
     cube.groups = {
         {cubeA, u"a³", {90}},
         {boxA2B, u"a²b", {45}},
         {boxAB2, u"ab²", {-45}},
         {cubeB, u"b³", {45, -45}},
     };
-    cube.rows = {
-        TableRow::ofTerm(u"a³", 0),
-        TableRow::ofTerm(u"3a²b", 1),
-        TableRow::ofTerm(u"3ab²", 2),
-        TableRow::ofTerm(u"b³", 3),
-        // The sum of the four terms is the cube of a+b: the table shows that
-        // double, and below the identity the same text again.
-        {u"Summe", RowValue::ProductForm, 0, RowValue::SumOfTerms, u"die Summe a³ + 3a²b + 3ab² + b³", u"Summe"},
-        {u"a³+3a²b+3ab²+b³ =", RowValue::SameAsAbove, 0, RowValue::ProductForm, u"(a+b)³", u"(a+b)³"},
-    };
-    cube.productForm.factors = {SignedSum{{1, 1}}, SignedSum{{1, 1}}, SignedSum{{1, 1}}};
-    cube.productForm.factorCount = 3;
+    for (int term = 0; term < int(cube.terms.size()); ++term)
+        cube.rows.push_back(TableRow::ofTerm(cube.terms[std::size_t(term)].caption, term));
+    // The sum of the four terms is the cube of a+b: the table shows that
+    // double, and below the identity, written without blanks, the same text
+    // again.
+    cube.rows.push_back({u"Summe", RowValue::ProductForm, 0, RowValue::SumOfTerms, sumAsked(cube), u"Summe"});
+    cube.rows.push_back({algebra::written(cube.expanded, algebra::Notation::compact()) + u" =", RowValue::SameAsAbove, 0,
+                         RowValue::ProductForm, cube.title, cube.title});
     cube.cut = {CubeCut::Numbering::FirstWindow, CubeCut::Order::CentreDepth, CubeCut::Apart::FromCentre, true};
     cube.groupOfBox = binomialGroups();
     // A check mark a box.
@@ -91,17 +192,11 @@ int trinomialGroupOfPieces(int i, int j, int k)
 Identity makeTrinomialCube()
 {
     Identity cube;
-    cube.title = u"(a+b+c)³";
-    // Broken before a plus: a page would break it anywhere, also inside a term.
-    cube.expansion = u"(a+b+c)³ = a³ + b³ + c³ + 3a²b + 3ab²\n+ 3a²c + 3ac² + 3b²c + 3bc² + 6abc";
-    cube.viewName = u"Würfel (a+b+c)³";
     cube.summands = {{u"a", u"3"}, {u"b", u"4"}, {u"c", u"2"}};
-    cube.terms = {
-        {term(1, 3, 0, 0), u"a³", 0},   {term(1, 0, 3, 0), u"b³", 1},   {term(1, 0, 0, 3), u"c³", 2},
-        {term(3, 2, 1, 0), u"3a²b", 3}, {term(3, 1, 2, 0), u"3ab²", 4}, {term(3, 2, 0, 1), u"3a²c", 5},
-        {term(3, 1, 0, 2), u"3ac²", 6}, {term(3, 0, 2, 1), u"3b²c", 7}, {term(3, 0, 1, 2), u"3bc²", 8},
-        {term(6, 1, 1, 1), u"6abc", 9},
-    };
+    // Broken before a plus: a page would break it anywhere, also inside a term.
+    setFormula(cube, u"(a+b+c)³", u"a³ + b³ + c³ + 3a²b + 3ab² + 3a²c + 3ac² + 3b²c + 3bc² + 6abc",
+               {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 5);
+    cube.viewName = u"Würfel " + cube.title;
     cube.groups = {
         {cubeA, u"a³", {90}},   {cubeB, u"b³", {45, -45}}, {cubeC, u"c³", {0, 90}},  {boxA2B, u"a²b", {45}},
         {boxAB2, u"ab²", {-45}}, {boxA2C, u"a²c", {0}},      {boxAC2, u"ac²", {60}}, {boxB2C, u"b²c", {-60}},
@@ -109,11 +204,8 @@ Identity makeTrinomialCube()
     };
     for (int term = 0; term < int(cube.terms.size()); ++term)
         cube.rows.push_back(TableRow::ofTerm(cube.terms[std::size_t(term)].caption, term));
-    cube.rows.push_back({u"Summe", RowValue::SumOfTerms, 0, RowValue::SumOfTerms,
-                         u"die Summe a³ + b³ + c³ + 3a²b + 3ab² + 3a²c + 3ac² + 3b²c + 3bc² + 6abc", u"Summe"});
-    cube.rows.push_back({u"(a+b+c)³ =", RowValue::ProductForm, 0, RowValue::ProductForm, u"(a+b+c)³", u"(a+b+c)³"});
-    cube.productForm.factors = {SignedSum{{1, 1, 1}}, SignedSum{{1, 1, 1}}, SignedSum{{1, 1, 1}}};
-    cube.productForm.factorCount = 3;
+    cube.rows.push_back({u"Summe", RowValue::SumOfTerms, 0, RowValue::SumOfTerms, sumAsked(cube), u"Summe"});
+    cube.rows.push_back({cube.title + u" =", RowValue::ProductForm, 0, RowValue::ProductForm, cube.title, cube.title});
     // 27 boxes: only their nearer faces, half the fills.
     cube.cut = {CubeCut::Numbering::Regular, CubeCut::Order::RankAlongAxes, CubeCut::Apart::AlongAxes, false};
     for (int i = 0; i < 3; ++i)
@@ -150,17 +242,14 @@ void takeBoxesFromPieces(Identity &identity)
 }
 
 // The rows of a formula of a and b: a row a term, "Summe" and the product.
-void addRows(Identity &identity, std::u16string_view sumAsked, std::u16string_view productCaption)
+void addRows(Identity &identity)
 {
     for (int term = 0; term < int(identity.terms.size()); ++term)
         identity.rows.push_back(TableRow::ofTerm(identity.terms[std::size_t(term)].caption, term));
-    identity.rows.push_back({u"Summe", RowValue::SumOfTerms, 0, RowValue::SumOfTerms, sumAsked, u"Summe"});
+    identity.rows.push_back({u"Summe", RowValue::SumOfTerms, 0, RowValue::SumOfTerms, sumAsked(identity), u"Summe"});
     identity.rows.push_back(
-        {productCaption, RowValue::ProductForm, 0, RowValue::ProductForm, identity.title, identity.title});
+        {identity.title + u" =", RowValue::ProductForm, 0, RowValue::ProductForm, identity.title, identity.title});
 }
-
-constexpr SignedSum sumAB{{1, 1}};
-constexpr SignedSum differenceAB{{1, -1}};
 
 constexpr std::u16string_view needsBothAboveZero = u"Für das Bild müssen a und b größer als 0 sein.";
 constexpr std::u16string_view needsALargerThanB = u"Für das Bild muss a größer als b und b größer als 0 sein.";
@@ -170,15 +259,11 @@ constexpr std::u16string_view needsALargerThanB = u"Für das Bild muss a größe
 Identity makeSquareOfSum()
 {
     Identity square;
-    square.title = u"(a+b)²";
-    square.expansion = u"(a+b)² = a² + 2ab + b²";
-    square.viewName = u"Quadrat (a+b)²";
     square.summands = {{u"a", u"3"}, {u"b", u"4"}};
-    square.terms = {{term(1, 2, 0), u"a²", 0}, {term(2, 1, 1), u"2ab", 1}, {term(1, 0, 2), u"b²", 2}};
+    setFormula(square, u"(a+b)²", u"a² + 2ab + b²", {0, 1, 2});
+    square.viewName = u"Quadrat " + square.title;
     square.groups = {{cubeA, u"a²", {90}}, {boxA2B, u"ab", {45}}, {cubeB, u"b²", {45, -45}}};
-    addRows(square, u"die Summe a² + 2ab + b²", u"(a+b)² =");
-    square.productForm.factors = {sumAB, sumAB};
-    square.productForm.factorCount = 2;
+    addRows(square);
     square.shape = Identity::Shape::Square;
     square.pictureNeedsText = needsBothAboveZero;
     square.flatPieces = {
@@ -200,20 +285,16 @@ Identity makeSquareOfSum()
 Identity makeSquareOfDifference()
 {
     Identity square;
-    square.title = u"(a−b)²";
-    square.expansion = u"(a−b)² = a² − 2ab + b²";
-    square.viewName = u"Quadrat (a−b)²";
     square.summands = {{u"a", u"5"}, {u"b", u"2"}};
-    square.terms = {{term(1, 2, 0), u"a²", 0}, {term(-2, 1, 1), u"−2ab", 1}, {term(1, 0, 2), u"b²", 2}};
+    setFormula(square, u"(a−b)²", u"a² − 2ab + b²", {0, 1, 2});
+    square.viewName = u"Quadrat " + square.title;
     // Beside the rest and under the corner, a strip ab shows b(a−b).
     square.groups = {{cubeA, u"a²", {90}},
                      {boxA2B, u"ab", {45}, u"b(a−b)"},
                      {cubeB, u"b²", {45, -45}},
                      {takenTwice, u"2×", {0, -45}},
                      {rest, u"(a−b)²", {0, 45}}};
-    addRows(square, u"die Summe a² − 2ab + b²", u"(a−b)² =");
-    square.productForm.factors = {differenceAB, differenceAB};
-    square.productForm.factorCount = 2;
+    addRows(square);
     square.shape = Identity::Shape::Square;
     square.pictureNeeds = PictureNeeds::FirstAboveSecondAboveZero;
     square.pictureNeedsText = needsALargerThanB;
@@ -241,19 +322,15 @@ Identity makeSquareOfDifference()
 Identity makeProductOfSumAndDifference()
 {
     Identity figure;
-    figure.title = u"(a+b)(a−b)";
-    figure.expansion = u"(a+b)(a−b) = a² − b²";
-    figure.viewName = u"Fläche (a+b)(a−b)";
     figure.summands = {{u"a", u"5"}, {u"b", u"2"}};
-    figure.terms = {{term(1, 2, 0), u"a²", 0}, {term(-1, 0, 2), u"−b²", 1}};
+    setFormula(figure, u"(a+b)(a−b)", u"a² − b²", {0, 1});
+    figure.viewName = u"Fläche " + figure.title;
     figure.groups = {{cubeA, u"a²", {90}},
                      {takenAway, u"b²", {}},
                      {rest, u"a(a−b)", {0, 45}},
                      {restMoved, u"b(a−b)", {60, -60}},
                      {leftEmpty, u"", {0, 90, 45}}};
-    addRows(figure, u"die Summe a² − b²", u"(a+b)(a−b) =");
-    figure.productForm.factors = {sumAB, differenceAB};
-    figure.productForm.factorCount = 2;
+    addRows(figure);
     figure.shape = Identity::Shape::Square;
     figure.pictureNeeds = PictureNeeds::FirstAboveSecondAboveZero;
     figure.pictureNeedsText = needsALargerThanB;
@@ -287,23 +364,16 @@ Identity makeProductOfSumAndDifference()
 Identity makeCubeOfDifference()
 {
     Identity cube;
-    cube.title = u"(a−b)³";
-    cube.expansion = u"(a−b)³ = a³ − 3a²b + 3ab² − b³";
-    cube.viewName = u"Würfel (a−b)³";
     cube.summands = {{u"a", u"5"}, {u"b", u"2"}};
-    cube.terms = {{term(1, 3, 0), u"a³", 0},
-                  {term(-3, 2, 1), u"−3a²b", 1},
-                  {term(3, 1, 2), u"3ab²", 2},
-                  {term(-1, 0, 3), u"−b³", 3}};
+    setFormula(cube, u"(a−b)³", u"a³ − 3a²b + 3ab² − b³", {0, 1, 2, 3});
+    cube.viewName = u"Würfel " + cube.title;
     enum Group { whole, slab, bar, corner, remains, twice, thrice };
     // A box of the slabs a²b and of the bars ab² in the finished cube is
     // (a−b)²b or (a−b)b², as its check item says.
     cube.groups = {{cubeA, u"a³", {90}},        {boxA2B, u"a²b", {45}, u"(a−b)²b"}, {boxAB2, u"ab²", {-45}, u"(a−b)b²"},
                    {cubeB, u"b³", {45, -45}},   {rest, u"(a−b)³", {0, 45}}, {takenTwice, u"2×", {0, -45}},
                    {takenThrice, u"3×", {30, -30}}};
-    addRows(cube, u"die Summe a³ − 3a²b + 3ab² − b³", u"(a−b)³ =");
-    cube.productForm.factors = {differenceAB, differenceAB, differenceAB};
-    cube.productForm.factorCount = 3;
+    addRows(cube);
     cube.edgePieces = Identity::EdgePieces::DifferenceAndSubtrahend;
     cube.pictureNeeds = PictureNeeds::FirstAboveSecondAboveZero;
     cube.pictureNeedsText = needsALargerThanB;
@@ -375,7 +445,7 @@ std::vector<double> Identity::edgePiecesOf(std::span<const double> numbers) cons
 int Identity::sumRow() const
 {
     for (std::size_t row = 0; row < rows.size(); ++row)
-        if (rows[row].caption == u"Summe")
+        if (rows[row].meaning == RowValue::SumOfTerms)
             return int(row);
     return -1;
 }
@@ -443,22 +513,13 @@ std::vector<int> hatchingOfColour(std::uint32_t colour)
 
 const Identity *identityOfFormula(std::u16string_view formula)
 {
-    // As typed on any keyboard: "-" for the minus sign, "^2" and "^3" for
-    // the powers, a product sign or blanks anywhere.
-    std::u16string bare;
-    for (const char16_t character : formula)
-        if (character != u' ' && character != u'\t' && character != u'*' && character != u'·')
-            bare += character;
-    std::u16string written;
-    for (std::size_t at = 0; at < bare.size(); ++at) {
-        if (bare[at] == u'^' && at + 1 < bare.size() && (bare[at + 1] == u'2' || bare[at + 1] == u'3')) {
-            written += bare[++at] == u'2' ? u'²' : u'³';
-            continue;
-        }
-        written += bare[at] == u'-' ? u'−' : bare[at];
-    }
+    // Read as the algebra core reads what pupils type: "-" for the minus
+    // sign, "^2" and "^3" for the powers, a product sign or blanks anywhere.
+    const algebra::AlgebraReading reading = algebra::readAlgebra(formula);
+    if (!reading.isRead())
+        return nullptr;
     for (const Identity *identity : catalogue())
-        if (identity->title == written)
+        if (identity->product == *reading.expression)
             return identity;
     return nullptr;
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "algebra/expression.h"
 #include "formula/polynomial.h"
 #include "formula/practicetasks.h"
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,12 +24,13 @@ struct Summand
     std::u16string_view startText; // what its field shows at the start
 };
 
-// A term of the expansion: its value, how the table names it ("3a²b"), and
-// the group of pieces in the picture that show it.
+// A term of the expansion: its value, how the table names it ("3a²b", as
+// the algebra core writes the term), and the group of pieces in the picture
+// that show it.
 struct IdentityTerm
 {
     Monomial monomial;
-    std::u16string_view caption;
+    std::u16string caption;
     int group = 0;
 };
 
@@ -41,7 +44,7 @@ enum class RowValue {
 
 struct TableRow
 {
-    std::u16string_view caption; // "Summe", "(a+b+c)³ ="
+    std::u16string caption; // "Summe", "(a+b+c)³ ="
     RowValue value = RowValue::Term;
     int term = 0; // for a row of a term
     // What the row stands for where practice asks for it and explains it:
@@ -51,13 +54,13 @@ struct TableRow
     RowValue meaning = RowValue::Term;
     // How practice asks for it ("die Summe a³ + 3a²b + 3ab² + b³") and how
     // the sheets of a set name it ("Summe"); the caption where empty.
-    std::u16string_view askedName;
-    std::u16string_view shortName;
+    std::u16string askedName;
+    std::u16string shortName;
 
     // The row of a term, named by its caption.
     static TableRow ofTerm(std::u16string_view caption, int term)
     {
-        return {caption, RowValue::Term, term, RowValue::Term, {}, {}};
+        return {std::u16string(caption), RowValue::Term, term, RowValue::Term, {}, {}};
     }
 };
 
@@ -146,9 +149,21 @@ enum class PictureNeeds {
 
 struct Identity
 {
-    std::u16string_view title;     // "(a+b)³"
-    std::u16string_view expansion; // the identity written out, with a line break where a page needs one
-    std::u16string_view viewName;  // the picture's name for screen readers
+    // Written by the algebra core from the entry's formula: the title
+    // "(a+b)³", the identity written out with a line break where a page
+    // needs one, and the picture's name for screen readers ("Würfel (a+b)³").
+    std::u16string title;
+    std::u16string expansion;
+    std::u16string viewName;
+    // The formula as the algebra core reads the entry: its product form,
+    // "(a−b)²", and its expansion in the table's order, "a² − 2ab + b²";
+    // the same polynomial.
+    algebra::Expression product;
+    algebra::Expression expanded;
+    // The entry of the program's first window: it needs no window of its
+    // own, its sheets are titled "Tessaron" alone, and its window offers
+    // the practice and the sets of every formula practice serves.
+    bool ofFirstWindow = false;
     std::vector<Summand> summands;
     std::vector<IdentityTerm> terms;
     std::vector<TermGroup> groups;
@@ -206,7 +221,7 @@ struct Identity
     {
         return pictureNeeds == PictureNeeds::FirstAboveSecondAboveZero ? PairOrder::FirstLarger : PairOrder::Any;
     }
-    // The row of the table called "Summe".
+    // The row that stands for the sum of the terms ("Summe").
     int sumRow() const;
     // The terms' monomials in the table's order.
     std::vector<Monomial> monomials() const;

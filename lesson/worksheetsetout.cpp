@@ -46,7 +46,7 @@ void WorksheetSetOut::open()
         // The first window's sets may be of any formula practice serves;
         // another window's are of its own.
         std::vector<const Identity *> formulas;
-        if (&m_identity == &binomialCube())
+        if (m_identity.ofFirstWindow)
             for (const Identity *identity : catalogue())
                 if (identity->practised)
                     formulas.push_back(identity);

@@ -20,7 +20,7 @@
 
 const Identity &CubeScene::shownIdentity() const
 {
-    return identity ? *identity : binomialCube();
+    return *identity;
 }
 
 std::span<const double> CubeScene::summands(std::array<double, 3> &storage) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "formula/extended.h"
+#include "identity/catalogue.h"
 #include "picture/hatching.h"
 #include "picture/painting.h"
 
@@ -11,7 +12,6 @@
 #include <span>
 
 class QPainter;
-struct Identity;
 
 // Everything the picture of the cube depends on, as plain values: the
 // identity, a and b (and c) as read from their fields, the three angles as
@@ -32,9 +32,9 @@ struct CubeScene
     std::array<double, ShownBoxes::mostBoxes> arriving{};
     // Faces divided into unit squares, where a and b allow it.
     bool unitSquares = false;
-    // Whose cube: the first window's (a+b)³ where null. c is the third
-    // summand where the identity has one.
-    const Identity *identity = nullptr;
+    // Whose cube: the first window's (a+b)³ unless another is named. c is
+    // the third summand where the identity has one.
+    const Identity *identity = &binomialCube();
     double c = 0;
 
     const Identity &shownIdentity() const;

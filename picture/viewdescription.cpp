@@ -28,7 +28,7 @@ QString countText(int count)
 
 QString cubeViewDescription(const CubeViewState &state)
 {
-    const Identity &identity = state.identity ? *state.identity : binomialCube();
+    const Identity &identity = *state.identity;
     const double numbers[] = {state.a, state.b, state.c};
     const std::size_t summands = std::min(identity.summands.size(), std::size(numbers));
     QStringList values;

@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "identity/catalogue.h"
 #include "picture/painting.h"
 
 #include <QString>
 #include <QStringList>
-
 
 // What the cube view shows, in words for a screen reader: the edge a+b, the
 // three angles as their fields show them, the boxes shown and whether they
 // carry labels, and what the commands around the view have changed: the
 // boxes apart, the term coming in while the cube is built, unit squares;
 // or why there is no cube.
-struct Identity;
-
 struct CubeViewState
 {
-    // Whose cube: the first window's (a+b)³ where null; c where it has c.
-    const Identity *identity = nullptr;
+    // Whose cube: the first window's (a+b)³ unless another is named; c
+    // where it has c.
+    const Identity *identity = &binomialCube();
     double a = 0;
     double b = 0;
     double c = 0;

@@ -10,6 +10,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <random>
@@ -62,6 +63,8 @@ private slots:
     void formulasAsTyped();
 
     void binomialAsTheFirstWindowShowsIt();
+    void textsAsTheWindowsHaveAlwaysShownThem_data();
+    void textsAsTheWindowsHaveAlwaysShownThem();
     void trinomialAsItsWindowShowsIt();
 };
 
@@ -365,6 +368,51 @@ void IdentityTest::binomialAsTheFirstWindowShowsIt()
     // "Summe" is the cube of a+b, rounded once, and the last row repeats it.
     QCOMPARE(cube.rows[4].value, RowValue::ProductForm);
     QCOMPARE(cube.rows[5].value, RowValue::SameAsAbove);
+    QCOMPARE(cube.sumRow(), 4);
+    // The first window's entry is the catalogue's first and its only one.
+    QCOMPARE(catalogue().front(), &cube);
+    QCOMPARE(std::count_if(catalogue().begin(), catalogue().end(), [](const Identity *entry) { return entry->ofFirstWindow; }),
+             1);
+}
+
+void IdentityTest::textsAsTheWindowsHaveAlwaysShownThem_data()
+{
+    QTest::addColumn<const Identity *>("identity");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("expansion");
+    QTest::addColumn<QString>("viewName");
+    QTest::addColumn<QString>("sumAsked");
+    QTest::newRow("(a+b)³") << &binomialCube() << "(a+b)³" << "(a+b)³ = a³ + 3a²b + 3ab² + b³" << "Würfel (a+b)³"
+                            << "die Summe a³ + 3a²b + 3ab² + b³";
+    QTest::newRow("(a+b+c)³") << &trinomialCube() << "(a+b+c)³"
+                              << "(a+b+c)³ = a³ + b³ + c³ + 3a²b + 3ab²\n+ 3a²c + 3ac² + 3b²c + 3bc² + 6abc"
+                              << "Würfel (a+b+c)³"
+                              << "die Summe a³ + b³ + c³ + 3a²b + 3ab² + 3a²c + 3ac² + 3b²c + 3bc² + 6abc";
+    QTest::newRow("(a+b)²") << &squareOfSum() << "(a+b)²" << "(a+b)² = a² + 2ab + b²" << "Quadrat (a+b)²"
+                            << "die Summe a² + 2ab + b²";
+    QTest::newRow("(a−b)²") << &squareOfDifference() << "(a−b)²" << "(a−b)² = a² − 2ab + b²" << "Quadrat (a−b)²"
+                            << "die Summe a² − 2ab + b²";
+    QTest::newRow("(a+b)(a−b)") << &productOfSumAndDifference() << "(a+b)(a−b)" << "(a+b)(a−b) = a² − b²"
+                                << "Fläche (a+b)(a−b)" << "die Summe a² − b²";
+    QTest::newRow("(a−b)³") << &cubeOfDifference() << "(a−b)³" << "(a−b)³ = a³ − 3a²b + 3ab² − b³" << "Würfel (a−b)³"
+                            << "die Summe a³ − 3a²b + 3ab² − b³";
+}
+
+// Title, identity and names are written by the algebra core from each
+// entry's formula: as the windows, sheets and screen readers have always
+// had them.
+void IdentityTest::textsAsTheWindowsHaveAlwaysShownThem()
+{
+    QFETCH(const Identity *, identity);
+    QFETCH(QString, title);
+    QFETCH(QString, expansion);
+    QFETCH(QString, viewName);
+    QFETCH(QString, sumAsked);
+    QCOMPARE(qStringOf(identity->title), title);
+    QCOMPARE(qStringOf(identity->expansion), expansion);
+    QCOMPARE(qStringOf(identity->viewName), viewName);
+    QCOMPARE(qStringOf(identity->rows[std::size_t(identity->sumRow())].askedName), sumAsked);
+    QVERIFY(identity->product.polynomial() == identity->expanded.polynomial());
 }
 
 void IdentityTest::trinomialAsItsWindowShowsIt()

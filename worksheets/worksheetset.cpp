@@ -46,7 +46,7 @@ QString setLabelOf(WorksheetSet set, int sheet)
 
 QString sheetTitleOf(const Identity &identity)
 {
-    if (&identity == catalogue().front())
+    if (identity.ofFirstWindow)
         return QStringLiteral("Tessaron");
     return QStringLiteral("Tessaron – ") + qStringOf(identity.title);
 }
