@@ -502,15 +502,6 @@ std::span<const Identity *const> catalogue()
     return entries;
 }
 
-std::vector<int> hatchingOfColour(std::uint32_t colour)
-{
-    for (const Identity *identity : catalogue())
-        for (const TermGroup &group : identity->groups)
-            if (group.colour == colour)
-                return group.hatching;
-    return {0};
-}
-
 const Identity *identityOfFormula(std::u16string_view formula)
 {
     // Read as the algebra core reads what pupils type: "-" for the minus

@@ -27,7 +27,3 @@ std::span<const Identity *const> catalogue();
 // "(a+b)(a−b)", blanks anywhere; null where there is none.
 const Identity *identityOfFormula(std::u16string_view formula);
 
-// The lines of a group's colour on a copy in black and white, by the colour
-// alone: the groups of every entry that share a colour share their lines.
-// Upright lines for a colour no entry has.
-std::vector<int> hatchingOfColour(std::uint32_t colour);

@@ -342,13 +342,8 @@ Worksheet Lesson::worksheet() const
     for (std::size_t summand = 0; summand < numbers.size() && summand < std::size(numberTexts); ++summand)
         *numberTexts[summand] = tableValueText(numbers[summand]);
     for (std::size_t row = 0; row < m_identity.rows.size(); ++row) {
-        const TableRow &tableRow = m_identity.rows[row];
-        WorksheetRow line{m_controls.rowCaptions[row]->text(), tableValueText(tableValue(m_identity, row, numbers))};
-        if (tableRow.value == RowValue::Term) {
-            line.hasSwatch = true;
-            line.swatch = m_identity.groups[std::size_t(m_identity.terms[std::size_t(tableRow.term)].group)].colour;
-        }
-        sheet.rows.push_back(line);
+        sheet.rows.push_back(worksheetRowOf(m_identity, row, m_controls.rowCaptions[row]->text(),
+                                            tableValueText(tableValue(m_identity, row, numbers))));
     }
     sheet.scene = sceneOf(numbers);
     sheet.viewSize = viewLayoutSize();

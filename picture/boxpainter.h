@@ -110,7 +110,7 @@ private:
         const std::array<Face, 6> faces = m_model.lattice.faces(box);
         m_canvas.setBrushColour(look.colour);
         if (m_fine)
-            m_fine->setBoxColour(look.colour);
+            m_fine->setBoxLook(look);
         const std::array<int, 6> order = faceOrder(m_model, box);
         for (std::size_t position = 0; position < order.size(); ++position) {
             const bool nearerFace = position >= order.size() / 2;

@@ -21,10 +21,10 @@ SharpPictureSurface::SharpPictureSurface(QImage &sharpPicture, const Identity &i
     m_canvas.setPenColour(qRgb(0, 0, 0));
 }
 
-void SharpPictureSurface::setBoxColour(QRgb colour)
+void SharpPictureSurface::setBoxLook(const TermGroup &group)
 {
-    m_boxColour = colour;
-    m_canvas.setBrushColour(colour);
+    m_boxColour = group.colour;
+    m_canvas.setBrushColour(group.colour);
 }
 
 // The view's pixel x spans x .. x + 1 and so ratio x .. ratio (x + 1) on the
@@ -82,9 +82,10 @@ VectorSurface::~VectorSurface()
     m_painter.restore();
 }
 
-void VectorSurface::setBoxColour(QRgb colour)
+void VectorSurface::setBoxLook(const TermGroup &group)
 {
-    m_boxColour = colour;
+    m_boxColour = group.colour;
+    m_hatching = group.hatching;
 }
 
 void VectorSurface::face(const std::array<UnroundedScreenPoint, 4> &corners)
@@ -102,7 +103,7 @@ void VectorSurface::face(const std::array<UnroundedScreenPoint, 4> &corners)
         m_painter.setBrush(QColor(m_boxColour));
         m_painter.drawPolygon(m_lastFill);
         if (m_look == VectorLook::Hatched)
-            paintHatching(m_painter, m_lastFill, m_boxColour, hatchSpacing, hatchWidth);
+            paintHatching(m_painter, m_lastFill, m_boxColour, m_hatching, hatchSpacing, hatchWidth);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "geometry/projection.h"
+#include "identity/identity.h"
 #include "picture/boxlabels.h"
 #include "picture/hatching.h"
 
@@ -26,7 +27,9 @@ class FineSurface
 public:
     virtual ~FineSurface() = default;
 
-    virtual void setBoxColour(QRgb colour) = 0;
+    // The colour (and, on a copy in black and white, the lines) of the
+    // group whose faces come next.
+    virtual void setBoxLook(const TermGroup &group) = 0;
     // A face filled in the box colour, with an outline one view pixel wide.
     virtual void face(const std::array<UnroundedScreenPoint, 4> &corners) = 0;
     // A line between two unit squares of the face drawn last, over its colour only.
@@ -42,7 +45,7 @@ class SharpPictureSurface final : public FineSurface
 public:
     SharpPictureSurface(QImage &sharpPicture, const Identity &identity);
 
-    void setBoxColour(QRgb colour) override;
+    void setBoxLook(const TermGroup &group) override;
     void face(const std::array<UnroundedScreenPoint, 4> &corners) override;
     void unitLine(UnroundedScreenPoint from, UnroundedScreenPoint to, QRgb colour) override;
     void label(int x, int y, std::size_t labelIndex) override;
@@ -69,7 +72,7 @@ public:
     VectorSurface(QPainter &painter, VectorLook look, const Identity &identity);
     ~VectorSurface() override;
 
-    void setBoxColour(QRgb colour) override;
+    void setBoxLook(const TermGroup &group) override;
     void face(const std::array<UnroundedScreenPoint, 4> &corners) override;
     void unitLine(UnroundedScreenPoint from, UnroundedScreenPoint to, QRgb colour) override;
     void label(int x, int y, std::size_t labelIndex) override;
@@ -79,5 +82,6 @@ private:
     const VectorLook m_look;
     const LabelFont &m_labelFont;
     QRgb m_boxColour = 0;
+    std::span<const int> m_hatching;
     QPolygonF m_lastFill; // where unit lines may go
 };

@@ -65,7 +65,7 @@ private:
                                             pixel(area.left, area.bottom, m_centre)};
         m_canvas.polygon(polygon.data(), int(polygon.size()));
         if (m_fine) {
-            m_fine->setBoxColour(look.colour);
+            m_fine->setBoxLook(look);
             m_fine->face({unrounded(area.left, area.top, m_centre), unrounded(area.right, area.top, m_centre),
                           unrounded(area.right, area.bottom, m_centre), unrounded(area.left, area.bottom, m_centre)});
         }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/hatching.h"
 
-#include "identity/catalogue.h"
-
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,7 +15,8 @@ bool isDarkBoxColour(QRgb colour)
     return 0.2126 * qRed(colour) + 0.7152 * qGreen(colour) + 0.0722 * qBlue(colour) < 128;
 }
 
-void paintHatching(QPainter &painter, const QPolygonF &area, QRgb colour, qreal spacing, qreal width)
+void paintHatching(QPainter &painter, const QPolygonF &area, QRgb colour, std::span<const int> directions,
+                   qreal spacing, qreal width)
 {
     if (area.size() < 3 || spacing <= 0)
         return;
@@ -30,7 +29,7 @@ void paintHatching(QPainter &painter, const QPolygonF &area, QRgb colour, qreal 
     const QRectF bounds = area.boundingRect();
     const QPointF centre = bounds.center();
     const qreal reach = std::hypot(bounds.width(), bounds.height()) / 2 + spacing;
-    for (const int degrees : hatchingOfColour(colour)) {
+    for (const int degrees : directions) {
         const qreal radians = degrees * std::numbers::pi / 180;
         const QPointF along(std::cos(radians), -std::sin(radians));
         const QPointF across(-along.y(), along.x());

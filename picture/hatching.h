@@ -4,6 +4,8 @@
 #include <QPolygonF>
 #include <QRgb>
 
+#include <span>
+
 class QPainter;
 
 // For copies in black and white, where the yellow of a³ and the pale yellow
@@ -13,9 +15,12 @@ class QPainter;
 // colour and black on a light one.
 bool isDarkBoxColour(QRgb colour);
 
-// Fills the area with the colour's lines, `spacing` apart and `width` wide,
-// in the painter's units. Leaves the painter's pen, brush and clip as they were.
-void paintHatching(QPainter &painter, const QPolygonF &area, QRgb colour, qreal spacing, qreal width);
+// Fills the area of the colour with its group's lines (their directions in
+// degrees from the horizontal, TermGroup::hatching), `spacing` apart and
+// `width` wide, in the painter's units. Leaves the painter's pen, brush and
+// clip as they were.
+void paintHatching(QPainter &painter, const QPolygonF &area, QRgb colour, std::span<const int> directions,
+                   qreal spacing, qreal width);
 
 // How a picture of the cube is drawn as vectors: in its colours, or in its
 // colours with each group's lines over them, for black-and-white copies.

@@ -142,7 +142,11 @@ void IdentityTest::groupsAreToldApart()
     for (const TermGroup &group : identity->groups) {
         colours.insert(group.colour);
         lines.insert(group.hatching);
-        QCOMPARE(hatchingOfColour(group.colour), group.hatching);
+        // A colour has the same lines in every window that shows it.
+        for (const Identity *other : catalogue())
+            for (const TermGroup &otherGroup : other->groups)
+                if (otherGroup.colour == group.colour)
+                    QCOMPARE(otherGroup.hatching, group.hatching);
     }
     QCOMPARE(colours.size(), identity->groups.size());
     QCOMPARE(lines.size(), identity->groups.size());

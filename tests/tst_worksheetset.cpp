@@ -296,12 +296,15 @@ void WorksheetSetTest::setFieldNamesTheLevel()
 void WorksheetSetTest::blackAndWhiteTellsTheGroupsApart()
 {
     const QRgb colours[] = {BoxColours::cubeA, BoxColours::boxA2B, BoxColours::boxAB2, BoxColours::cubeB};
+    // The first window's groups are in the order of these colours.
     const auto greyPatch = [](QRgb colour, bool hatched) {
         QImage patch(60, 60, QImage::Format_RGB32);
         patch.fill(colour);
         if (hatched) {
             QPainter painter(&patch);
-            paintHatching(painter, QPolygonF(QRectF(0, 0, 60, 60)), colour, 5, 1);
+            for (const TermGroup &group : binomialCube().groups)
+                if (group.colour == colour)
+                    paintHatching(painter, QPolygonF(QRectF(0, 0, 60, 60)), colour, group.hatching, 5, 1);
         }
         return patch.convertToFormat(QImage::Format_Grayscale8);
     };

@@ -11,6 +11,19 @@
 #include <algorithm>
 #include <utility>
 
+WorksheetRow worksheetRowOf(const Identity &identity, std::size_t row, const QString &term, const QString &value)
+{
+    WorksheetRow sheetRow{term, value};
+    const TableRow &tableRow = identity.rows[row];
+    if (tableRow.value == RowValue::Term) {
+        const TermGroup &group = identity.groups[std::size_t(identity.terms[std::size_t(tableRow.term)].group)];
+        sheetRow.hasSwatch = true;
+        sheetRow.swatch = group.colour;
+        sheetRow.hatching = group.hatching;
+    }
+    return sheetRow;
+}
+
 namespace {
 
 // Sizes in points. Fonts are set in pixels of the painter's coordinates,
@@ -99,7 +112,7 @@ qreal writeTable(QPainter &painter, const QRectF &room, const std::vector<Worksh
             painter.fillRect(term, QColor(row.swatch));
             const bool hatched = look == VectorLook::Hatched;
             if (hatched)
-                paintHatching(painter, QPolygonF(term), row.swatch, swatchHatchSpacing, swatchHatchWidth);
+                paintHatching(painter, QPolygonF(term), row.swatch, row.hatching, swatchHatchSpacing, swatchHatchWidth);
             painter.setFont(bold);
             if (hatched) {
                 // The term on a plain patch of its colour, so that it reads on a copy.

@@ -24,8 +24,13 @@ struct WorksheetRow
     QString value;
     bool hasSwatch = false;
     QRgb swatch = 0;
+    std::vector<int> hatching; // the swatch's lines on a copy in black and white
     bool blank = false;
 };
+
+// Row `row` of the identity's table on paper: a term's row on its group's
+// colour and lines.
+WorksheetRow worksheetRowOf(const Identity &identity, std::size_t row, const QString &term, const QString &value);
 
 // What a worksheet shows: the program's title, the identity, a and b (and
 // c) as typed, the term table, the cube as the view shows it and the day. A sheet

@@ -17,17 +17,12 @@ std::vector<WorksheetRow> rowsOf(const Identity &identity, const NumberPair &pai
 {
     std::vector<WorksheetRow> rows;
     for (int row = 0; row < int(identity.rows.size()); ++row) {
-        const TableRow &tableRow = identity.rows[std::size_t(row)];
-        const bool blank = std::size_t(row) >= blanks.size() || blanks[std::size_t(row)];
-        WorksheetRow sheetRow{PracticeSeries::shortNameOf(identity, row), PracticeSeries::valueText(identity, {pair, row}),
-                              false, 0, blank};
-        if (tableRow.value == RowValue::Term) {
-            sheetRow.hasSwatch = true;
-            sheetRow.swatch = identity.groups[std::size_t(identity.terms[std::size_t(tableRow.term)].group)].colour;
-        }
-        if (blank)
+        WorksheetRow sheetRow = worksheetRowOf(identity, std::size_t(row), PracticeSeries::shortNameOf(identity, row),
+                                               PracticeSeries::valueText(identity, {pair, row}));
+        sheetRow.blank = std::size_t(row) >= blanks.size() || blanks[std::size_t(row)];
+        if (sheetRow.blank)
             sheetRow.value.clear();
-        rows.push_back(sheetRow);
+        rows.push_back(std::move(sheetRow));
     }
     return rows;
 }
