@@ -42,7 +42,7 @@ double sign(double value)
 FlatModel buildFlatModel(const Identity &identity, double a, double b)
 {
     FlatModel model;
-    for (const FlatPiece &piece : identity.flatPieces) {
+    for (const Piece &piece : identity.pieces) {
         model.pieces.push_back(rectangleOf(piece.area, a, b));
         model.labelAreas.push_back(rectangleOf(isEmpty(piece.labelArea) ? piece.area : piece.labelArea, a, b));
         model.origins.push_back(isEmpty(piece.comesFrom) ? std::nullopt

@@ -155,9 +155,9 @@ Identity makeBinomialCube()
     cube.rows.push_back({algebra::written(cube.expanded, algebra::Notation::compact()) + u" =", RowValue::SameAsAbove, 0,
                          RowValue::ProductForm, cube.title, cube.title});
     cube.cut = {CubeCut::Numbering::FirstWindow, CubeCut::Order::CentreDepth, CubeCut::Apart::FromCentre, true};
-    cube.groupOfBox = binomialGroups();
     // A check mark a box.
-    cube.checkItemOfBox = {0, 1, 2, 3, 4, 5, 6, 7};
+    for (const int group : binomialGroups())
+        cube.pieces.push_back({group, int(cube.pieces.size())});
     cube.checkItems = {u"Würfel a³",    u"1.Quader a²b", u"2.Quader a²b", u"3.Quader a²b",
                        u"1.Quader ab²", u"2.Quader ab²", u"3.Quader ab²", u"Würfel b³"};
     cube.practised = true;
@@ -211,9 +211,8 @@ Identity makeTrinomialCube()
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             for (int k = 0; k < 3; ++k)
-                cube.groupOfBox.push_back(trinomialGroupOfPieces(i, j, k));
-    // A check mark a group.
-    cube.checkItemOfBox = cube.groupOfBox;
+                // A check mark a group.
+                cube.pieces.push_back({trinomialGroupOfPieces(i, j, k), trinomialGroupOfPieces(i, j, k)});
     cube.checkItems = {u"Würfel a³",   u"Würfel b³",   u"Würfel c³",   u"Quader a²b", u"Quader ab²",
                        u"Quader a²c", u"Quader ac²", u"Quader b²c", u"Quader bc²", u"Quader abc"};
     return cube;
@@ -231,14 +230,10 @@ FlatArea area(Length left, Length top, Length right, Length bottom)
     return {left, top, right, bottom};
 }
 
-// The check list and the groups of a flat picture follow its pieces.
-void takeBoxesFromPieces(Identity &identity)
+// A rectangle of a flat picture, its group, check item and step.
+Piece flat(FlatArea area, int group, int checkItem, int step, FlatArea labelArea = {}, FlatArea comesFrom = {})
 {
-    for (const FlatPiece &piece : identity.flatPieces) {
-        identity.groupOfBox.push_back(piece.group);
-        identity.checkItemOfBox.push_back(piece.checkItem);
-        identity.stepOfBox.push_back(piece.step);
-    }
+    return {group, checkItem, step, {}, area, labelArea, comesFrom};
 }
 
 // The rows of a formula of a and b: a row a term, "Summe" and the product.
@@ -266,13 +261,12 @@ Identity makeSquareOfSum()
     addRows(square);
     square.shape = Identity::Shape::Square;
     square.pictureNeedsText = needsBothAboveZero;
-    square.flatPieces = {
-        {area(zero, zero, lengthA, lengthA), 0, 0, 0, {}},
-        {area(lengthA, zero, aPlusB, lengthA), 1, 1, 1, {}},
-        {area(zero, lengthA, lengthA, aPlusB), 1, 2, 1, {}},
-        {area(lengthA, lengthA, aPlusB, aPlusB), 2, 3, 2, {}},
+    square.pieces = {
+        flat(area(zero, zero, lengthA, lengthA), 0, 0, 0),
+        flat(area(lengthA, zero, aPlusB, lengthA), 1, 1, 1),
+        flat(area(zero, lengthA, lengthA, aPlusB), 1, 2, 1),
+        flat(area(lengthA, lengthA, aPlusB, aPlusB), 2, 3, 2),
     };
-    takeBoxesFromPieces(square);
     square.checkItems = {u"Quadrat a²", u"1.Rechteck ab", u"2.Rechteck ab", u"Quadrat b²"};
     square.rowOfStep = {0, 1, 2};
     square.practised = true;
@@ -299,16 +293,15 @@ Identity makeSquareOfDifference()
     square.pictureNeeds = PictureNeeds::FirstAboveSecondAboveZero;
     square.pictureNeedsText = needsALargerThanB;
     const FlatArea corner = area(aMinusB, aMinusB, lengthA, lengthA);
-    square.flatPieces = {
-        {area(zero, zero, lengthA, lengthA), 0, 0, 0, {}},
-        {area(aMinusB, zero, lengthA, lengthA), 1, 1, 1, area(aMinusB, zero, lengthA, aMinusB)},
-        {area(zero, aMinusB, lengthA, lengthA), 1, 2, 2, area(zero, aMinusB, aMinusB, lengthA)},
-        {corner, 3, 2, 2, {}},
-        {corner, 2, 3, 3, {}},
+    square.pieces = {
+        flat(area(zero, zero, lengthA, lengthA), 0, 0, 0),
+        flat(area(aMinusB, zero, lengthA, lengthA), 1, 1, 1, area(aMinusB, zero, lengthA, aMinusB)),
+        flat(area(zero, aMinusB, lengthA, lengthA), 1, 2, 2, area(zero, aMinusB, aMinusB, lengthA)),
+        flat(corner, 3, 2, 2),
+        flat(corner, 2, 3, 3),
         // What remains was there all along: it shows where it is.
-        {area(zero, zero, aMinusB, aMinusB), 4, 4, 4, {}, area(zero, zero, aMinusB, aMinusB)},
+        flat(area(zero, zero, aMinusB, aMinusB), 4, 4, 4, {}, area(zero, zero, aMinusB, aMinusB)),
     };
-    takeBoxesFromPieces(square);
     square.checkItems = {u"Quadrat a²", u"1.Streifen b(a−b)", u"2.Streifen b(a−b)", u"Quadrat b²", u"Rest (a−b)²"};
     // Both strips are the row −2ab; what remains is the row of the product.
     square.rowOfStep = {0, 1, 1, 2, 4};
@@ -339,15 +332,14 @@ Identity makeProductOfSumAndDifference()
     const FlatArea corner = area(aMinusB, zero, lengthA, lengthB);
     const FlatArea stripBesideCorner = area(zero, zero, aMinusB, lengthB);
     const FlatArea restOfSquare = area(zero, lengthB, lengthA, lengthA);
-    figure.flatPieces = {
-        {area(zero, zero, lengthA, lengthA), 0, 0, 0, {}},
-        {corner, 1, 1, 1, {}, corner},
-        {stripBesideCorner, 4, 3, 2, {}, stripBesideCorner},
-        {restOfSquare, 2, 2, 2, {}, restOfSquare},
+    figure.pieces = {
+        flat(area(zero, zero, lengthA, lengthA), 0, 0, 0),
+        flat(corner, 1, 1, 1, {}, corner),
+        flat(stripBesideCorner, 4, 3, 2, {}, stripBesideCorner),
+        flat(restOfSquare, 2, 2, 2, {}, restOfSquare),
         // From its place beside the corner, turned, to the side of the rest.
-        {area(lengthA, lengthB, aPlusB, lengthA), 3, 3, 2, {}, stripBesideCorner},
+        flat(area(lengthA, lengthB, aPlusB, lengthA), 3, 3, 2, {}, stripBesideCorner),
     };
-    takeBoxesFromPieces(figure);
     figure.checkItems = {u"Quadrat a²", u"Ecke b²", u"Rechteck a(a−b)", u"Streifen b(a−b)"};
     figure.rowOfStep = {0, 1, 3};
     figure.practised = true;
@@ -386,17 +378,15 @@ Identity makeCubeOfDifference()
         {whole, slab, bar, corner},          // − the corner
         {remains, slab, bar, corner},        // what remains
     };
-    cube.groupOfBoxAtStep.resize(std::size(groupAfterStep));
     // Box (i, j, k) is 1 + 4i + 2j + k, piece 1 being b.
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j)
             for (int k = 0; k < 2; ++k) {
                 const int piecesB = i + j + k;
-                cube.groupOfBox.push_back(groupAfterStep[4][piecesB]);
-                cube.checkItemOfBox.push_back(piecesB);
-                cube.stepOfBox.push_back(0);
-                for (std::size_t step = 0; step < std::size(groupAfterStep); ++step)
-                    cube.groupOfBoxAtStep[step].push_back(groupAfterStep[step][piecesB]);
+                Piece box{groupAfterStep[4][piecesB], piecesB, 0};
+                for (const auto &groups : groupAfterStep)
+                    box.groupAtStep.push_back(groups[piecesB]);
+                cube.pieces.push_back(box);
             }
     cube.checkItems = {u"Würfel (a−b)³", u"Quader (a−b)²b", u"Quader (a−b)b²", u"Würfel b³"};
     cube.rowOfStep = {0, 1, 2, 3, 5};
@@ -415,7 +405,7 @@ int Identity::buildSteps() const
 
 int Identity::stepOf(int box) const
 {
-    return stepOfBox.empty() ? groupOf(box) : stepOfBox[std::size_t(box - 1)];
+    return piece(box).step >= 0 ? piece(box).step : groupOf(box);
 }
 
 int Identity::rowOf(int step) const

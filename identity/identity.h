@@ -123,21 +123,28 @@ struct FlatArea
     Length left, top, right, bottom;
 };
 
-// A piece of a flat picture, painted over those before it: a formula that
-// takes something away shows it as a piece laid over what it is taken from.
-// Its label sits in the middle of `labelArea`, the part that stays in view
-// (the whole piece where that is empty). `step` is the step of the build
-// that brings it, `checkItem` the item of the check list that shows it.
-// The build brings a piece in from outside, or, where `comesFrom` is given,
-// moves it from there to its place (the strip (a+b)(a−b) turns beside).
-struct FlatPiece
+// A piece of the picture, box n of a cube or rectangle n of a flat figure:
+// its group, the item of the check list that shows or hides it, and the step
+// of the build that brings it (where −1, the step of its group: a step a
+// term). Where the build recolours it as it goes (the cube of a difference:
+// taken, taken twice, given back), its group after each step; where empty,
+// it keeps its group.
+//
+// A flat figure's piece is a rectangle painted over those before it: a
+// formula that takes something away shows it as a piece laid over what it is
+// taken from. Its label sits in the middle of `labelArea`, the part that
+// stays in view (the whole piece where that is empty). The build brings a
+// piece in from outside, or, where `comesFrom` is given, moves it from there
+// to its place (the strip of (a+b)(a−b) turns beside).
+struct Piece
 {
-    FlatArea area;
     int group = 0;
     int checkItem = 0;
-    int step = 0;
-    FlatArea labelArea{};
-    FlatArea comesFrom{};
+    int step = -1;
+    std::vector<int> groupAtStep = {};
+    FlatArea area = {};
+    FlatArea labelArea = {};
+    FlatArea comesFrom = {};
 };
 
 // What the picture needs of the summands, and what the view says where they
@@ -185,27 +192,19 @@ struct Identity
     std::u16string_view pictureNeedsText;
 
     CubeCut cut;
-    // The pieces of a square's picture, in the order they are painted.
-    std::vector<FlatPiece> flatPieces;
-    // Box 1..n of the picture: its group, and the item of the check list
-    // that shows or hides it (index box − 1).
-    std::vector<int> groupOfBox;
-    std::vector<int> checkItemOfBox;
+    // Piece 1..n of the picture at index n − 1; a square's in the order they
+    // are painted.
+    std::vector<Piece> pieces;
     // The check list's items for the pieces; "Beschriftung" follows them.
     std::vector<std::u16string_view> checkItems;
     // Whether practice and worksheet sets ask for this identity's terms.
     bool practised = false;
-    // The build, step by step: the row of the table each step marks, and
-    // the step that brings each piece (index box − 1). Where empty, a step a
-    // term row, which brings the term's group.
+    // The build, step by step: the row of the table each step marks. Where
+    // empty, a step a term row, which brings the term's group.
     std::vector<int> rowOfStep;
-    std::vector<int> stepOfBox;
-    // Where the build recolours the pieces as it goes (the cube of a
-    // difference: taken, taken twice, given back): the group of each piece
-    // after each step, [step][box − 1]. Where empty, a piece keeps its group.
-    std::vector<std::vector<int>> groupOfBoxAtStep;
 
-    int boxCount() const { return int(groupOfBox.size()); }
+    int boxCount() const { return int(pieces.size()); }
+    const Piece &piece(int box) const { return pieces[std::size_t(box - 1)]; }
     bool isFlat() const { return shape == Shape::Square; }
     // The build's steps and the step of box 1..n.
     int buildSteps() const;
@@ -214,7 +213,8 @@ struct Identity
     // The lengths of the edge's pieces for these summands (a and b, or
     // a−b and b); empty where the picture cannot be drawn.
     std::vector<double> edgePiecesOf(std::span<const double> summands) const;
-    int groupOf(int box) const { return groupOfBox[std::size_t(box - 1)]; }
+    int groupOf(int box) const { return piece(box).group; }
+    int checkItemOf(int box) const { return piece(box).checkItem; }
     // How practice and worksheet sets order their pairs, so that every task
     // and every sheet shows the picture.
     PairOrder pairOrder() const

@@ -144,9 +144,9 @@ void CubeBuild::addTo(CubeScene &scene) const
         shown = shown && m_frame.showsGroup(step);
         scene.arriving[std::size_t(box - 1)] = m_frame.distanceOfGroup(step);
         // Recoloured as the step leaves it, where the identity's build says so.
-        if (!m_identity.groupOfBoxAtStep.empty() && !m_frame.finished)
-            scene.shown.group[std::size_t(box - 1)] =
-                m_identity.groupOfBoxAtStep[std::size_t(m_frame.group)][std::size_t(box - 1)];
+        const std::vector<int> &groupAtStep = m_identity.piece(box).groupAtStep;
+        if (!groupAtStep.empty() && !m_frame.finished)
+            scene.shown.group[std::size_t(box - 1)] = groupAtStep[std::size_t(m_frame.group)];
     }
 }
 

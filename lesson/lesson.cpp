@@ -223,7 +223,7 @@ CubeScene Lesson::sceneOf(std::span<const double> numbers) const
     // A piece shows where the check list's item of it is checked.
     ShownBoxes shown;
     for (int box = 1; box <= m_identity.boxCount(); ++box)
-        shown.box[std::size_t(box - 1)] = c.checkList->isChecked(m_identity.checkItemOfBox[std::size_t(box - 1)]);
+        shown.box[std::size_t(box - 1)] = c.checkList->isChecked(m_identity.checkItemOf(box));
     shown.labels = c.checkList->isChecked(int(m_identity.checkItems.size()));
 
     CubeScene scene{numbers[0], numbers[1], degreesOf(c.zAngle), degreesOf(c.yAngle), degreesOf(c.xAngle), shown};
@@ -265,7 +265,7 @@ void Lesson::describeView(const CubeScene &scene, std::span<const double> number
         state.boxNames << c.checkList->item(item)->text();
     for (int box = 1; box <= m_identity.boxCount(); ++box)
         if (scene.shown.box[std::size_t(box - 1)])
-            state.shown.box[std::size_t(m_identity.checkItemOfBox[std::size_t(box - 1)])] = true;
+            state.shown.box[std::size_t(m_identity.checkItemOf(box))] = true;
     state.apart = scene.apart > 0;
     state.unitSquares = scene.unitSquares && unitSquaresPossible(numbers);
     m_viewCommands->describe(state);

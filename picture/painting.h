@@ -24,7 +24,7 @@ struct ShownBoxes
     // squares; 0 where they do not.
     int unitEdge = 0;
     // A box's group where a build shows it in another than its own
-    // (Identity::groupOfBoxAtStep); −1 for its own.
+    // (Piece::groupAtStep); −1 for its own.
     std::array<int, mostBoxes> group = ownGroups();
     // A step of the build, which brings every piece whole: the pieces carry
     // their groups' own labels, not the areas they show in the finished

@@ -155,8 +155,9 @@ void IdentityTest::groupsAreToldApart()
 void IdentityTest::checkListCoversEveryPiece()
 {
     QFETCH(const Identity *, identity);
-    QCOMPARE(identity->checkItemOfBox.size(), identity->groupOfBox.size());
-    std::set<int> items(identity->checkItemOfBox.begin(), identity->checkItemOfBox.end());
+    std::set<int> items;
+    for (const Piece &piece : identity->pieces)
+        items.insert(piece.checkItem);
     QCOMPARE(items.size(), identity->checkItems.size());
     QCOMPARE(*items.begin(), 0);
     QCOMPARE(*items.rbegin(), int(identity->checkItems.size()) - 1);
@@ -175,13 +176,15 @@ void IdentityTest::buildStepsMarkRowsAndBringEveryPiece()
         QVERIFY(identity->stepOf(box) >= 0 && identity->stepOf(box) < steps);
         stepsThatShow.insert(identity->stepOf(box));
     }
-    if (!identity->groupOfBoxAtStep.empty()) {
-        QCOMPARE(int(identity->groupOfBoxAtStep.size()), steps);
+    for (const Piece &piece : identity->pieces) {
+        if (piece.groupAtStep.empty())
+            continue;
+        QCOMPARE(int(piece.groupAtStep.size()), steps);
         for (int step = 1; step < steps; ++step)
-            if (identity->groupOfBoxAtStep[std::size_t(step)] != identity->groupOfBoxAtStep[std::size_t(step - 1)])
+            if (piece.groupAtStep[std::size_t(step)] != piece.groupAtStep[std::size_t(step - 1)])
                 stepsThatShow.insert(step);
         // The last step leaves the picture as it is without a build.
-        QCOMPARE(identity->groupOfBoxAtStep.back(), identity->groupOfBox);
+        QCOMPARE(piece.groupAtStep.back(), piece.group);
     }
     QCOMPARE(int(stepsThatShow.size()), steps);
     int lastRow = -1;
@@ -201,7 +204,7 @@ double areaWhereLast(const Identity &identity, double a, double b, std::set<int>
 {
     std::set<double> xs, ys;
     const auto length = [&](Length l) { return l.a * a + l.b * b; };
-    for (const FlatPiece &piece : identity.flatPieces) {
+    for (const Piece &piece : identity.pieces) {
         xs.insert({length(piece.area.left), length(piece.area.right)});
         ys.insert({length(piece.area.top), length(piece.area.bottom)});
     }
@@ -211,7 +214,7 @@ double areaWhereLast(const Identity &identity, double a, double b, std::set<int>
         for (std::size_t j = 0; j + 1 < y.size(); ++j) {
             const double cx = (x[i] + x[i + 1]) / 2, cy = (y[j] + y[j + 1]) / 2;
             int top = -1; // the group of the last piece over this cell
-            for (const FlatPiece &piece : identity.flatPieces)
+            for (const Piece &piece : identity.pieces)
                 if (length(piece.area.left) < cx && cx < length(piece.area.right) && length(piece.area.top) < cy
                     && cy < length(piece.area.bottom))
                     top = piece.group;
@@ -251,10 +254,10 @@ void IdentityTest::differencesLeaveTheirRest()
 {
     // (a−b)²: after the strips the corner is taken twice, and marked so.
     const Identity &square = squareOfDifference();
-    QCOMPARE(square.groups[std::size_t(square.flatPieces[3].group)].colour, BoxColours::takenTwice);
-    QCOMPARE(square.flatPieces[3].step, square.flatPieces[2].step);
-    QCOMPARE(square.groups[std::size_t(square.flatPieces.back().group)].colour, BoxColours::rest);
-    QCOMPARE(square.rowOf(square.flatPieces.back().step), int(square.rows.size()) - 1);
+    QCOMPARE(square.groups[std::size_t(square.pieces[3].group)].colour, BoxColours::takenTwice);
+    QCOMPARE(square.pieces[3].step, square.pieces[2].step);
+    QCOMPARE(square.groups[std::size_t(square.pieces.back().group)].colour, BoxColours::rest);
+    QCOMPARE(square.rowOf(square.pieces.back().step), int(square.rows.size()) - 1);
     // (a−b)³: a box of the cube of side a is cut by a−b and b along each
     // axis; with k pieces b it lies in k slabs, k(k−1)/2 bars and, for k = 3,
     // the corner: taken k − k(k−1)/2 + [k = 3] times, which is 1 for k > 0.
@@ -277,7 +280,7 @@ void IdentityTest::differencesLeaveTheirRest()
         const int slabs = pieces, bars = pieces * (pieces - 1) / 2, corners = pieces == 3 ? 1 : 0;
         QCOMPARE(slabs - bars + corners, pieces == 0 ? 0 : 1);
         for (std::size_t step = 0; step < 5; ++step)
-            QCOMPARE(cube.groups[std::size_t(cube.groupOfBoxAtStep[step][std::size_t(box - 1)])].colour,
+            QCOMPARE(cube.groups[std::size_t(cube.piece(box).groupAtStep[step])].colour,
                      expected[step][pieces]);
         QCOMPARE(cube.groups[std::size_t(cube.groupOf(box))].colour, expected[4][pieces]);
     }
@@ -366,7 +369,7 @@ void IdentityTest::binomialAsTheFirstWindowShowsIt()
     const int groups[8] = {0, 1, 1, 1, 2, 2, 2, 3};
     for (int box = 1; box <= 8; ++box) {
         QCOMPARE(cube.groupOf(box), groups[box - 1]);
-        QCOMPARE(cube.checkItemOfBox[std::size_t(box - 1)], box - 1);
+        QCOMPARE(cube.checkItemOf(box), box - 1);
     }
     QCOMPARE(qStringOf(cube.checkItems[1]), QStringLiteral("1.Quader a²b"));
     // "Summe" is the cube of a+b, rounded once, and the last row repeats it.

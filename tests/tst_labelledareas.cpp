@@ -161,9 +161,9 @@ void LabelledAreasTest::flatLabelsNameTheAreaInView()
     QFETCH(int, a);
     QFETCH(int, b);
     const QuarterCells cells{a, b};
-    const std::vector<FlatPiece> &pieces = identity->flatPieces;
+    const std::vector<Piece> &pieces = identity->pieces;
     long right = 0, bottom = 0;
-    for (const FlatPiece &piece : pieces) {
+    for (const Piece &piece : pieces) {
         right = std::max(right, cells.at(piece.area.right));
         bottom = std::max(bottom, cells.at(piece.area.bottom));
     }

@@ -89,7 +89,7 @@ int main(int argc, char **argv)
         const int item = std::atoi(argv[i]);
         if (item >= 0 && item < boxItems) {
             for (int box = 1; box <= identity.boxCount(); ++box)
-                if (identity.checkItemOfBox[std::size_t(box - 1)] == item)
+                if (identity.checkItemOf(box) == item)
                     scene.shown.box[std::size_t(box - 1)] = false;
         } else if (item == boxItems) {
             scene.shown.labels = false;
