@@ -259,7 +259,7 @@ Identity makeSquareOfSum()
     square.viewName = u"Quadrat " + square.title;
     square.groups = {{cubeA, u"a²", {90}}, {boxA2B, u"ab", {45}}, {cubeB, u"b²", {45, -45}}};
     addRows(square);
-    square.shape = Identity::Shape::Square;
+    square.picture = flatSquare;
     square.pictureNeedsText = needsBothAboveZero;
     square.pieces = {
         flat(area(zero, zero, lengthA, lengthA), 0, 0, 0),
@@ -289,7 +289,7 @@ Identity makeSquareOfDifference()
                      {takenTwice, u"2×", {0, -45}},
                      {rest, u"(a−b)²", {0, 45}}};
     addRows(square);
-    square.shape = Identity::Shape::Square;
+    square.picture = flatSquare;
     square.pictureNeeds = PictureNeeds::FirstAboveSecondAboveZero;
     square.pictureNeedsText = needsALargerThanB;
     const FlatArea corner = area(aMinusB, aMinusB, lengthA, lengthA);
@@ -324,7 +324,7 @@ Identity makeProductOfSumAndDifference()
                      {restMoved, u"b(a−b)", {60, -60}},
                      {leftEmpty, u"", {0, 90, 45}}};
     addRows(figure);
-    figure.shape = Identity::Shape::Square;
+    figure.picture = flatSquare;
     figure.pictureNeeds = PictureNeeds::FirstAboveSecondAboveZero;
     figure.pictureNeedsText = needsALargerThanB;
     // The corner taken, the place left and the rest show where they are;

@@ -147,6 +147,26 @@ struct Piece
     FlatArea comesFrom = {};
 };
 
+// What an entry's picture is: the model that draws it, whether anything
+// turns it, and how a screen reader hears it described. The description is
+// one sentence with the edge (%1) and the summands' values (%2); a picture
+// that turns has the three angles next (%3, %4, %5); then what is shown and
+// whether with labels.
+struct PictureKind
+{
+    // A cube of boxes turned in space, or a figure of rectangles face-on.
+    enum class Model { Cube, Flat };
+    Model model = Model::Cube;
+    // The angle fields, the simulation, a drag and the arrow keys turn it.
+    bool turns = true;
+    std::u16string_view name = u"Würfel";
+    std::u16string_view description = u"Würfel mit der Kantenlänge %1 (%2), gedreht um die x-Achse um %3°, "
+                                      u"um die y-Achse um %4°, um die z-Achse um %5°. Gezeigt: %6, %7.";
+};
+inline constexpr PictureKind turnedCube{};
+inline constexpr PictureKind flatSquare{PictureKind::Model::Flat, false, u"Quadrat",
+                                        u"Quadrat mit der Seitenlänge %1 (%2). Gezeigt: %3, %4."};
+
 // What the picture needs of the summands, and what the view says where they
 // do not have it.
 enum class PictureNeeds {
@@ -178,9 +198,7 @@ struct Identity
     std::vector<TableRow> rows;
     ProductForm productForm;
 
-    // A cube turned in space, or a square shown face-on that nothing turns.
-    enum class Shape { Cube, Square };
-    Shape shape = Shape::Cube;
+    PictureKind picture = turnedCube;
     // The cube's edge cut into a piece a summand (a, b), or, for a
     // difference, the edge a into a−b and b.
     enum class EdgePieces { Summands, DifferenceAndSubtrahend };
@@ -205,7 +223,7 @@ struct Identity
 
     int boxCount() const { return int(pieces.size()); }
     const Piece &piece(int box) const { return pieces[std::size_t(box - 1)]; }
-    bool isFlat() const { return shape == Shape::Square; }
+    bool isFlat() const { return picture.model == PictureKind::Model::Flat; }
     // The build's steps and the step of box 1..n.
     int buildSteps() const;
     int stepOf(int box) const;

@@ -105,7 +105,7 @@ void Lesson::composeClassroomFunctions(const std::vector<ViewPart *> &windowEntr
     m_presentation =
         m_viewCommands->add(new Presentation(host, {c.inputPanel, c.termTable}, {c.inputPanel}, c.clientSize));
     // A flat figure has nothing to turn.
-    if (!m_identity.isFlat())
+    if (m_identity.picture.turns)
         m_keyTurning = m_viewCommands->add(new KeyTurning(host, {c.xAngle, c.yAngle, c.zAngle}, m_paintEnabled));
     m_viewCommands->add(new DescribeView(c.view, [this] { m_screenReader->speakDescription(); }));
     for (ViewPart *entry : windowEntries)
@@ -281,7 +281,7 @@ void Lesson::describeView(const CubeScene &scene, std::span<const double> number
 
 void Lesson::pressOnView(Qt::MouseButton button, int x, int y)
 {
-    if (m_identity.isFlat())
+    if (!m_identity.picture.turns)
         return;
     m_drag.press(button, x, y);
 }

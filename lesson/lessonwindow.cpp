@@ -138,7 +138,7 @@ void LessonWindow::createInputPanel()
     // A flat figure has nothing to turn: its window has no angle fields, no
     // simulation and no steps for it. They are made all the same, hidden,
     // for the lesson that reads them.
-    const bool turns = !m_identity.isFlat();
+    const bool turns = m_identity.picture.turns;
     const int anglesTop = c.termTable->geometry().bottom() + 1 + 6;
     std::vector<QWidget *> turningControls;
     for (int axis = 0; axis < 3; ++axis)

@@ -69,7 +69,7 @@ void paintScene(const CubeScene &scene, QImage &picture, FineSurface *fine, cons
             edge += pieces[piece];
         shown.unitEdge = int(edge);
     }
-    if (identity.isFlat()) {
+    if (identity.picture.model == PictureKind::Model::Flat) {
         paintFlatScene(scene, summands, picture, fine, progress, shown);
         return;
     }

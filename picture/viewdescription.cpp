@@ -47,8 +47,8 @@ QString cubeViewDescription(const CubeViewState &state)
         if (!identity.pictureNeedsText.empty())
             return QStringLiteral("Kein Bild: %1 (%2)").arg(qStringOf(identity.pictureNeedsText), valueText);
         const QString last = names.takeLast();
-        return QStringLiteral("Kein Würfel: %1 und %2 müssen größer als 0 sein (%3).")
-            .arg(names.join(QStringLiteral(", ")), last, valueText);
+        return QStringLiteral("Kein %1: %2 und %3 müssen größer als 0 sein (%4).")
+            .arg(qStringOf(identity.picture.name), names.join(QStringLiteral(", ")), last, valueText);
     }
 
     QStringList shown;
@@ -63,12 +63,10 @@ QString cubeViewDescription(const CubeViewState &state)
                                  ? QStringLiteral("%1 = %2").arg(names.first(), shortText(numbers[0]))
                                  : QStringLiteral("%1 = %2").arg(names.join(QLatin1Char('+')), shortText(edge));
     const QString labels = state.shown.labels ? QStringLiteral("mit Beschriftung") : QStringLiteral("ohne Beschriftung");
-    QString description =
-        identity.isFlat()
-            ? QStringLiteral("Quadrat mit der Seitenlänge %1 (%2). Gezeigt: %3, %4.").arg(edgeText, valueText, boxes, labels)
-            : QStringLiteral("Würfel mit der Kantenlänge %1 (%2), gedreht um die x-Achse um %3°, "
-                             "um die y-Achse um %4°, um die z-Achse um %5°. Gezeigt: %6, %7.")
-                  .arg(edgeText, valueText, state.xAngle, state.yAngle, state.zAngle, boxes, labels);
+    const QString sentence = qStringOf(identity.picture.description);
+    QString description = identity.picture.turns
+                              ? sentence.arg(edgeText, valueText, state.xAngle, state.yAngle, state.zAngle, boxes, labels)
+                              : sentence.arg(edgeText, valueText, boxes, labels);
     if (state.apart)
         description += QStringLiteral(" Die Teile sind auseinandergezogen.");
     if (state.unitSquares)
