@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
 
-#include "toolkit/lineeditaccessible.h"
+#include "accessibility/lineeditaccessible.h"
 #include "toolkit/verdana.h"
 
 #include <QApplication>

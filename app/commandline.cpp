@@ -3,7 +3,7 @@
 
 #include "app/worksheetcommand.h"
 #include "identity/catalogue.h"
-#include "toolkit/utf16text.h"
+#include "textbridge/utf16text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "app/commandline.h"
 #include "app/tfchem.h"
 #include "lesson/presentation.h"
-#include "toolkit/showwindow.h"
+#include "platform/showwindow.h"
 
 #include <QApplication>
 #ifdef Q_OS_WASM

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/worksheetcommand.h"
 #include "identity/catalogue.h"
-#include "toolkit/utf16text.h"
+#include "textbridge/utf16text.h"
 
 #include "toolkit/verdana.h"
 #include "worksheets/worksheetset.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fileout/exportdialog.h"
 
-#include "toolkit/programsettings.h"
+#include "platform/programsettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 
 #include "fileout/saveprogress.h"
 #include "toolkit/errorreport.h"
-#include "toolkit/opendialog.h"
-#include "toolkit/waitcursor.h"
+#include "platform/opendialog.h"
+#include "platform/waitcursor.h"
 
 #include <QDir>
 #include <QMessageBox>

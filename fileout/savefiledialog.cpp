@@ -2,7 +2,7 @@
 #include "fileout/savefiledialog.h"
 
 #include "fileout/savefolder.h"
-#include "toolkit/opendialog.h"
+#include "platform/opendialog.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fileout/savefolder.h"
 
-#include "toolkit/programsettings.h"
+#include "platform/programsettings.h"
 
 #include <QFileInfo>
 #include <QSettings>

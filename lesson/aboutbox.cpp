@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/aboutbox.h"
 
-#include "toolkit/opendialog.h"
+#include "platform/opendialog.h"
 
 #include <QAction>
 #include <QCoreApplication>

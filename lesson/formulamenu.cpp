@@ -2,7 +2,7 @@
 #include "lesson/formulamenu.h"
 
 #include "identity/identity.h"
-#include "toolkit/utf16text.h"
+#include "textbridge/utf16text.h"
 
 #include <QAction>
 #include <QMenu>

@@ -28,11 +28,11 @@
 #include "toolkit/errorreport.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/label.h"
-#include "toolkit/numbertext.h"
+#include "textbridge/numbertext.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
 #include "toolkit/spinedit.h"
-#include "toolkit/utf16text.h"
+#include "textbridge/utf16text.h"
 #include "worksheets/worksheet.h"
 
 #include <QPushButton>

@@ -11,7 +11,7 @@
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
 #include "toolkit/spinedit.h"
-#include "toolkit/utf16text.h"
+#include "textbridge/utf16text.h"
 #include "toolkit/verdana.h"
 
 #include <QAction>

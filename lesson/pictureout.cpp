@@ -7,7 +7,7 @@
 #include "fileout/saveprogress.h"
 #include "picture/pictureexport.h"
 #include "toolkit/errorreport.h"
-#include "toolkit/opendialog.h"
+#include "platform/opendialog.h"
 #include "toolkit/paintbox.h"
 
 #include <QAction>

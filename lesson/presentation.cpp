@@ -5,7 +5,7 @@
 
 #include "toolkit/errorreport.h"
 #include "toolkit/layoutscaler.h"
-#include "toolkit/pagefullscreen.h"
+#include "platform/pagefullscreen.h"
 #include "toolkit/paintbox.h"
 
 #include <QAction>

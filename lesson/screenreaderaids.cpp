@@ -2,11 +2,11 @@
 #include "lesson/screenreaderaids.h"
 
 #include "formula/floatingpoint.h"
-#include "toolkit/accessiblepacer.h"
-#include "toolkit/announcer.h"
+#include "accessibility/accessiblepacer.h"
+#include "accessibility/announcer.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/label.h"
-#include "toolkit/readinglist.h"
+#include "accessibility/readinglist.h"
 
 #include <QLineEdit>
 #include <QTimer>

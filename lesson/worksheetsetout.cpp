@@ -6,9 +6,9 @@
 #include "fileout/picturefile.h"
 #include "fileout/savefiledialog.h"
 #include "toolkit/errorreport.h"
-#include "toolkit/opendialog.h"
+#include "platform/opendialog.h"
 #include "toolkit/paintbox.h"
-#include "toolkit/waitcursor.h"
+#include "platform/waitcursor.h"
 #include "worksheets/printing.h"
 #include "worksheets/worksheetsetdialog.h"
 

@@ -2,7 +2,7 @@
 #include "picture/boxlabels.h"
 
 #include "identity/identity.h"
-#include "toolkit/utf16text.h"
+#include "textbridge/utf16text.h"
 #include "toolkit/verdana.h"
 
 #include <algorithm>

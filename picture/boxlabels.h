@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/canvas.h"
+#include "raster/canvas.h"
 
 #include <QFont>
 #include <QRgb>

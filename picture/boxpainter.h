@@ -12,7 +12,7 @@
 #include "picture/finesurface.h"
 #include "picture/painting.h"
 
-#include "toolkit/canvas.h"
+#include "raster/canvas.h"
 
 #include <QImage>
 

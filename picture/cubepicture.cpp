@@ -10,8 +10,8 @@
 #include "identity/catalogue.h"
 #include "picture/finesurface.h"
 #include "picture/flatpainting.h"
-#include "toolkit/layoutpixels.h"
-#include "toolkit/utf16text.h"
+#include "raster/layoutpixels.h"
+#include "textbridge/utf16text.h"
 #include "toolkit/verdana.h"
 
 #include <QPainter>

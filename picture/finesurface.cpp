@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/finesurface.h"
 
-#include "toolkit/outlineband.h"
+#include "raster/outlineband.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -6,7 +6,7 @@
 #include "picture/boxlabels.h"
 #include "picture/finesurface.h"
 
-#include "toolkit/canvas.h"
+#include "raster/canvas.h"
 
 #include <QImage>
 

@@ -3,8 +3,8 @@
 
 #include "formula/formatdecimal.h"
 #include "identity/catalogue.h"
-#include "toolkit/numbertext.h"
-#include "toolkit/utf16text.h"
+#include "textbridge/numbertext.h"
+#include "textbridge/utf16text.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/practicedialog.h"
 
-#include "toolkit/announcer.h"
-#include "toolkit/programsettings.h"
-#include "toolkit/utf16text.h"
+#include "accessibility/announcer.h"
+#include "platform/programsettings.h"
+#include "textbridge/utf16text.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

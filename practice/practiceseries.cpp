@@ -5,8 +5,8 @@
 #include "formula/floatingpoint.h"
 #include "identity/catalogue.h"
 #include "identity/tablevalues.h"
-#include "toolkit/numbertext.h"
-#include "toolkit/utf16text.h"
+#include "textbridge/numbertext.h"
+#include "textbridge/utf16text.h"
 
 namespace {
 

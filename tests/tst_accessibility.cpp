@@ -9,13 +9,13 @@
 #include "lesson/screenreaderaids.h"
 #include "picture/viewdescription.h"
 #include "testhelpers.h"
-#include "toolkit/accessiblepacer.h"
-#include "toolkit/announcer.h"
+#include "accessibility/accessiblepacer.h"
+#include "accessibility/announcer.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
-#include "toolkit/readinglist.h"
+#include "accessibility/readinglist.h"
 #include "toolkit/spinedit.h"
 
 #include <QAbstractButton>

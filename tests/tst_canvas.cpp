@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas: fill rule, clipping and the text cell, read back pixel by pixel.
 
-#include "toolkit/canvas.h"
+#include "raster/canvas.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -8,7 +8,7 @@
 #include "identity/catalogue.h"
 #include "identity/tablevalues.h"
 
-#include "toolkit/numbertext.h"
+#include "textbridge/numbertext.h"
 
 #include <QTest>
 

@@ -22,10 +22,10 @@
 #include "toolkit/checklistbox.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/label.h"
-#include "toolkit/numbertext.h"
+#include "textbridge/numbertext.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
-#include "toolkit/utf16text.h"
+#include "textbridge/utf16text.h"
 #include "worksheets/worksheetset.h"
 
 #include <QAccessible>

@@ -6,7 +6,7 @@
 #include "identity/catalogue.h"
 #include "identity/colours.h"
 #include "identity/tablevalues.h"
-#include "toolkit/utf16text.h"
+#include "textbridge/utf16text.h"
 
 #include <QTest>
 

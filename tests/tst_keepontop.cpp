@@ -5,7 +5,7 @@
 // nothing is undone.
 
 #include "testhelpers.h"
-#include "toolkit/keepontop.h"
+#include "platform/keepontop.h"
 
 #include <QApplication>
 #include <QPointer>

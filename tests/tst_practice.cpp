@@ -15,11 +15,11 @@
 #include "picture/cubepicture.h"
 #include "practice/practicedialog.h"
 #include "testhelpers.h"
-#include "toolkit/announcer.h"
+#include "accessibility/announcer.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
-#include "toolkit/readinglist.h"
+#include "accessibility/readinglist.h"
 #include "toolkit/spinedit.h"
 
 #include <QComboBox>

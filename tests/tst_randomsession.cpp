@@ -34,7 +34,7 @@
 #include "toolkit/errorreport.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/label.h"
-#include "toolkit/numbertext.h"
+#include "textbridge/numbertext.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
 

@@ -4,9 +4,9 @@
 // list. (Events reach a screen reader only over a real accessibility bus:
 // tests/e2e/test_screen_reader.py hears them through Orca.)
 
-#include "toolkit/announcer.h"
-#include "toolkit/lineeditaccessible.h"
-#include "toolkit/readinglist.h"
+#include "accessibility/announcer.h"
+#include "accessibility/lineeditaccessible.h"
+#include "accessibility/readinglist.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/checklistbox.h"
 
-#include "toolkit/accessiblefocus.h"
+#include "accessibility/accessiblefocus.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,8 +3,8 @@
 
 #include "fileout/picturefile.h"
 #include "practice/practiceseries.h"
-#include "toolkit/numbertext.h"
-#include "toolkit/utf16text.h"
+#include "textbridge/numbertext.h"
+#include "textbridge/utf16text.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "worksheets/printing.h"
 #include "practice/practicedialog.h"
 #include "practice/practiceseries.h"
-#include "toolkit/opendialog.h"
-#include "toolkit/programsettings.h"
-#include "toolkit/utf16text.h"
+#include "platform/opendialog.h"
+#include "platform/programsettings.h"
+#include "textbridge/utf16text.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -14,7 +14,7 @@
 
 #include "identity/catalogue.h"
 #include "picture/cubepicture.h"
-#include "toolkit/numbertext.h"
+#include "textbridge/numbertext.h"
 #include "toolkit/verdana.h"
 
 #include <QGuiApplication>

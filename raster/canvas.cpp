@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/canvas.h"
+#include "raster/canvas.h"
 
-#include "toolkit/layoutpixels.h"
-#include "toolkit/outlineband.h"
+#include "raster/layoutpixels.h"
+#include "raster/outlineband.h"
 
 #include <QFontMetrics>
 #include <QPainter>

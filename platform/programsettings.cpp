@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/programsettings.h"
+#include "platform/programsettings.h"
 
 QSettings programSettings()
 {

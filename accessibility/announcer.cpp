@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/announcer.h"
+#include "accessibility/announcer.h"
 
 #include <QAccessibleWidget>
 #include <QTimer>

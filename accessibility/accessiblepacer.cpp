@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/accessiblepacer.h"
+#include "accessibility/accessiblepacer.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>

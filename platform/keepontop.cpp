@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/keepontop.h"
+#include "platform/keepontop.h"
 
 #include <QEvent>
 #include <QGuiApplication>

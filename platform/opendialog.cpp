@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/opendialog.h"
+#include "platform/opendialog.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/outlineband.h"
+#include "raster/outlineband.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/lineeditaccessible.h"
+#include "accessibility/lineeditaccessible.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/readinglist.h"
+#include "accessibility/readinglist.h"
 
-#include "toolkit/accessiblefocus.h"
+#include "accessibility/accessiblefocus.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>

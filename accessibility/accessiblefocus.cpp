@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/accessiblefocus.h"
+#include "accessibility/accessiblefocus.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
