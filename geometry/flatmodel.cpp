@@ -12,24 +12,22 @@ namespace {
 constexpr double figureSide = 10;
 constexpr double figureRadius = 7.0710678118654755; // 5 √2
 
-double lengthOf(Length length, double a, double b)
+// The summands' terms worked out and added from the left in extended
+// precision, rounded once: a−b is 1·a + (−1)·b.
+double lengthOf(Length length, std::span<const double> summands)
 {
     using checked::add;
     using checked::multiply;
-    using checked::toDouble;
-    return toDouble(add(multiply(length.a, a), multiply(length.b, b)));
+    Extended sum = multiply(length.of[0], summands[0]);
+    for (std::size_t summand = 1; summand < summands.size(); ++summand)
+        sum = add(sum, multiply(length.of[summand], summands[summand]));
+    return checked::toDouble(sum);
 }
 
-FlatRectangle rectangleOf(const FlatArea &area, double a, double b)
+FlatRectangle rectangleOf(const FlatArea &area, std::span<const double> summands)
 {
-    return {lengthOf(area.left, a, b), lengthOf(area.top, a, b), lengthOf(area.right, a, b),
-            lengthOf(area.bottom, a, b)};
-}
-
-bool isEmpty(const FlatArea &area)
-{
-    const auto nothing = [](Length length) { return length.a == 0 && length.b == 0; };
-    return nothing(area.left) && nothing(area.top) && nothing(area.right) && nothing(area.bottom);
+    return {lengthOf(area.left, summands), lengthOf(area.top, summands), lengthOf(area.right, summands),
+            lengthOf(area.bottom, summands)};
 }
 
 double sign(double value)
@@ -39,14 +37,15 @@ double sign(double value)
 
 } // namespace
 
-FlatModel buildFlatModel(const Identity &identity, double a, double b)
+FlatModel buildFlatModel(const Identity &identity, std::span<const double> summands)
 {
     FlatModel model;
+    summands = summands.first(std::min(summands.size(), identity.summands.size()));
     for (const Piece &piece : identity.pieces) {
-        model.pieces.push_back(rectangleOf(piece.area, a, b));
-        model.labelAreas.push_back(rectangleOf(isEmpty(piece.labelArea) ? piece.area : piece.labelArea, a, b));
-        model.origins.push_back(isEmpty(piece.comesFrom) ? std::nullopt
-                                                         : std::optional(rectangleOf(piece.comesFrom, a, b)));
+        model.pieces.push_back(rectangleOf(piece.area, summands));
+        model.labelAreas.push_back(rectangleOf(piece.labelArea.isEmpty() ? piece.area : piece.labelArea, summands));
+        model.origins.push_back(piece.comesFrom.isEmpty() ? std::nullopt
+                                                          : std::optional(rectangleOf(piece.comesFrom, summands)));
     }
     double left = 0, top = 0, right = 0, bottom = 0;
     for (const FlatRectangle &piece : model.pieces) {

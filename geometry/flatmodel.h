@@ -40,10 +40,10 @@ struct FlatModel
     double originY = 0;
 };
 
-// The pieces for these a and b (each > 0, a > b for a difference). Throws
+// The pieces for these summands (each > 0, a > b for a difference). Throws
 // FloatingPointError where the figure is too small or too large to scale
 // (an overflow) or a length is infinite (an invalid operation).
-FlatModel buildFlatModel(const Identity &identity, double a, double b);
+FlatModel buildFlatModel(const Identity &identity, std::span<const double> summands);
 
 // How far a piece still has to come when the build starts bringing it, in
 // model units: the build's start distance.

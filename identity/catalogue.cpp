@@ -219,11 +219,11 @@ Identity makeTrinomialCube()
 }
 
 // Lengths of the flat pictures: a, b, a+b, a−b and nothing.
-constexpr Length zero{0, 0};
-constexpr Length lengthA{1, 0};
-constexpr Length lengthB{0, 1};
-constexpr Length aPlusB{1, 1};
-constexpr Length aMinusB{1, -1};
+constexpr Length zero{};
+constexpr Length lengthA{{1, 0}};
+constexpr Length lengthB{{0, 1}};
+constexpr Length aPlusB{{1, 1}};
+constexpr Length aMinusB{{1, -1}};
 
 FlatArea area(Length left, Length top, Length right, Length bottom)
 {

@@ -5,6 +5,8 @@
 #include "formula/polynomial.h"
 #include "formula/practicetasks.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -109,11 +111,16 @@ struct CubeCut
     bool paintsFartherFaces = false;
 };
 
-// A length in the picture of a formula of a and b: a·(a) + b·(b), say a−b.
+// A length in a flat picture: a linear expression in the summands, its
+// coefficient of summand k at index k; a−b is {1, −1}, p/2 {0, 0,5}.
 struct Length
 {
-    int a = 0;
-    int b = 0;
+    std::array<double, mostSummands> of{};
+
+    bool isZero() const
+    {
+        return std::all_of(of.begin(), of.end(), [](double coefficient) { return coefficient == 0; });
+    }
 };
 
 // A rectangle of a flat picture, x to the right and y downwards from the
@@ -121,6 +128,9 @@ struct Length
 struct FlatArea
 {
     Length left, top, right, bottom;
+
+    // No area given: a piece's label area or origin that it does not have.
+    bool isEmpty() const { return left.isZero() && top.isZero() && right.isZero() && bottom.isZero(); }
 };
 
 // A piece of the picture, box n of a cube or rectangle n of a flat figure:

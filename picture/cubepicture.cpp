@@ -42,7 +42,7 @@ void paintFlatScene(const CubeScene &scene, std::span<const double> summands, QI
                     const PaintProgress &progress, ShownBoxes shown)
 {
     const Identity &identity = scene.shownIdentity();
-    FlatModel model = buildFlatModel(identity, summands[0], summands[1]);
+    FlatModel model = buildFlatModel(identity, summands);
     if (somethingApart(scene))
         moveFlatPiecesApart(model, scene.apart, std::span(scene.arriving).first(model.pieces.size()),
                             flatApartScale(scene.apart));

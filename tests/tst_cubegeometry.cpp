@@ -581,14 +581,14 @@ void CubeGeometryTest::gridLinesOfEveryFace()
 // origin, and the unit is what a and b make of it.
 void CubeGeometryTest::flatFigureFillsTheView()
 {
-    const FlatModel square = buildFlatModel(squareOfSum(), 3, 4);
+    const FlatModel square = buildFlatModel(squareOfSum(), std::array<double, 2>{3, 4});
     QCOMPARE(square.pieces.size(), std::size_t(4));
     QCOMPARE(square.pieces.front().left, -5.0);
     QCOMPARE(square.pieces.back().bottom, 5.0);
     QCOMPARE(square.unit, 10.0 / 7);
     QCOMPARE(square.pieces.front().width(), 30.0 / 7);
     // (a+b)(a−b) ends (a+b) wide and a tall: 7 × 5 for 5 and 2.
-    const FlatModel product = buildFlatModel(productOfSumAndDifference(), 5, 2);
+    const FlatModel product = buildFlatModel(productOfSumAndDifference(), std::array<double, 2>{5, 2});
     double left = 0, right = 0, top = 0, bottom = 0;
     for (const FlatRectangle &piece : product.pieces) {
         left = std::min(left, piece.left), right = std::max(right, piece.right);
@@ -602,9 +602,9 @@ void CubeGeometryTest::flatFigureFillsTheView()
 void CubeGeometryTest::flatModelErrors()
 {
     const double infinity = std::numeric_limits<double>::infinity();
-    QVERIFY_THROWS_EXCEPTION(FloatingPointError, buildFlatModel(squareOfSum(), 1e308, 1e308));
-    QVERIFY_THROWS_EXCEPTION(FloatingPointError, buildFlatModel(squareOfSum(), infinity, 1));
-    QVERIFY_THROWS_EXCEPTION(FloatingPointError, buildFlatModel(squareOfSum(), 1e-320, 1e-320));
+    QVERIFY_THROWS_EXCEPTION(FloatingPointError, buildFlatModel(squareOfSum(), std::array<double, 2>{1e308, 1e308}));
+    QVERIFY_THROWS_EXCEPTION(FloatingPointError, buildFlatModel(squareOfSum(), std::array<double, 2>{infinity, 1}));
+    QVERIFY_THROWS_EXCEPTION(FloatingPointError, buildFlatModel(squareOfSum(), std::array<double, 2>{1e-320, 1e-320}));
 }
 
 // Apart, every corner stays within the circle around the closed figure,
@@ -613,7 +613,7 @@ void CubeGeometryTest::flatPiecesApartStayInTheCircle()
 {
     for (const Identity *identity : {&squareOfSum(), &squareOfDifference(), &productOfSumAndDifference()})
         for (double apart : {0.5, 1.0, 2.0, 4.0}) {
-            FlatModel model = buildFlatModel(*identity, 5, 2);
+            FlatModel model = buildFlatModel(*identity, std::array<double, 2>{5, 2});
             moveFlatPiecesApart(model, apart, {}, flatApartScale(apart));
             for (const FlatRectangle &piece : model.pieces)
                 for (double x : {piece.left, piece.right})
@@ -627,7 +627,7 @@ void CubeGeometryTest::flatPiecesApartStayInTheCircle()
 // between, at the end in its place; pieces without an origin move outward.
 void CubeGeometryTest::movedStripComesFromItsPlace()
 {
-    const FlatModel closed = buildFlatModel(productOfSumAndDifference(), 5, 2);
+    const FlatModel closed = buildFlatModel(productOfSumAndDifference(), std::array<double, 2>{5, 2});
     const std::size_t strip = closed.pieces.size() - 1;
     QVERIFY(closed.origins[strip].has_value());
     const FlatRectangle from = *closed.origins[strip], to = closed.pieces[strip];

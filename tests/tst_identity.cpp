@@ -203,7 +203,7 @@ namespace {
 double areaWhereLast(const Identity &identity, double a, double b, std::set<int> groups)
 {
     std::set<double> xs, ys;
-    const auto length = [&](Length l) { return l.a * a + l.b * b; };
+    const auto length = [&](Length l) { return l.of[0] * a + l.of[1] * b; };
     for (const Piece &piece : identity.pieces) {
         xs.insert({length(piece.area.left), length(piece.area.right)});
         ys.insert({length(piece.area.top), length(piece.area.bottom)});

@@ -30,15 +30,15 @@ private slots:
 
 namespace {
 
-// A label's value for whole numbers a, b and c: a coefficient, then factors
-// a, b, c or a bracketed sum, each with an optional power ² or ³.
+// A label's value for whole numbers a to d: a coefficient, then factors
+// a, b, c, d or a bracketed sum, each with an optional power ² or ³.
 // "b(a−b)" at a = 5, b = 2 is 6. Anything else ("2×") has no value.
 class LabelValue
 {
 public:
-    LabelValue(std::u16string_view text, long a, long b, long c)
+    LabelValue(std::u16string_view text, long a, long b, long c, long d)
         : m_text(text)
-        , m_values{a, b, c}
+        , m_values{a, b, c, d}
     {
     }
 
@@ -77,7 +77,7 @@ private:
         while (m_at < m_text.size()) {
             std::optional<long> factor;
             const char16_t next = m_text[m_at];
-            if (next >= u'a' && next <= u'c') {
+            if (next >= u'a' && next <= u'd') {
                 factor = m_values[next - u'a'];
                 ++m_at;
             } else if (next == u'(') {
@@ -101,12 +101,12 @@ private:
 
     std::u16string_view m_text;
     std::size_t m_at = 0;
-    long m_values[3];
+    long m_values[4];
 };
 
-std::optional<long> labelValue(std::u16string_view label, long a, long b, long c = 0)
+std::optional<long> labelValue(std::u16string_view label, long a, long b, long c = 0, long d = 0)
 {
-    return LabelValue(label, a, b, c).value();
+    return LabelValue(label, a, b, c, d).value();
 }
 
 QString text(std::u16string_view label)
@@ -114,13 +114,20 @@ QString text(std::u16string_view label)
     return QString::fromStdU16String(std::u16string(label));
 }
 
-// A flat picture in quarter units: whole a and b make every edge a whole
-// number of cells, and a cell belongs to the last piece painted over it.
+// A flat picture in quarter units: whole summands make every edge a whole
+// number of cells (halves of them too), and a cell belongs to the last
+// piece painted over it.
 struct QuarterCells
 {
-    long a = 0, b = 0;
+    std::array<long, mostSummands> summands{};
 
-    long at(Length length) const { return 4 * (length.a * a + length.b * b); }
+    long at(Length length) const
+    {
+        double sum = 0;
+        for (std::size_t summand = 0; summand < summands.size(); ++summand)
+            sum += length.of[summand] * double(summands[summand]);
+        return std::lround(4 * sum);
+    }
     bool contains(const FlatArea &area, long x, long y) const
     {
         return at(area.left) <= x && x < at(area.right) && at(area.top) <= y && y < at(area.bottom);
@@ -131,12 +138,6 @@ struct QuarterCells
     }
 };
 
-bool isEmpty(const FlatArea &area)
-{
-    const auto nothing = [](Length length) { return length.a == 0 && length.b == 0; };
-    return nothing(area.left) && nothing(area.top) && nothing(area.right) && nothing(area.bottom);
-}
-
 } // namespace
 
 void LabelledAreasTest::flatLabelsNameTheAreaInView_data()
@@ -144,14 +145,16 @@ void LabelledAreasTest::flatLabelsNameTheAreaInView_data()
     QTest::addColumn<const Identity *>("identity");
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<int>("d");
     for (const Identity *identity : catalogue()) {
         if (!identity->isFlat())
             continue;
         const QByteArray name = text(identity->title).toUtf8();
         // Also b close to a, and a more than twice b, where the rest is small or large.
-        QTest::addRow("%s, a = 5, b = 2", name.constData()) << identity << 5 << 2;
-        QTest::addRow("%s, a = 7, b = 6", name.constData()) << identity << 7 << 6;
-        QTest::addRow("%s, a = 9, b = 2", name.constData()) << identity << 9 << 2;
+        QTest::addRow("%s, a = 5, b = 2", name.constData()) << identity << 5 << 2 << 3 << 1;
+        QTest::addRow("%s, a = 7, b = 6", name.constData()) << identity << 7 << 6 << 2 << 5;
+        QTest::addRow("%s, a = 9, b = 2", name.constData()) << identity << 9 << 2 << 4 << 4;
     }
 }
 
@@ -160,7 +163,9 @@ void LabelledAreasTest::flatLabelsNameTheAreaInView()
     QFETCH(const Identity *, identity);
     QFETCH(int, a);
     QFETCH(int, b);
-    const QuarterCells cells{a, b};
+    QFETCH(int, c);
+    QFETCH(int, d);
+    const QuarterCells cells{{a, b, c, d}};
     const std::vector<Piece> &pieces = identity->pieces;
     long right = 0, bottom = 0;
     for (const Piece &piece : pieces) {
@@ -175,7 +180,7 @@ void LabelledAreasTest::flatLabelsNameTheAreaInView()
             for (std::size_t piece = pieces.size(); piece-- > 0;)
                 if (cells.contains(pieces[piece].area, x, y)) {
                     ++inView[piece];
-                    const FlatArea &labelArea = isEmpty(pieces[piece].labelArea) ? pieces[piece].area
+                    const FlatArea &labelArea = pieces[piece].labelArea.isEmpty() ? pieces[piece].area
                                                                                   : pieces[piece].labelArea;
                     inViewWithinLabelArea[piece] += cells.contains(labelArea, x, y) ? 1 : 0;
                     break;
@@ -185,12 +190,12 @@ void LabelledAreasTest::flatLabelsNameTheAreaInView()
         const TermGroup &group = identity->groups[std::size_t(identity->groupOf(int(piece) + 1))];
         if (inView[piece] == 0 || group.labelInView().empty())
             continue;
-        const FlatArea &labelArea = isEmpty(pieces[piece].labelArea) ? pieces[piece].area : pieces[piece].labelArea;
+        const FlatArea &labelArea = pieces[piece].labelArea.isEmpty() ? pieces[piece].area : pieces[piece].labelArea;
         const QString what = QStringLiteral("piece %1, \"%2\"").arg(piece + 1).arg(text(group.labelInView()));
         // What is in view is one rectangle, the one the label sits in.
         QVERIFY2(inViewWithinLabelArea[piece] == inView[piece] && inView[piece] == cells.cellsOf(labelArea),
                  qPrintable(what + QStringLiteral(": in view is not its label's rectangle")));
-        const std::optional<long> value = labelValue(group.labelInView(), a, b);
+        const std::optional<long> value = labelValue(group.labelInView(), a, b, c, d);
         QVERIFY2(value, qPrintable(what + QStringLiteral(": not an area")));
         QVERIFY2(*value * 16 == inView[piece],
                  qPrintable(what + QStringLiteral(" is %1, in view are %2").arg(*value).arg(inView[piece] / 16.0)));
