@@ -126,9 +126,9 @@ void saveWorksheetAsPdf(benchmark::State &state)
 {
     Worksheet sheet;
     sheet.title = QStringLiteral("Tessaron");
-    sheet.a = QStringLiteral("3");
-    sheet.b = QStringLiteral("4");
-    sheet.rows = {{QStringLiteral("a³"), QStringLiteral("27"), true, 0xffff00}, {QStringLiteral("Summe"), QStringLiteral("343")}};
+    sheet.summands = {{QStringLiteral("a"), QStringLiteral("3")}, {QStringLiteral("b"), QStringLiteral("4")}};
+    sheet.rows = {worksheetRowOf(binomialCube(), 0, QStringLiteral("a³"), QStringLiteral("27")),
+                  worksheetRowOf(binomialCube(), 4, QStringLiteral("Summe"), QStringLiteral("343"))};
     sheet.viewSize = QSize(693, 660);
     sheet.date = QDate(2026, 12, 15);
     for (auto _ : state) {

@@ -226,10 +226,9 @@ CubeScene Lesson::sceneOf(std::span<const double> numbers) const
         shown.box[std::size_t(box - 1)] = c.checkList->isChecked(m_identity.checkItemOf(box));
     shown.labels = c.checkList->isChecked(int(m_identity.checkItems.size()));
 
-    CubeScene scene{numbers[0], numbers[1], degreesOf(c.zAngle), degreesOf(c.yAngle), degreesOf(c.xAngle), shown};
+    CubeScene scene{{}, degreesOf(c.zAngle), degreesOf(c.yAngle), degreesOf(c.xAngle), shown};
+    std::copy_n(numbers.begin(), std::min(numbers.size(), scene.values.size()), scene.values.begin());
     scene.identity = &m_identity;
-    if (numbers.size() > 2)
-        scene.c = numbers[2];
     m_viewCommands->addTo(scene);
     return scene;
 }
@@ -251,9 +250,7 @@ void Lesson::describeView(const CubeScene &scene, std::span<const double> number
     const LessonControls &c = m_controls;
     CubeViewState state;
     state.identity = &m_identity;
-    state.a = scene.a;
-    state.b = scene.b;
-    state.c = scene.c;
+    state.values = scene.values;
     state.xAngle = c.xAngle->text();
     state.yAngle = c.yAngle->text();
     state.zAngle = c.zAngle->text();
@@ -338,9 +335,8 @@ Worksheet Lesson::worksheet() const
     Worksheet sheet;
     sheet.title = m_controls.sheetTitle;
     sheet.identity = qStringOf(m_identity.expansion);
-    QString *const numberTexts[] = {&sheet.a, &sheet.b, &sheet.c};
-    for (std::size_t summand = 0; summand < numbers.size() && summand < std::size(numberTexts); ++summand)
-        *numberTexts[summand] = tableValueText(numbers[summand]);
+    for (std::size_t summand = 0; summand < numbers.size(); ++summand)
+        sheet.summands.push_back({qStringOf(m_identity.summands[summand].name), tableValueText(numbers[summand])});
     for (std::size_t row = 0; row < m_identity.rows.size(); ++row) {
         sheet.rows.push_back(worksheetRowOf(m_identity, row, m_controls.rowCaptions[row]->text(),
                                             tableValueText(tableValue(m_identity, row, numbers))));

@@ -23,10 +23,9 @@ const Identity &CubeScene::shownIdentity() const
     return *identity;
 }
 
-std::span<const double> CubeScene::summands(std::array<double, 3> &storage) const
+std::span<const double> CubeScene::summands() const
 {
-    storage = {a, b, c};
-    return std::span<const double>(storage).first(shownIdentity().summands.size());
+    return std::span<const double>(values).first(std::min(values.size(), shownIdentity().summands.size()));
 }
 
 namespace {
@@ -57,8 +56,7 @@ void paintFlatScene(const CubeScene &scene, std::span<const double> summands, QI
 void paintScene(const CubeScene &scene, QImage &picture, FineSurface *fine, const PaintProgress &progress = {})
 {
     const Identity &identity = scene.shownIdentity();
-    std::array<double, 3> storage;
-    const std::span<const double> summands = scene.summands(storage);
+    const std::span<const double> summands = scene.summands();
     const std::vector<double> pieces = identity.edgePiecesOf(summands);
     if (pieces.empty())
         return;
@@ -90,8 +88,7 @@ void paintScene(const CubeScene &scene, QImage &picture, FineSurface *fine, cons
 void sayWhatThePictureNeeds(const CubeScene &scene, QPainter &painter, QSize size)
 {
     const Identity &identity = scene.shownIdentity();
-    std::array<double, 3> storage;
-    if (identity.pictureNeedsText.empty() || !identity.edgePiecesOf(scene.summands(storage)).empty())
+    if (identity.pictureNeedsText.empty() || !identity.edgePiecesOf(scene.summands()).empty())
         return;
     painter.setPen(QColor(0x33, 0x33, 0x33));
     painter.setFont(verdana(16));

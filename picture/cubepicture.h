@@ -14,13 +14,13 @@
 class QPainter;
 
 // Everything the picture of the cube depends on, as plain values: the
-// identity, a and b (and c) as read from their fields, the three angles as
+// identity, its summands as read from their fields, the three angles as
 // the exact decimals the angle fields show, and which boxes the check list
 // shows.
 struct CubeScene
 {
-    double a = 3;
-    double b = 4;
+    // The summands' values in the identity's order: a and b, (a, b, c), …
+    std::array<double, mostSummands> values{3, 4};
     Extended zDegrees = 40;
     Extended yDegrees = 70;
     Extended xDegrees = 0;
@@ -32,14 +32,12 @@ struct CubeScene
     std::array<double, ShownBoxes::mostBoxes> arriving{};
     // Faces divided into unit squares, where a and b allow it.
     bool unitSquares = false;
-    // Whose cube: the first window's (a+b)³ unless another is named. c is
-    // the third summand where the identity has one.
+    // Whose cube: the first window's (a+b)³ unless another is named.
     const Identity *identity = &binomialCube();
-    double c = 0;
 
     const Identity &shownIdentity() const;
-    // a, b and, where the identity has it, c.
-    std::span<const double> summands(std::array<double, 3> &storage) const;
+    // The values of the identity's own summands.
+    std::span<const double> summands() const;
 };
 
 // The picture of a scene. `picture` has the view's size: the label fit test

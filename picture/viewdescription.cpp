@@ -29,7 +29,7 @@ QString countText(int count)
 QString cubeViewDescription(const CubeViewState &state)
 {
     const Identity &identity = *state.identity;
-    const double numbers[] = {state.a, state.b, state.c};
+    const std::array<double, mostSummands> &numbers = state.values;
     const std::size_t summands = std::min(identity.summands.size(), std::size(numbers));
     QStringList values;
     QStringList names;
@@ -81,8 +81,7 @@ QString cubeViewDescription(const CubeViewState &state)
 QString cubeViewChange(const CubeViewState &before, const CubeViewState &after)
 {
     const bool buildMoved = before.arrivingTerm != after.arrivingTerm;
-    const bool otherChange = before.identity != after.identity || before.a != after.a || before.b != after.b
-                             || before.c != after.c || before.boxNames != after.boxNames
+    const bool otherChange = before.identity != after.identity || before.values != after.values || before.boxNames != after.boxNames
                              || before.drawnOutTerm != after.drawnOutTerm
                              || (before.shown.box != after.shown.box && !buildMoved);
     QStringList changes;

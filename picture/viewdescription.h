@@ -17,9 +17,8 @@ struct CubeViewState
     // Whose cube: the first window's (a+b)³ unless another is named; c
     // where it has c.
     const Identity *identity = &binomialCube();
-    double a = 0;
-    double b = 0;
-    double c = 0;
+    // The summands' values in the identity's order.
+    std::array<double, mostSummands> values{};
     QString xAngle, yAngle, zAngle;
     ShownBoxes shown;
     // The check list's items for the pieces: the eight boxes of (a+b)³, or

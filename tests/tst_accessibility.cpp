@@ -272,8 +272,7 @@ namespace {
 CubeViewState startState()
 {
     CubeViewState start;
-    start.a = 3;
-    start.b = 4;
+    start.values = {3, 4};
     start.xAngle = QStringLiteral("0,0");
     start.yAngle = QStringLiteral("70,0");
     start.zAngle = QStringLiteral("40,0");
@@ -312,7 +311,7 @@ void AccessibilityTest::viewChangeInAFewWords_data()
     }) << "Aufbau: 3a²b kommt hinzu";
     QTest::newRow("unit squares") << changed([](CubeViewState &s) { s.unitSquares = true; }) << "Einheitsquadrate an";
     QTest::newRow("labels off") << changed([](CubeViewState &s) { s.shown.labels = false; }) << "Beschriftung aus";
-    QTest::newRow("another a: the whole description") << changed([](CubeViewState &s) { s.a = 5; }) << "*";
+    QTest::newRow("another a: the whole description") << changed([](CubeViewState &s) { s.values[0] = 5; }) << "*";
     QTest::newRow("a part hidden by the check list: the whole description")
         << changed([](CubeViewState &s) { s.shown.box[0] = false; }) << "*";
 }

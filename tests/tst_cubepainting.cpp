@@ -22,7 +22,7 @@ constexpr QRgb black = qRgb(0, 0, 0);
 
 QImage painted(const ShownBoxes &shown, double a = 3, double b = 4, double z = 0, double y = 0, double x = 0)
 {
-    return paintCubePicture(CubeScene{a, b, z, y, x, shown}, QSize(693, 660)).picture;
+    return paintCubePicture(CubeScene{{a, b}, z, y, x, shown}, QSize(693, 660)).picture;
 }
 
 ShownBoxes allShown(bool labels)
@@ -56,7 +56,7 @@ bool isBoxColour(QRgb colour)
 
 CubeScene sceneOf(double a, double b, double z, double y, double x, bool labels = false)
 {
-    return CubeScene{a, b, z, y, x, allShown(labels)};
+    return CubeScene{{a, b}, z, y, x, allShown(labels)};
 }
 
 // How many separate areas of box colour, four-connected, the picture has.
@@ -216,7 +216,7 @@ void CubePaintingTest::buildStepsNameWholePieces()
 {
     QFETCH(const Identity *, identity);
     QFETCH(bool, labelsDiffer);
-    CubeScene scene{5, 2, 40, 70, 0, allShown(true)};
+    CubeScene scene{{5, 2}, 40, 70, 0, allShown(true)};
     scene.identity = identity;
     const QImage finished = paintCubePicture(scene, QSize(693, 660)).picture;
     scene.shown.buildStep = true;

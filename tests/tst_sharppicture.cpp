@@ -52,7 +52,7 @@ std::vector<bool> where(const QImage &picture, const auto &test)
 // picture's pixel x spans ratio x .. ratio (x + 1) there.
 std::vector<QLineF> faceEdges(const CubeScene &scene, qreal ratio)
 {
-    const double summands[] = {scene.a, scene.b};
+    const double summands[] = {scene.values[0], scene.values[1]};
     TCubeModel model = BuildCubeModel(binomialCube().cut, summands);
     RotateCubeModel(model, scene.zDegrees, scene.yDegrees, scene.xDegrees);
     const ScreenPoint centre = viewCentre(viewSize.width(), viewSize.height());
@@ -119,7 +119,7 @@ void SharpPictureTest::finerPictureOfTheSameScene()
     QFETCH(double, y);
     QFETCH(double, x);
 
-    CubeScene scene{3, 4, z, y, x, {}};
+    CubeScene scene{{3, 4}, z, y, x, {}};
     const CubePicture labelled = paintCubePicture(scene, viewSize, ratio);
     scene.shown.labels = false;
     const CubePicture plain = paintCubePicture(scene, viewSize, ratio);
@@ -127,7 +127,7 @@ void SharpPictureTest::finerPictureOfTheSameScene()
     const QImage &coarse = plain.picture;
 
     // The picture of the view's size is the one an ordinary screen gets.
-    QCOMPARE(labelled.picture, paintCubePicture(CubeScene{3, 4, z, y, x, {}}, viewSize).picture);
+    QCOMPARE(labelled.picture, paintCubePicture(CubeScene{{3, 4}, z, y, x, {}}, viewSize).picture);
     QCOMPARE(fine.size(), viewSize * ratio);
     QCOMPARE(fine.devicePixelRatio(), ratio);
 

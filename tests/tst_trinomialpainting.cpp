@@ -38,9 +38,7 @@ CubeScene trinomialScene(double a, double b, double c, double z, double y, doubl
 {
     CubeScene scene;
     scene.identity = &trinomialCube();
-    scene.a = a;
-    scene.b = b;
-    scene.c = c;
+    scene.values = {a, b, c};
     scene.zDegrees = z;
     scene.yDegrees = y;
     scene.xDegrees = x;

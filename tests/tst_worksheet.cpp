@@ -310,7 +310,7 @@ void WorksheetTest::pdfCommandSaysFirstWhenNoPageCanBeMade()
 void WorksheetTest::longValuesKeepEveryPartOfThePage()
 {
     Worksheet sheet = m_window->worksheet();
-    sheet.a = QStringLiteral("0,") + QString(3000, QLatin1Char('0')) + QStringLiteral("3");
+    sheet.summands[0].value = QStringLiteral("0,") + QString(3000, QLatin1Char('0')) + QStringLiteral("3");
     sheet.rows[2].value = QString(600, QLatin1Char('7'));
 
     QTemporaryDir folder;

@@ -348,9 +348,9 @@ void WorksheetSetTest::everySheetOfADifferenceShowsItsPicture()
     choice.identity = identityOfFormula(formula.toStdU16String());
     QVERIFY(choice.identity);
     for (const Worksheet &sheet : setWorksheets(choice, QDate(2026, 12, 16))) {
-        std::array<double, 3> storage;
-        QVERIFY2(!choice.identity->edgePiecesOf(sheet.scene.summands(storage)).empty(),
-                 qPrintable(sheet.setLabel + QStringLiteral(": a = ") + sheet.a + QStringLiteral(", b = ") + sheet.b));
+        QVERIFY2(!choice.identity->edgePiecesOf(sheet.scene.summands()).empty(),
+                 qPrintable(sheet.setLabel + QStringLiteral(": a = ") + sheet.summands[0].value + QStringLiteral(", b = ")
+                            + sheet.summands[1].value));
     }
     const QStringList text = pages(choice);
     QVERIFY(text.size() > 10);

@@ -212,15 +212,12 @@ void paintWorksheet(QPainter &painter, const QRectF &page, const Worksheet &shee
     }
     y += writeText(painter, verdana(identitySize), room(), sheet.identity);
     y += sectionGap;
-    y += writeText(painter, verdana(textSize + 1), room(), QStringLiteral("a = ") + sheet.a, Qt::AlignLeft,
-                   linesPerValue);
-    y += rowGap;
-    y += writeText(painter, verdana(textSize + 1), room(), QStringLiteral("b = ") + sheet.b, Qt::AlignLeft,
-                   linesPerValue);
-    if (!sheet.c.isEmpty()) {
-        y += rowGap;
-        y += writeText(painter, verdana(textSize + 1), room(), QStringLiteral("c = ") + sheet.c, Qt::AlignLeft,
-                       linesPerValue);
+    for (std::size_t summand = 0; summand < sheet.summands.size(); ++summand) {
+        if (summand > 0)
+            y += rowGap;
+        const SummandOnPaper &shown = sheet.summands[summand];
+        y += writeText(painter, verdana(textSize + 1), room(), shown.name + QStringLiteral(" = ") + shown.value,
+                       Qt::AlignLeft, linesPerValue);
     }
     y += sectionGap;
     y += writeTable(painter, room(), sheet.rows, sheet.look);

@@ -32,19 +32,24 @@ struct WorksheetRow
 // colour and lines.
 WorksheetRow worksheetRowOf(const Identity &identity, std::size_t row, const QString &term, const QString &value);
 
-// What a worksheet shows: the program's title, the identity, a and b (and
-// c) as typed, the term table, the cube as the view shows it and the day. A sheet
+// A summand on paper: its name and its value as the table shows numbers.
+struct SummandOnPaper
+{
+    QString name;
+    QString value;
+};
+
+// What a worksheet shows: the program's title, the identity, its summands
+// (a and b, …), the term table, the cube as the view shows it and the day. A sheet
 // of a set also has its set number ("Serie 4711-3") and a line for the
 // pupil's name; it may leave the cube out, and for black-and-white copies
 // carry each group's lines over its colour.
 struct Worksheet
 {
     QString title;
-    // The identity the sheet is about; c only for the cube of a trinomial.
+    // The identity the sheet is about, and its summands in their order.
     QString identity = QStringLiteral("(a+b)³ = a³ + 3a²b + 3ab² + b³");
-    QString a;
-    QString b;
-    QString c;
+    std::vector<SummandOnPaper> summands;
     std::vector<WorksheetRow> rows;
     CubeScene scene;
     QSize viewSize;

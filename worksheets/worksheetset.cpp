@@ -55,12 +55,11 @@ std::vector<Worksheet> setWorksheets(const WorksheetSetChoice &choice, const QDa
         Worksheet sheet;
         sheet.title = sheetTitleOf(identity);
         sheet.identity = qStringOf(identity.expansion);
-        sheet.a = shownNumber(pairs[i].a);
-        sheet.b = shownNumber(pairs[i].b);
+        sheet.summands = {{qStringOf(identity.summands[0].name), shownNumber(pairs[i].a)},
+                          {qStringOf(identity.summands[1].name), shownNumber(pairs[i].b)}};
         sheet.rows = rowsOf(identity, pairs[i], choice.blanks);
         sheet.scene.identity = &identity;
-        sheet.scene.a = ReadNumber(pairs[i].a);
-        sheet.scene.b = ReadNumber(pairs[i].b);
+        sheet.scene.values = {ReadNumber(pairs[i].a), ReadNumber(pairs[i].b)};
         sheet.viewSize = viewSize;
         sheet.date = date;
         sheet.setLabel = setLabelOf(choice.set, int(i) + 1);
