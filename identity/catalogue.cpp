@@ -138,6 +138,7 @@ Identity makeBinomialCube()
     Identity cube;
     cube.summands = {{u"a", u"3"}, {u"b", u"4"}};
     setFormula(cube, u"(a+b)³", u"a³ + 3a²b + 3ab² + b³", {0, 1, 2, 3});
+    cube.sides = {formulaOf(u"a+b")};
     cube.viewName = u"Würfel " + cube.title;
     cube.ofFirstWindow = true;
     cube.groups = {
@@ -196,6 +197,7 @@ Identity makeTrinomialCube()
     // Broken before a plus: a page would break it anywhere, also inside a term.
     setFormula(cube, u"(a+b+c)³", u"a³ + b³ + c³ + 3a²b + 3ab² + 3a²c + 3ac² + 3b²c + 3bc² + 6abc",
                {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 5);
+    cube.sides = {formulaOf(u"a+b+c")};
     cube.viewName = u"Würfel " + cube.title;
     cube.groups = {
         {cubeA, u"a³", {90}},   {cubeB, u"b³", {45, -45}}, {cubeC, u"c³", {0, 90}},  {boxA2B, u"a²b", {45}},
@@ -256,6 +258,7 @@ Identity makeSquareOfSum()
     Identity square;
     square.summands = {{u"a", u"3"}, {u"b", u"4"}};
     setFormula(square, u"(a+b)²", u"a² + 2ab + b²", {0, 1, 2});
+    square.sides = {formulaOf(u"a+b")};
     square.viewName = u"Quadrat " + square.title;
     square.groups = {{cubeA, u"a²", {90}}, {boxA2B, u"ab", {45}}, {cubeB, u"b²", {45, -45}}};
     addRows(square);
@@ -281,6 +284,8 @@ Identity makeSquareOfDifference()
     Identity square;
     square.summands = {{u"a", u"5"}, {u"b", u"2"}};
     setFormula(square, u"(a−b)²", u"a² − 2ab + b²", {0, 1, 2});
+    // Cut from the square of side a.
+    square.sides = {formulaOf(u"a")};
     square.viewName = u"Quadrat " + square.title;
     // Beside the rest and under the corner, a strip ab shows b(a−b).
     square.groups = {{cubeA, u"a²", {90}},
@@ -317,6 +322,7 @@ Identity makeProductOfSumAndDifference()
     Identity figure;
     figure.summands = {{u"a", u"5"}, {u"b", u"2"}};
     setFormula(figure, u"(a+b)(a−b)", u"a² − b²", {0, 1});
+    figure.sides = {formulaOf(u"a")};
     figure.viewName = u"Fläche " + figure.title;
     figure.groups = {{cubeA, u"a²", {90}},
                      {takenAway, u"b²", {}},
@@ -346,6 +352,48 @@ Identity makeProductOfSumAndDifference()
     return figure;
 }
 
+// A length of a flat picture as the catalogue writes it, "a+b" or "p/2":
+// linear in the entry's summands.
+Length lengthOf(const Identity &identity, std::u16string_view written)
+{
+    Length length;
+    const algebra::Polynomial linear = formulaOf(written).polynomial();
+    for (const auto &[powers, coefficient] : linear.terms()) {
+        if (powers.degree() != 1)
+            throw std::logic_error("a length of a flat picture is not linear in the summands");
+        const auto letter = std::find(powers.exponents.begin(), powers.exponents.end(), 1) - powers.exponents.begin();
+        length.of[summandOfLetter(identity, std::size_t(letter))] =
+            double(coefficient.numerator()) / double(coefficient.denominator());
+    }
+    return length;
+}
+
+// (a+b)(c+d): the rectangle of sides a+b and c+d in its four pieces, a
+// term each: ac, ad, bc, bd.
+Identity makeProductOfSums()
+{
+    Identity figure;
+    figure.summands = {{u"a", u"3"}, {u"b", u"2"}, {u"c", u"4"}, {u"d", u"1"}};
+    setFormula(figure, u"(a+b)(c+d)", u"ac + ad + bc + bd", {0, 1, 2, 3});
+    figure.viewName = u"Rechteck " + figure.title;
+    figure.groups = {{cubeA, u"ac", {90}}, {boxA2B, u"ad", {45}}, {boxAB2, u"bc", {-45}}, {cubeB, u"bd", {45, -45}}};
+    addRows(figure);
+    figure.picture = flatRectangle;
+    figure.sides = {formulaOf(u"a+b"), formulaOf(u"c+d")};
+    figure.pictureNeedsText = u"Für das Bild müssen a, b, c und d größer als 0 sein.";
+    // a and b across, c and d down.
+    const Length a = lengthOf(figure, u"a"), aPlusB = lengthOf(figure, u"a+b");
+    const Length c = lengthOf(figure, u"c"), cPlusD = lengthOf(figure, u"c+d");
+    figure.pieces = {
+        flat(area(zero, zero, a, c), 0, 0, 0),
+        flat(area(zero, c, a, cPlusD), 1, 1, 1),
+        flat(area(a, zero, aPlusB, c), 2, 2, 2),
+        flat(area(a, c, aPlusB, cPlusD), 3, 3, 3),
+    };
+    figure.checkItems = {u"Rechteck ac", u"Rechteck ad", u"Rechteck bc", u"Rechteck bd"};
+    return figure;
+}
+
 // (a−b)³: the cube of edge a cut into a−b and b along each edge. A box
 // with k pieces b lies in k of the slabs a × a × b that are taken away, in
 // k(k−1)/2 of the bars a × b × b that are given back, and for k = 3 in the
@@ -358,6 +406,7 @@ Identity makeCubeOfDifference()
     Identity cube;
     cube.summands = {{u"a", u"5"}, {u"b", u"2"}};
     setFormula(cube, u"(a−b)³", u"a³ − 3a²b + 3ab² − b³", {0, 1, 2, 3});
+    cube.sides = {formulaOf(u"a")};
     cube.viewName = u"Würfel " + cube.title;
     enum Group { whole, slab, bar, corner, remains, twice, thrice };
     // A box of the slabs a²b and of the bars ab² in the finished cube is
@@ -479,6 +528,12 @@ const Identity &productOfSumAndDifference()
     return figure;
 }
 
+const Identity &productOfSums()
+{
+    static const Identity figure = makeProductOfSums();
+    return figure;
+}
+
 const Identity &cubeOfDifference()
 {
     static const Identity cube = makeCubeOfDifference();
@@ -488,7 +543,8 @@ const Identity &cubeOfDifference()
 std::span<const Identity *const> catalogue()
 {
     static const Identity *const entries[] = {&binomialCube(),          &squareOfSum(),  &squareOfDifference(),
-                                              &productOfSumAndDifference(), &cubeOfDifference(), &trinomialCube()};
+                                              &productOfSumAndDifference(), &cubeOfDifference(), &productOfSums(),
+                                              &trinomialCube()};
     return entries;
 }
 

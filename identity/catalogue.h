@@ -19,6 +19,8 @@ const Identity &squareOfSum();               // (a+b)² = a² + 2ab + b²
 const Identity &squareOfDifference();        // (a−b)² = a² − 2ab + b²
 const Identity &productOfSumAndDifference(); // (a+b)(a−b) = a² − b²
 const Identity &cubeOfDifference();          // (a−b)³ = a³ − 3a²b + 3ab² − b³
+// The product of two sums, the rectangle of sides a+b and c+d.
+const Identity &productOfSums(); // (a+b)(c+d) = ac + ad + bc + bd
 
 // Every entry: the first window's first, the others in the order the menu
 // "Weitere Formeln" offers them.

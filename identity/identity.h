@@ -176,6 +176,8 @@ struct PictureKind
 inline constexpr PictureKind turnedCube{};
 inline constexpr PictureKind flatSquare{PictureKind::Model::Flat, false, u"Quadrat",
                                         u"Quadrat mit der Seitenlänge %1 (%2). Gezeigt: %3, %4."};
+inline constexpr PictureKind flatRectangle{PictureKind::Model::Flat, false, u"Rechteck",
+                                           u"Rechteck mit den Seitenlängen %1 (%2). Gezeigt: %3, %4."};
 
 // What the picture needs of the summands, and what the view says where they
 // do not have it.
@@ -209,6 +211,10 @@ struct Identity
     ProductForm productForm;
 
     PictureKind picture = turnedCube;
+    // The sides the description names with their lengths: the edge a+b of
+    // the first window's cube, the side a of the square that (a−b)² cuts,
+    // the sides a+b and c+d of the rectangle (a+b)(c+d).
+    std::vector<algebra::Expression> sides;
     // The cube's edge cut into a piece a summand (a, b), or, for a
     // difference, the edge a into a−b and b.
     enum class EdgePieces { Summands, DifferenceAndSubtrahend };

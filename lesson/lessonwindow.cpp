@@ -32,9 +32,11 @@ using namespace WindowControls;
 constexpr QSize clientSize(950, 660);
 constexpr int inputPanelWidth = 257;
 
-// The summands' fields side by side.
+// The summands' fields side by side; four of them closer and narrower.
 constexpr int fieldSpacing = 82;
 constexpr int fieldWidth = 48;
+constexpr int fourFieldSpacing = 61;
+constexpr int fourFieldWidth = 33;
 
 // The term table: a row of 22 pixels each.
 constexpr int tableTop = 72;
@@ -122,11 +124,12 @@ void LessonWindow::createInputPanel()
     for (std::size_t n = 0; n < m_identity.summands.size(); ++n) {
         const Summand &summand = m_identity.summands[n];
         const QByteArray name = qStringOf(summand.name).toLatin1();
-        const int left = 8 + int(n) * fieldSpacing;
+        const bool four = m_identity.summands.size() > 3;
+        const int left = 8 + int(n) * (four ? fourFieldSpacing : fieldSpacing);
         Label *label = addCaption(panel, name + "Caption", qStringOf(summand.name) + QStringLiteral(" ="), {left, 44},
                                   windowFont);
         auto *field = named(new CapitalsEdit(qStringOf(summand.startText), panel), name + "Field");
-        field->setGeometry(left + 24, 40, fieldWidth, 22);
+        field->setGeometry(left + 24, 40, four ? fourFieldWidth : fieldWidth, 22);
         // The decimal key of a German number pad types a comma.
         field->setCommaAsPoint(true);
         label->setBuddy(field);

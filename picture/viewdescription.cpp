@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/viewdescription.h"
 
+#include "algebra/notation.h"
 #include "formula/formatdecimal.h"
 #include "identity/catalogue.h"
 #include "textbridge/numbertext.h"
@@ -33,13 +34,10 @@ QString cubeViewDescription(const CubeViewState &state)
     const std::size_t summands = std::min(identity.summands.size(), std::size(numbers));
     QStringList values;
     QStringList names;
-    double edge = numbers[0];
     for (std::size_t summand = 0; summand < summands; ++summand) {
         const QString name = qStringOf(identity.summands[summand].name);
         values << QStringLiteral("%1 = %2").arg(name, shortText(numbers[summand]));
         names << name;
-        if (summand > 0)
-            edge += numbers[summand];
     }
     const QString valueText = values.join(QStringLiteral(", "));
     std::vector<double> own(std::begin(numbers), std::begin(numbers) + std::ptrdiff_t(summands));
@@ -57,11 +55,21 @@ QString cubeViewDescription(const CubeViewState &state)
             shown << state.boxNames.at(box);
     const QString boxes = !shown.isEmpty() ? shown.join(QStringLiteral(", "))
                                            : QStringLiteral("keiner der %1 Teile").arg(countText(identity.boxCount()));
-    // A difference cuts the square or cube of side a.
-    const bool ofDifference = identity.pictureNeeds == PictureNeeds::FirstAboveSecondAboveZero;
-    const QString edgeText = ofDifference
-                                 ? QStringLiteral("%1 = %2").arg(names.first(), shortText(numbers[0]))
-                                 : QStringLiteral("%1 = %2").arg(names.join(QLatin1Char('+')), shortText(edge));
+    // Each side the entry names with its length: "a+b = 7", "a = 5".
+    QStringList sides;
+    for (const algebra::Expression &side : identity.sides) {
+        double length = 0;
+        const algebra::Polynomial linear = side.polynomial();
+        for (const auto &[powers, coefficient] : linear.terms()) {
+            const auto letter = std::find(powers.exponents.begin(), powers.exponents.end(), 1) - powers.exponents.begin();
+            for (std::size_t summand = 0; summand < summands; ++summand)
+                if (identity.summands[summand].name == std::u16string(1, char16_t(u'a' + letter)))
+                    length += double(coefficient.numerator()) / double(coefficient.denominator()) * numbers[summand];
+        }
+        sides << QStringLiteral("%1 = %2").arg(qStringOf(algebra::written(side, algebra::Notation::compact())),
+                                               shortText(length));
+    }
+    const QString edgeText = sides.join(QStringLiteral(" und "));
     const QString labels = state.shown.labels ? QStringLiteral("mit Beschriftung") : QStringLiteral("ohne Beschriftung");
     const QString sentence = qStringOf(identity.picture.description);
     QString description = identity.picture.turns

@@ -69,6 +69,10 @@ bool allWhite(const QImage &picture)
 
 const Identity *const newFormulas[] = {&squareOfSum(), &squareOfDifference(), &productOfSumAndDifference(),
                                        &cubeOfDifference()};
+// With the product of two sums, whose four summands no practice and no set
+// asks for yet.
+const Identity *const windowsOfFormulas[] = {&squareOfSum(),      &squareOfDifference(), &productOfSumAndDifference(),
+                                             &cubeOfDifference(), &productOfSums()};
 
 } // namespace
 
@@ -90,23 +94,25 @@ private slots:
     void cleanup() { m_first.reset(); }
 
     void formulas_data();
+    void windows_data();
     void openedFromWeitereFormeln();
-    void openedFromWeitereFormeln_data() { formulas_data(); }
+    void openedFromWeitereFormeln_data() { windows_data(); }
     void tableAsScreenReadersReadIt_data();
     void tableAsScreenReadersReadIt();
     void pictureNeedsAAboveBAboveZero_data();
     void pictureNeedsAAboveBAboveZero();
     void flatFiguresDoNotTurn_data();
     void flatFiguresDoNotTurn();
-    void buildMarksEachStepsRow_data() { formulas_data(); }
+    void buildMarksEachStepsRow_data() { windows_data(); }
     void buildMarksEachStepsRow();
     void squareOfDifferenceBuildsItsStory();
     void unitSquaresMakeTheAreaModel();
     void worksheetSetsOfEveryFormula_data() { formulas_data(); }
     void worksheetSetsOfEveryFormula();
-    void vectorsAsTheViewShowsThem_data() { formulas_data(); }
+    void vectorsAsTheViewShowsThem_data() { windows_data(); }
     void vectorsAsTheViewShowsThem();
-    void presentationAndCopy_data() { formulas_data(); }
+    void presentationAndCopy_data() { windows_data(); }
+    void productOfSumsInItsWindow();
     void presentationAndCopy();
     void randomSessionKeepsTableAndPictureTrue_data() { formulas_data(); }
     void randomSessionKeepsTableAndPictureTrue();
@@ -121,6 +127,13 @@ void FormulaWindowsTest::formulas_data()
 {
     QTest::addColumn<const Identity *>("identity");
     for (const Identity *identity : newFormulas)
+        QTest::newRow(qStringOf(identity->title).toUtf8().constData()) << identity;
+}
+
+void FormulaWindowsTest::windows_data()
+{
+    QTest::addColumn<const Identity *>("identity");
+    for (const Identity *identity : windowsOfFormulas)
         QTest::newRow(qStringOf(identity->title).toUtf8().constData()) << identity;
 }
 
@@ -458,6 +471,38 @@ void FormulaWindowsTest::presentationAndCopy()
     QTRY_COMPARE(w.size(), QSize(950, 660));
 
     copyGivesTheShownPicture(w.controls().view);
+}
+
+// (a+b)(c+d): four fields, the table of its four products, the rectangle
+// of sides a+b and c+d in its four pieces, nothing to turn, and what the
+// picture needs said where a summand is not above 0.
+void FormulaWindowsTest::productOfSumsInItsWindow()
+{
+    LessonWindow &w = window(productOfSums());
+    QCOMPARE(w.controls().summandFields.size(), std::size_t(4));
+    QStringList fields;
+    for (const QLineEdit *field : w.controls().summandFields)
+        fields << field->text();
+    QCOMPARE(fields, (QStringList{"3", "2", "4", "1"}));
+    QStringList read;
+    for (const Label *value : w.controls().rowValues)
+        read << accessibleName(const_cast<Label *>(value));
+    QCOMPARE(read, (QStringList{"ac: 12", "ad: 3", "bc: 8", "bd: 2", "Summe: 25", "(a+b)(c+d): 25"}));
+    const QImage picture = w.controls().view->picture();
+    for (const TermGroup &group : productOfSums().groups)
+        QVERIFY2(pixelsOf(picture, group.colour) > 1000, qPrintable(qStringOf(group.label)));
+    QVERIFY(!w.controls().xAngle->isVisible());
+    QCOMPARE(w.controls().view->accessibleDescription(),
+             QStringLiteral("Rechteck mit den Seitenlängen a+b = 5 und c+d = 5 (a = 3, b = 2, c = 4, d = 1). Gezeigt: "
+                            "Rechteck ac, Rechteck ad, Rechteck bc, Rechteck bd, mit Beschriftung."));
+    // Sides 3 + 2 by 4 + 1 in whole units: a² of 12 squares and so on.
+    w.lesson()->unitSquares()->prepareMenu();
+    QVERIFY(w.lesson()->unitSquares()->action()->isEnabled());
+
+    w.controls().summandFields[3]->setText(QStringLiteral("0"));
+    QVERIFY(w.controls().view->accessibleDescription().startsWith(
+        QStringLiteral("Kein Bild: Für das Bild müssen a, b, c und d größer als 0 sein.")));
+    QCOMPARE(accessibleName(w.controls().rowValues.back()), QStringLiteral("(a+b)(c+d): 20"));
 }
 
 // Typing, the check list, taking apart, the build and (for the cube) turning

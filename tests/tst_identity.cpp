@@ -63,8 +63,8 @@ private slots:
     void formulasAsTyped();
 
     void binomialAsTheFirstWindowShowsIt();
-    void textsAsTheWindowsHaveAlwaysShownThem_data();
-    void textsAsTheWindowsHaveAlwaysShownThem();
+    void textsWrittenFromTheFormula_data();
+    void textsWrittenFromTheFormula();
     void trinomialAsItsWindowShowsIt();
 };
 
@@ -200,10 +200,15 @@ namespace {
 // Area of the union of rectangles on a fine grid of the figure: the flat
 // pictures' lengths are whole multiples of a and b, so a grid at every
 // a and b level is exact.
-double areaWhereLast(const Identity &identity, double a, double b, std::set<int> groups)
+double areaWhereLast(const Identity &identity, std::array<double, mostSummands> summands, std::set<int> groups)
 {
     std::set<double> xs, ys;
-    const auto length = [&](Length l) { return l.of[0] * a + l.of[1] * b; };
+    const auto length = [&](Length l) {
+        double sum = 0;
+        for (std::size_t summand = 0; summand < summands.size(); ++summand)
+            sum += l.of[summand] * summands[summand];
+        return sum;
+    };
     for (const Piece &piece : identity.pieces) {
         xs.insert({length(piece.area.left), length(piece.area.right)});
         ys.insert({length(piece.area.top), length(piece.area.bottom)});
@@ -228,7 +233,8 @@ double areaWhereLast(const Identity &identity, double a, double b, std::set<int>
 
 // What the flat pictures finally show: (a+b)² is its four pieces, side
 // a+b all over; (a−b)² leaves the square (a−b)² in its colour; of
-// (a+b)(a−b) the rectangle (a+b)(a−b) remains. Random a > b > 0.
+// (a+b)(a−b) the rectangle (a+b)(a−b) remains; (a+b)(c+d) is its four
+// products. Random a > b > 0, c and d.
 void IdentityTest::flatPiecesCoverTheProductForm()
 {
     std::mt19937 random(34);
@@ -239,11 +245,18 @@ void IdentityTest::flatPiecesCoverTheProductForm()
             std::swap(a, b);
         if (a == b)
             continue;
-        QVERIFY(qAbs(areaWhereLast(squareOfSum(), a, b, {0, 1, 2}) - (a + b) * (a + b)) < 1e-9 * (a + b) * (a + b));
+        QVERIFY(qAbs(areaWhereLast(squareOfSum(), {a, b}, {0, 1, 2}) - (a + b) * (a + b)) < 1e-9 * (a + b) * (a + b));
         // The pieces of a², ab and b² have the terms' areas.
-        QVERIFY(qAbs(areaWhereLast(squareOfSum(), a, b, {1}) - 2 * a * b) < 1e-9 * a * b);
-        QVERIFY(qAbs(areaWhereLast(squareOfDifference(), a, b, {4}) - (a - b) * (a - b)) < 1e-9 * a * a);
-        QVERIFY(qAbs(areaWhereLast(productOfSumAndDifference(), a, b, {2, 3}) - (a + b) * (a - b)) < 1e-9 * a * a);
+        QVERIFY(qAbs(areaWhereLast(squareOfSum(), {a, b}, {1}) - 2 * a * b) < 1e-9 * a * b);
+        QVERIFY(qAbs(areaWhereLast(squareOfDifference(), {a, b}, {4}) - (a - b) * (a - b)) < 1e-9 * a * a);
+        QVERIFY(qAbs(areaWhereLast(productOfSumAndDifference(), {a, b}, {2, 3}) - (a + b) * (a - b)) < 1e-9 * a * a);
+        // (a+b)(c+d): the rectangle whole, and each piece its term's area.
+        const double c = number(random), d = number(random);
+        const Identity &product = productOfSums();
+        QVERIFY(qAbs(areaWhereLast(product, {a, b, c, d}, {0, 1, 2, 3}) - (a + b) * (c + d)) < 1e-9 * (a + b) * (c + d));
+        const double terms[] = {a * c, a * d, b * c, b * d};
+        for (int group = 0; group < 4; ++group)
+            QVERIFY(qAbs(areaWhereLast(product, {a, b, c, d}, {group}) - terms[group]) < 1e-9 * terms[group]);
     }
 }
 
@@ -339,6 +352,8 @@ void IdentityTest::formulasAsTyped_data()
     QTest::newRow("cube") << "(a-b)^3" << "(a−b)³";
     QTest::newRow("product sign") << "(a+b)*(a-b)" << "(a+b)(a−b)";
     QTest::newRow("trinomial") << "(a+b+c)³" << "(a+b+c)³";
+    QTest::newRow("product of two sums") << "(a + b)·(c + d)" << "(a+b)(c+d)";
+    QTest::newRow("the sums in another order") << "(c+d)(a+b)" << "";
     QTest::newRow("the first window's") << "(a+b)^3" << "(a+b)³";
     QTest::newRow("unknown") << "(a-b)^4" << "";
     QTest::newRow("caret alone") << "(a-b)^" << "";
@@ -382,7 +397,7 @@ void IdentityTest::binomialAsTheFirstWindowShowsIt()
              1);
 }
 
-void IdentityTest::textsAsTheWindowsHaveAlwaysShownThem_data()
+void IdentityTest::textsWrittenFromTheFormula_data()
 {
     QTest::addColumn<const Identity *>("identity");
     QTest::addColumn<QString>("title");
@@ -403,12 +418,14 @@ void IdentityTest::textsAsTheWindowsHaveAlwaysShownThem_data()
                                 << "Fläche (a+b)(a−b)" << "die Summe a² − b²";
     QTest::newRow("(a−b)³") << &cubeOfDifference() << "(a−b)³" << "(a−b)³ = a³ − 3a²b + 3ab² − b³" << "Würfel (a−b)³"
                             << "die Summe a³ − 3a²b + 3ab² − b³";
+    QTest::newRow("(a+b)(c+d)") << &productOfSums() << "(a+b)(c+d)" << "(a+b)(c+d) = ac + ad + bc + bd"
+                                << "Rechteck (a+b)(c+d)" << "die Summe ac + ad + bc + bd";
 }
 
 // Title, identity and names are written by the algebra core from each
 // entry's formula: as the windows, sheets and screen readers have always
 // had them.
-void IdentityTest::textsAsTheWindowsHaveAlwaysShownThem()
+void IdentityTest::textsWrittenFromTheFormula()
 {
     QFETCH(const Identity *, identity);
     QFETCH(QString, title);
