@@ -57,6 +57,27 @@ SignedSum signedSumOf(const Identity &identity, const algebra::Expression &sum)
     return signs;
 }
 
+bool isSumOfSummands(const algebra::Expression &sum)
+{
+    const auto signedVariable = [](const algebra::Expression *part) {
+        const bool negative = part->kind == algebra::Expression::Kind::Negation;
+        return (negative ? part->parts[0] : *part).kind == algebra::Expression::Kind::Variable;
+    };
+    const std::vector<const algebra::Expression *> parts = partsOf(sum);
+    return std::all_of(parts.begin(), parts.end(), signedVariable);
+}
+
+// Whether the product form is sums of summands multiplied: (a+b)³, (a+b)(a−b).
+bool isProductOfSums(const algebra::Expression &product)
+{
+    const auto factor = [](const algebra::Expression &part) {
+        return isSumOfSummands(part.kind == algebra::Expression::Kind::Power ? part.parts[0] : part);
+    };
+    if (product.kind == algebra::Expression::Kind::Product)
+        return std::all_of(product.parts.begin(), product.parts.end(), factor);
+    return factor(product);
+}
+
 // The product form's factors from the left: (a+b)³ is three factors a+b.
 ProductForm productFormOf(const Identity &identity, const algebra::Expression &product)
 {
@@ -94,15 +115,21 @@ Monomial monomialOf(const Identity &identity, const algebra::Polynomial &term)
 // the table, each term shown by the group given for it. Title, terms,
 // captions and the written identity come from the algebra core. A line
 // break before the term `breakBefore` where a page needs one.
+enum class Title { ByProduct, ByExpansion };
+
 void setFormula(Identity &identity, std::u16string_view product, std::u16string_view expansion,
-                std::initializer_list<int> groups, int breakBefore = -1)
+                std::initializer_list<int> groups, int breakBefore = -1, Title titled = Title::ByProduct)
 {
     identity.product = formulaOf(product);
     identity.expanded = formulaOf(expansion);
     if (!(identity.product.polynomial() == identity.expanded.polynomial()))
         throw std::logic_error("an entry's product form and expansion are not the same polynomial");
-    identity.title = algebra::written(identity.product, algebra::Notation::compact());
-    identity.productForm = productFormOf(identity, identity.product);
+    identity.titledByExpansion = titled == Title::ByExpansion;
+    identity.title = identity.titledByExpansion ? algebra::written(identity.expanded)
+                                                : algebra::written(identity.product, algebra::Notation::compact());
+    identity.productOfSums = isProductOfSums(identity.product);
+    if (identity.productOfSums)
+        identity.productForm = productFormOf(identity, identity.product);
     const std::vector<const algebra::Expression *> terms = partsOf(identity.expanded);
     if (terms.size() != groups.size())
         throw std::logic_error("a group for each term");
@@ -117,7 +144,14 @@ void setFormula(Identity &identity, std::u16string_view product, std::u16string_
             at = written.find_first_of(u"+−", at + 1);
         written[at - 1] = u'\n';
     }
-    identity.expansion = identity.title + u" = " + written;
+    identity.expansion = identity.titledByExpansion ? written + u" = " + algebra::written(identity.product)
+                                                    : identity.title + u" = " + written;
+}
+
+// The product form as the table's last row names it: "(a+b)² =".
+std::u16string productCaption(const Identity &identity)
+{
+    return algebra::written(identity.product, algebra::Notation::compact());
 }
 
 // "die Summe a² − 2ab + b²": how practice asks for the sum of the terms.
@@ -244,8 +278,8 @@ void addRows(Identity &identity)
     for (int term = 0; term < int(identity.terms.size()); ++term)
         identity.rows.push_back(TableRow::ofTerm(identity.terms[std::size_t(term)].caption, term));
     identity.rows.push_back({u"Summe", RowValue::SumOfTerms, 0, RowValue::SumOfTerms, sumAsked(identity), u"Summe"});
-    identity.rows.push_back(
-        {identity.title + u" =", RowValue::ProductForm, 0, RowValue::ProductForm, identity.title, identity.title});
+    identity.rows.push_back({productCaption(identity) + u" =", RowValue::ProductForm, 0, RowValue::ProductForm,
+                             productCaption(identity), productCaption(identity)});
 }
 
 constexpr std::u16string_view needsBothAboveZero = u"Für das Bild müssen a und b größer als 0 sein.";
@@ -394,6 +428,37 @@ Identity makeProductOfSums()
     return figure;
 }
 
+// x² + px = (x + p/2)² − (p/2)²: the square x² and the strip px beside
+// it, halved; one half moves, turned, to the square's other side, and the
+// corner (p/2)² that is missing completes the square of side x + p/2.
+Identity makeCompletedSquare()
+{
+    Identity square;
+    square.summands = {{u"x", u"3"}, {u"p", u"4"}};
+    setFormula(square, u"(x + p/2)² − (p/2)²", u"x² + px", {0, 1}, -1, Title::ByExpansion);
+    square.viewName = u"Quadrat " + square.title;
+    square.groups = {{cubeA, u"x²", {90}}, {boxA2B, u"px", {45}, u"px/2"}, {takenAway, u"(p/2)²", {}}};
+    addRows(square);
+    square.picture = flatSquare;
+    square.sides = {formulaOf(u"x + p/2")};
+    square.pictureNeedsText = u"Für das Bild müssen x und p größer als 0 sein.";
+    const Length x = lengthOf(square, u"x"), xAndHalf = lengthOf(square, u"x + p/2"), xAndP = lengthOf(square, u"x + p");
+    const FlatArea outerHalf = area(xAndHalf, zero, xAndP, x);
+    square.pieces = {
+        flat(area(zero, zero, x, x), 0, 0, 0),
+        // The strip px in two halves: one stays beside the square, the other
+        // comes from beside it, turned, to the square's other side.
+        flat(area(x, zero, xAndHalf, x), 1, 1, 1),
+        flat(area(zero, x, x, xAndHalf), 1, 2, 2, {}, outerHalf),
+        flat(area(x, x, xAndHalf, xAndHalf), 2, 3, 3),
+    };
+    square.checkItems = {u"Quadrat x²", u"1.Hälfte px/2", u"2.Hälfte px/2", u"Ecke (p/2)²"};
+    // Both halves are the row px; the corner that completes the square is
+    // taken away again in the last row.
+    square.rowOfStep = {0, 1, 1, 3};
+    return square;
+}
+
 // (a−b)³: the cube of edge a cut into a−b and b along each edge. A box
 // with k pieces b lies in k of the slabs a × a × b that are taken away, in
 // k(k−1)/2 of the bars a × b × b that are given back, and for k = 3 in the
@@ -534,6 +599,12 @@ const Identity &productOfSums()
     return figure;
 }
 
+const Identity &completedSquare()
+{
+    static const Identity square = makeCompletedSquare();
+    return square;
+}
+
 const Identity &cubeOfDifference()
 {
     static const Identity cube = makeCubeOfDifference();
@@ -544,7 +615,7 @@ std::span<const Identity *const> catalogue()
 {
     static const Identity *const entries[] = {&binomialCube(),          &squareOfSum(),  &squareOfDifference(),
                                               &productOfSumAndDifference(), &cubeOfDifference(), &productOfSums(),
-                                              &trinomialCube()};
+                                              &completedSquare(), &trinomialCube()};
     return entries;
 }
 
@@ -556,7 +627,7 @@ const Identity *identityOfFormula(std::u16string_view formula)
     if (!reading.isRead())
         return nullptr;
     for (const Identity *identity : catalogue())
-        if (identity->product == *reading.expression)
+        if ((identity->titledByExpansion ? identity->expanded : identity->product) == *reading.expression)
             return identity;
     return nullptr;
 }

@@ -21,6 +21,8 @@ const Identity &productOfSumAndDifference(); // (a+b)(a−b) = a² − b²
 const Identity &cubeOfDifference();          // (a−b)³ = a³ − 3a²b + 3ab² − b³
 // The product of two sums, the rectangle of sides a+b and c+d.
 const Identity &productOfSums(); // (a+b)(c+d) = ac + ad + bc + bd
+// The completed square on the way to the vertex form.
+const Identity &completedSquare(); // x² + px = (x + p/2)² − (p/2)²
 
 // Every entry: the first window's first, the others in the order the menu
 // "Weitere Formeln" offers them.

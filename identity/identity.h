@@ -208,7 +208,14 @@ struct Identity
     std::vector<TermGroup> groups;
     // The whole table, top to bottom: a row per term, then the sum rows.
     std::vector<TableRow> rows;
+    // The product form's factors where it is a product of sums, (a−b)², as
+    // the first window has always worked it out; otherwise the written form
+    // is worked out as written, from the left (identity/writtenvalue.h).
     ProductForm productForm;
+    bool productOfSums = true;
+    // Whether the window is titled by the expansion, "x² + px", rather than
+    // by the product form.
+    bool titledByExpansion = false;
 
     PictureKind picture = turnedCube;
     // The sides the description names with their lengths: the edge a+b of

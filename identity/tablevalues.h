@@ -3,6 +3,7 @@
 
 #include "formula/polynomial.h"
 #include "identity/identity.h"
+#include "identity/writtenvalue.h"
 
 #include <span>
 
@@ -22,7 +23,9 @@ inline double tableValue(const Identity &identity, std::size_t row, std::span<co
         return sumOfTermsValue(terms, summands);
     }
     case RowValue::ProductForm:
-        return productValue(identity.productForm, summands);
+        if (identity.productOfSums)
+            return productValue(identity.productForm, summands);
+        return writtenValue(identity, identity.product, summands);
     case RowValue::SameAsAbove:
         break;
     }

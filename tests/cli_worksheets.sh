@@ -52,7 +52,7 @@ wrong "--set braucht die Nummer einer Serie" --worksheets x.pdf --set 999
 wrong "Die Serie 4711 hat die Stufe 4, nicht 2" --worksheets x.pdf --set 4711 --level 2
 wrong "nur mit --worksheets" --variants 3
 wrong "braucht den Namen einer PDF-Datei" --worksheets ""
-wrong "Unbekannte Formel „(a-b)^4“. Bekannt sind: (a+b)³, (a+b)², (a−b)², (a+b)(a−b), (a−b)³, (a+b)(c+d), (a+b+c)³" --worksheets x.pdf --formula "(a-b)^4"
+wrong "Unbekannte Formel „(a-b)^4“. Bekannt sind: (a+b)³, (a+b)², (a−b)², (a+b)(a−b), (a−b)³, (a+b)(c+d), x² + px, (a+b+c)³" --worksheets x.pdf --formula "(a-b)^4"
 wrong "Unbekannte Formel" --formula "a+b"
 wrong "Für (a+b+c)³ gibt es keine Arbeitsblätter" --worksheets x.pdf --formula "(a+b+c)^3"
 

@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "app/tfchem.h"
 #include "formula/floatingpoint.h"
+#include "geometry/flatmodel.h"
 #include "identity/catalogue.h"
 #include "identity/colours.h"
 #include "identity/tablevalues.h"
@@ -69,10 +70,10 @@ bool allWhite(const QImage &picture)
 
 const Identity *const newFormulas[] = {&squareOfSum(), &squareOfDifference(), &productOfSumAndDifference(),
                                        &cubeOfDifference()};
-// With the product of two sums, whose four summands no practice and no set
-// asks for yet.
+// With the product of two sums and the completed square, which no practice
+// and no set asks for yet.
 const Identity *const windowsOfFormulas[] = {&squareOfSum(),      &squareOfDifference(), &productOfSumAndDifference(),
-                                             &cubeOfDifference(), &productOfSums()};
+                                             &cubeOfDifference(), &productOfSums(),      &completedSquare()};
 
 } // namespace
 
@@ -113,6 +114,7 @@ private slots:
     void vectorsAsTheViewShowsThem();
     void presentationAndCopy_data() { windows_data(); }
     void productOfSumsInItsWindow();
+    void completedSquareInItsWindow();
     void presentationAndCopy();
     void randomSessionKeepsTableAndPictureTrue_data() { formulas_data(); }
     void randomSessionKeepsTableAndPictureTrue();
@@ -503,6 +505,55 @@ void FormulaWindowsTest::productOfSumsInItsWindow()
     QVERIFY(w.controls().view->accessibleDescription().startsWith(
         QStringLiteral("Kein Bild: Für das Bild müssen a, b, c und d größer als 0 sein.")));
     QCOMPARE(accessibleName(w.controls().rowValues.back()), QStringLiteral("(a+b)(c+d): 20"));
+}
+
+// x² + px: the table of its two terms and of the completed square, worked
+// out as written; the square of side x + p/2 with the corner that
+// completes it; its build brings x², the two halves of the strip px, the
+// second from beside the first, and the corner.
+void FormulaWindowsTest::completedSquareInItsWindow()
+{
+    LessonWindow &w = window(completedSquare());
+    QCOMPARE(m_first->formulaEntry(completedSquare())->text(), QStringLiteral("x² + px …"));
+    QCOMPARE(w.controls().summandFields.size(), std::size_t(2));
+    const auto table = [&] {
+        QStringList read;
+        for (const Label *value : w.controls().rowValues)
+            read << accessibleName(const_cast<Label *>(value));
+        return read;
+    };
+    QCOMPARE(table(), (QStringList{"x²: 9", "px: 12", "Summe: 21", "(x+p/2)²−(p/2)²: 21"}));
+    QCOMPARE(w.controls().view->accessibleDescription(),
+             QStringLiteral("Quadrat mit der Seitenlänge x+p/2 = 5 (x = 3, p = 4). Gezeigt: Quadrat x², 1.Hälfte px/2, "
+                            "2.Hälfte px/2, Ecke (p/2)², mit Beschriftung."));
+    // An odd p: halves, exactly.
+    w.controls().summandFields[1]->setText(QStringLiteral("5"));
+    QCOMPARE(table(), (QStringList{"x²: 9", "px: 15", "Summe: 24", "(x+p/2)²−(p/2)²: 24"}));
+    QVERIFY(w.controls().view->accessibleDescription().startsWith(
+        QStringLiteral("Quadrat mit der Seitenlänge x+p/2 = 5,5 (x = 3, p = 5).")));
+
+    // The second half on its way: at the start of its step it stands beside
+    // the first, right of the square of side x + p/2 that it ends in.
+    w.controls().view->setFocus();
+    w.lesson()->build()->start();
+    QTest::keyClick(w.controls().view, Qt::Key_Space); // the first half comes
+    QTest::keyClick(w.controls().view, Qt::Key_Space); // the second starts to come
+    QCOMPARE(w.lesson()->build()->frame().group, 2);
+    CubeScene scene = w.lesson()->sceneOf(w.lesson()->summands());
+    scene.arriving[2] = flatArrivalDistance;
+    const QImage starting = paintCubePicture(scene, w.controls().view->picture().size()).picture;
+    scene.arriving[2] = 0;
+    const QImage arrived = paintCubePicture(scene, w.controls().view->picture().size()).picture;
+    const auto redRightOfTheMiddle = [](const QImage &picture) {
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = picture.width() / 2 + 100; x < picture.width(); ++x)
+                count += (picture.pixel(x, y) | 0xff000000u) == (BoxColours::boxA2B | 0xff000000u);
+        return count;
+    };
+    QVERIFY(redRightOfTheMiddle(starting) > redRightOfTheMiddle(arrived) + 1000);
+    QTest::keyClick(w.controls().view, Qt::Key_Escape);
+    QVERIFY(!w.lesson()->build()->isRunning());
 }
 
 // Typing, the check list, taking apart, the build and (for the cube) turning

@@ -29,9 +29,13 @@ QString written(const Monomial &term, const Identity &identity)
     QString text = term.coefficient < 0 ? QStringLiteral("−") : QString();
     if (magnitude != 1)
         text += QString::number(magnitude);
+    // The letters in the order of the alphabet, as school writes them: px.
+    std::map<QString, int> powers;
     for (std::size_t summand = 0; summand < identity.summands.size(); ++summand)
         if (term.powers[summand] > 0)
-            text += qStringOf(identity.summands[summand].name) + superscripts[term.powers[summand]];
+            powers[qStringOf(identity.summands[summand].name)] = term.powers[summand];
+    for (const auto &[letter, power] : powers)
+        text += letter + superscripts[power];
     return text;
 }
 
@@ -93,12 +97,13 @@ void IdentityTest::captionsSayWhatIsComputed()
 }
 
 // Where the pieces are the terms, (a+b)³ and (a+b)² say: not for a
-// difference, whose picture takes away and gives back.
+// difference, whose picture takes away and gives back, nor for the
+// completed square, which halves its strip px.
 void IdentityTest::groupsHoldAsManyPiecesAsTheCoefficient_data()
 {
     QTest::addColumn<const Identity *>("identity");
     for (const Identity *identity : catalogue())
-        if (identity->pictureNeeds == PictureNeeds::AllAboveZero)
+        if (identity->pictureNeeds == PictureNeeds::AllAboveZero && identity->productOfSums)
             QTest::newRow(qStringOf(identity->title).toUtf8().constData()) << identity;
 }
 
@@ -127,7 +132,9 @@ void IdentityTest::termsAddUpToTheProductForm()
         double sum = 0;
         for (const IdentityTerm &term : identity->terms)
             sum += monomialValue(term.monomial, summands);
-        QCOMPARE(sum, productValue(identity->productForm, summands));
+        QCOMPARE(tableValue(*identity, identity->rows.size() - 1, summands), sum);
+        if (identity->productOfSums)
+            QCOMPARE(productValue(identity->productForm, summands), sum);
         QCOMPARE(tableValue(*identity, std::size_t(identity->sumRow()), summands), sum);
     }
 }
@@ -354,6 +361,8 @@ void IdentityTest::formulasAsTyped_data()
     QTest::newRow("trinomial") << "(a+b+c)³" << "(a+b+c)³";
     QTest::newRow("product of two sums") << "(a + b)·(c + d)" << "(a+b)(c+d)";
     QTest::newRow("the sums in another order") << "(c+d)(a+b)" << "";
+    QTest::newRow("titled by its expansion") << "x^2+px" << "x² + px";
+    QTest::newRow("its expansion with a product sign") << "x² + p·x" << "x² + px";
     QTest::newRow("the first window's") << "(a+b)^3" << "(a+b)³";
     QTest::newRow("unknown") << "(a-b)^4" << "";
     QTest::newRow("caret alone") << "(a-b)^" << "";
@@ -420,6 +429,8 @@ void IdentityTest::textsWrittenFromTheFormula_data()
                             << "die Summe a³ − 3a²b + 3ab² − b³";
     QTest::newRow("(a+b)(c+d)") << &productOfSums() << "(a+b)(c+d)" << "(a+b)(c+d) = ac + ad + bc + bd"
                                 << "Rechteck (a+b)(c+d)" << "die Summe ac + ad + bc + bd";
+    QTest::newRow("x² + px") << &completedSquare() << "x² + px" << "x² + px = (x + p/2)² − (p/2)²" << "Quadrat x² + px"
+                             << "die Summe x² + px";
 }
 
 // Title, identity and names are written by the algebra core from each

@@ -9,7 +9,9 @@
 
 #include <QTest>
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 Q_DECLARE_METATYPE(const Identity *)
@@ -30,15 +32,19 @@ private slots:
 
 namespace {
 
-// A label's value for whole numbers a to d: a coefficient, then factors
-// a, b, c, d or a bracketed sum, each with an optional power ² or ³.
-// "b(a−b)" at a = 5, b = 2 is 6. Anything else ("2×") has no value.
+// Whole numbers for the letters a to z.
+using LetterValues = std::array<long, 26>;
+
+// A label's value for whole numbers: a coefficient, then factors (letters or
+// a bracketed sum, each with an optional power ² or ³), and a division by a
+// whole number that leaves nothing over. "b(a−b)" at a = 5, b = 2 is 6,
+// "px/2" at p = 4, x = 3 is 6. Anything else ("2×") has no value.
 class LabelValue
 {
 public:
-    LabelValue(std::u16string_view text, long a, long b, long c, long d)
+    LabelValue(std::u16string_view text, const LetterValues &values)
         : m_text(text)
-        , m_values{a, b, c, d}
+        , m_values(values)
     {
     }
 
@@ -77,7 +83,7 @@ private:
         while (m_at < m_text.size()) {
             std::optional<long> factor;
             const char16_t next = m_text[m_at];
-            if (next >= u'a' && next <= u'd') {
+            if (next >= u'a' && next <= u'z') {
                 factor = m_values[next - u'a'];
                 ++m_at;
             } else if (next == u'(') {
@@ -96,17 +102,35 @@ private:
                 result *= *factor;
             any = true;
         }
+        if (any && m_at < m_text.size() && m_text[m_at] == u'/') {
+            ++m_at;
+            long divisor = 0;
+            while (m_at < m_text.size() && m_text[m_at] >= u'0' && m_text[m_at] <= u'9')
+                divisor = divisor * 10 + (m_text[m_at++] - u'0');
+            if (divisor == 0 || result % divisor != 0)
+                return std::nullopt;
+            result /= divisor;
+        }
         return any ? std::optional(result) : std::nullopt;
     }
 
     std::u16string_view m_text;
     std::size_t m_at = 0;
-    long m_values[4];
+    LetterValues m_values;
 };
 
-std::optional<long> labelValue(std::u16string_view label, long a, long b, long c = 0, long d = 0)
+std::optional<long> labelValue(std::u16string_view label, const LetterValues &values)
 {
-    return LabelValue(label, a, b, c, d).value();
+    return LabelValue(label, values).value();
+}
+
+// The identity's summands' letters with these values, in the summands' order.
+LetterValues lettersOf(const Identity &identity, std::span<const long> values)
+{
+    LetterValues letters{};
+    for (std::size_t summand = 0; summand < identity.summands.size() && summand < values.size(); ++summand)
+        letters[std::size_t(identity.summands[summand].name.front() - u'a')] = values[summand];
+    return letters;
 }
 
 QString text(std::u16string_view label)
@@ -195,7 +219,8 @@ void LabelledAreasTest::flatLabelsNameTheAreaInView()
         // What is in view is one rectangle, the one the label sits in.
         QVERIFY2(inViewWithinLabelArea[piece] == inView[piece] && inView[piece] == cells.cellsOf(labelArea),
                  qPrintable(what + QStringLiteral(": in view is not its label's rectangle")));
-        const std::optional<long> value = labelValue(group.labelInView(), a, b, c, d);
+        const long values[] = {a, b, c, d};
+        const std::optional<long> value = labelValue(group.labelInView(), lettersOf(*identity, values));
         QVERIFY2(value, qPrintable(what + QStringLiteral(": not an area")));
         QVERIFY2(*value * 16 == inView[piece],
                  qPrintable(what + QStringLiteral(" is %1, in view are %2").arg(*value).arg(inView[piece] / 16.0)));
@@ -227,7 +252,7 @@ void LabelledAreasTest::boxLabelsNameTheirVolume()
         const std::array<int, 3> pieces = lattice.piecesOf(box);
         const double volume = edge[std::size_t(pieces[0])] * edge[std::size_t(pieces[1])] * edge[std::size_t(pieces[2])];
         const std::u16string_view label = identity->groups[std::size_t(identity->groupOf(box))].labelInView();
-        const std::optional<long> value = labelValue(label, summands[0], summands[1], summands[2]);
+        const std::optional<long> value = labelValue(label, lettersOf(*identity, summands));
         QVERIFY2(value && double(*value) == volume,
                  qPrintable(QStringLiteral("box %1, \"%2\": %3, the box is %4")
                                 .arg(box)
@@ -259,6 +284,9 @@ void LabelledAreasTest::labelsAreReadAsWritten_data()
     QTest::newRow("a bracket") << QStringLiteral("b(a−b)") << 6;
     QTest::newRow("a bracket's power") << QStringLiteral("(a−b)²b") << 18;
     QTest::newRow("a sum") << QStringLiteral("(a+b)(a−b)") << 21;
+    QTest::newRow("a half") << QStringLiteral("px/2") << 6;
+    QTest::newRow("a bracketed half's power") << QStringLiteral("(p/2)²") << 4;
+    QTest::newRow("a division that leaves something over") << QStringLiteral("x/2") << -1;
     QTest::newRow("a count is no area") << QStringLiteral("2×") << -1;
     QTest::newRow("an open bracket") << QStringLiteral("(a−b") << -1;
 }
@@ -267,7 +295,12 @@ void LabelledAreasTest::labelsAreReadAsWritten()
 {
     QFETCH(QString, label);
     QFETCH(int, value);
-    const std::optional<long> read = labelValue(label.toStdU16String(), 5, 2);
+    LetterValues letters{};
+    letters[0] = 5;  // a
+    letters[1] = 2;  // b
+    letters[15] = 4; // p
+    letters[23] = 3; // x
+    const std::optional<long> read = labelValue(label.toStdU16String(), letters);
     QCOMPARE(read ? int(*read) : -1, value);
 }
 

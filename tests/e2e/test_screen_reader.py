@@ -256,7 +256,7 @@ def trinomial_lesson(orca):
         return
     if not key_heard(orca, "Right", r"\(a\+b\)² …", "Right opens it: '(a+b)² …' first"):
         return
-    for entry in (r"\(a−b\)² …", r"\(a\+b\)\(a−b\) …", r"\(a−b\)³ …"):
+    for entry in (r"\(a−b\)² …", r"\(a\+b\)\(a−b\) …", r"\(a−b\)³ …", r"\(a\+b\)\(c\+d\) …", r"x² \+ px …"):
         if not key_heard(orca, "Down", entry, f"Down: {entry}"):
             return
     if not key_heard(orca, "Down", r"\(a\+b\+c\)³", "Down: '(a+b+c)³ …', the last"):
