@@ -456,6 +456,7 @@ Identity makeCompletedSquare()
     // Both halves are the row px; the corner that completes the square is
     // taken away again in the last row.
     square.rowOfStep = {0, 1, 1, 3};
+    square.practised = true;
     return square;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/practiceseries.h"
 
+#include "algebra/notation.h"
+#include "algebra/reader.h"
 #include "formula/exactanswer.h"
 #include "formula/floatingpoint.h"
 #include "identity/catalogue.h"
@@ -159,6 +161,33 @@ QString productWorking(const ProductForm &product, const PracticeTask &task)
     return factors.join(QStringLiteral(" · "));
 }
 
+// A written form with the task's numbers for its summands, as the algebra
+// core writes it: "(3 + 4/2)² − (4/2)²".
+algebra::Expression withNumbers(const algebra::Expression &written, const Identity &identity, const PracticeTask &task)
+{
+    algebra::Expression filled = written;
+    if (filled.kind == algebra::Expression::Kind::Variable) {
+        const auto typed = typedOf(task);
+        for (std::size_t summand = 0; summand < identity.summands.size() && summand < typed.size(); ++summand)
+            if (identity.summands[summand].name == std::u16string(1, filled.letter)) {
+                // A task's number is typed as "7" or "2.3".
+                const std::string &number = *typed[summand];
+                const algebra::AlgebraReading reading = algebra::readAlgebra(std::u16string(number.begin(), number.end()));
+                if (reading.isRead())
+                    return *reading.expression;
+            }
+        return filled;
+    }
+    for (algebra::Expression &part : filled.parts)
+        part = withNumbers(part, identity, task);
+    return filled;
+}
+
+QString writtenFormHint(const Identity &identity, const PracticeTask &task)
+{
+    return qStringOf(algebra::written(withNumbers(identity.product, identity, task)));
+}
+
 } // namespace
 
 PracticeSeries::PracticeSeries(std::vector<PracticeTask> tasks, const Identity &identity)
@@ -213,6 +242,8 @@ QString PracticeSeries::hintOf(const Identity &identity, const PracticeTask &tas
     case RowValue::SameAsAbove:
         break;
     }
+    if (!identity.productOfSums)
+        return writtenFormHint(identity, task);
     return productHint(identity.productForm, task);
 }
 
@@ -228,11 +259,13 @@ QString PracticeSeries::workingOf(const Identity &identity, const PracticeTask &
         break;
     case RowValue::ProductForm:
     case RowValue::SameAsAbove:
-        between = productWorking(identity.productForm, task);
+        if (identity.productOfSums)
+            between = productWorking(identity.productForm, task);
         break;
     }
     QString working = hintOf(identity, task);
-    if (!between.isEmpty())
+    // A product without powers has nothing to work out before its value.
+    if (!between.isEmpty() && between != working)
         working += QStringLiteral(" = ") + between;
     return working + QStringLiteral(" = ") + valueText(identity, task);
 }

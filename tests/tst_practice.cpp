@@ -282,6 +282,15 @@ void PracticeTest::hintsComeFromTheIdentity_data()
     QTest::newRow("a negative factor in brackets") << product << 3 << "2" << "5"
                                                    << "a = 2 und b = 5. Wie groß ist (a+b)(a−b)?"
                                                    << "(2 + 5) · (2 − 5) = 7 · (-3) = -21";
+    const Identity *completed = &completedSquare();
+    QTest::newRow("a written form that is no product, worked out as written")
+        << completed << 3 << "3" << "5" << "x = 3 und p = 5. Wie groß ist (x+p/2)²−(p/2)²?"
+        << "(3 + 5/2)² − (5/2)² = 24";
+    QTest::newRow("decimals in a written form") << completed << 3 << "1.5" << "0.2"
+                                                << "x = 1,5 und p = 0,2. Wie groß ist (x+p/2)²−(p/2)²?"
+                                                << "(1,5 + 0,2/2)² − (0,2/2)² = 2,55";
+    QTest::newRow("a product of two summands") << completed << 1 << "3" << "5" << "x = 3 und p = 5. Wie groß ist px?"
+                                               << "3 · 5 = 15";
 }
 
 // What practice asks and explains comes from the identity's table: its
@@ -351,7 +360,8 @@ void PracticeTest::otherFormulasInTheirOwnWindows()
     PracticeDialog *dialog = openByKey();
     QVERIFY(dialog);
     QVERIFY(dialog->formulaField());
-    QCOMPARE(dialog->formulaField()->count(), 5);
+    QCOMPARE(dialog->formulaField()->count(), 6);
+    QCOMPARE(dialog->formulaField()->itemText(5), QStringLiteral("x² + px"));
     QCOMPARE(dialog->formulaField()->currentText(), QStringLiteral("(a+b)³"));
     dialog->formulaField()->setCurrentIndex(2);
     QCOMPARE(dialog->formulaField()->currentText(), QStringLiteral("(a−b)²"));
