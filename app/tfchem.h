@@ -2,6 +2,7 @@
 #pragma once
 
 #include "lesson/lesson.h"
+#include "lesson/windowbuilder.h"
 
 #include <QWidget>
 
@@ -134,13 +135,11 @@ protected:
 
 private:
     void createControls();
-    void createTermTable();
-    void setUpTabOrder();
-    void nameForScreenReaders();
     LessonControls lessonControls();
     void wireEvents();
 
     bool m_centredOnce = false;
+    BuiltWindow m_built;
     Lesson *m_lesson = nullptr;
     // An entry and, once opened, a window for each other identity.
     FormulaMenu *m_formulaMenu = nullptr;

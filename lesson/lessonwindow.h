@@ -28,10 +28,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void createInputPanel();
-    void createTermTable();
-    void setUpTabOrder();
-    void nameForScreenReaders();
     void addClosing();
 
     const Identity &m_identity;
