@@ -41,11 +41,6 @@ double monomialValue(const Monomial &term, std::span<const double> summands)
     return checked::toDouble(extendedMonomial(term, summands));
 }
 
-double signedSumValue(const SignedSum &sum, std::span<const double> summands)
-{
-    return checked::toDouble(extendedSignedSum(sum, summands));
-}
-
 double productValue(const ProductForm &product, std::span<const double> summands)
 {
     if (product.factorCount == 0)

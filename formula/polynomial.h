@@ -39,7 +39,6 @@ struct ProductForm
 };
 
 double monomialValue(const Monomial &term, std::span<const double> summands);
-double signedSumValue(const SignedSum &sum, std::span<const double> summands);
 double productValue(const ProductForm &product, std::span<const double> summands);
 // The terms' values as doubles, added in their order in extended precision
 // and rounded once: the sum as the table shows its terms.

@@ -187,7 +187,7 @@ std::vector<double> Lesson::summands() const
     std::vector<double> numbers;
     numbers.reserve(m_controls.summandFields.size());
     for (const CapitalsEdit *field : m_controls.summandFields)
-        numbers.push_back(readNumber(field->text()));
+        numbers.push_back(ReadNumber(field->text()));
     return numbers;
 }
 

@@ -38,7 +38,7 @@ bool sameDouble(double x, double y)
 
 double read(const QString &text)
 {
-    return readNumber(text);
+    return ReadNumber(text);
 }
 
 // The values a table computes, top to bottom: the binomial's last row

@@ -264,8 +264,8 @@ void FormulaWindowsTest::pictureNeedsAAboveBAboveZero()
         QVERIFY(!allWhite(shown)); // the sentence
         QVERIFY(description.contains(qStringOf(identity->pictureNeedsText)));
     }
-    QCOMPARE(w.controls().rowValues[0]->text(), tableValueText(readNumber(a) * readNumber(a)
-                                                                 * (identity == &cubeOfDifference() ? readNumber(a) : 1)));
+    QCOMPARE(w.controls().rowValues[0]->text(), tableValueText(ReadNumber(a) * ReadNumber(a)
+                                                                 * (identity == &cubeOfDifference() ? ReadNumber(a) : 1)));
 }
 
 // A square shows face-on: no angle field, no simulation, nothing a drag or
@@ -410,7 +410,7 @@ void FormulaWindowsTest::worksheetSetsOfEveryFormula()
     for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
         QCOMPARE(sheets[sheet].title, sheetTitleOf(*identity));
         QCOMPARE(sheets[sheet].identity, qStringOf(identity->expansion));
-        const double summands[] = {readNumber(solutions[sheet].a), readNumber(solutions[sheet].b)};
+        const double summands[] = {ReadNumber(solutions[sheet].a), ReadNumber(solutions[sheet].b)};
         QCOMPARE(solutions[sheet].rows.size(), identity->rows.size());
         for (std::size_t row = 0; row < identity->rows.size(); ++row)
             QCOMPARE(solutions[sheet].rows[row].value, tableValueText(tableValue(*identity, row, summands)));
@@ -602,7 +602,7 @@ void FormulaWindowsTest::randomSessionKeepsTableAndPictureTrue()
             QTRY_VERIFY(visibleMessageBoxes().isEmpty());
             continue;
         }
-        const double a = readNumber(fields[0]->text()), b = readNumber(fields[1]->text());
+        const double a = ReadNumber(fields[0]->text()), b = ReadNumber(fields[1]->text());
         QStringList expected, shown;
         QImage picture;
         try {

@@ -340,8 +340,8 @@ void RandomSessionTest::save(TFchem &w)
 void RandomSessionTest::noteFailingInput(TFchem &w)
 {
     try {
-        const double a = readNumber(w.E35->text());
-        const double b = readNumber(w.E36->text());
+        const double a = ReadNumber(w.E35->text());
+        const double b = ReadNumber(w.E36->text());
         const double summands[] = {a, b};
         for (std::size_t row = 0; row < binomialCube().rows.size(); ++row)
             tableValue(binomialCube(), row, summands);
@@ -437,8 +437,8 @@ void RandomSessionTest::checkState(TFchem &w, int action)
     // unless the formula fails for them, when the error path was taken.
     QStringList expected;
     try {
-        const double a = readNumber(w.E35->text());
-        const double b = readNumber(w.E36->text());
+        const double a = ReadNumber(w.E35->text());
+        const double b = ReadNumber(w.E36->text());
         const double summands[] = {a, b};
         // The five values computed; the last row repeats the one above.
         for (std::size_t row = 0; row + 1 < binomialCube().rows.size(); ++row)
@@ -459,7 +459,7 @@ void RandomSessionTest::checkPicture(TFchem &w, const QString &where)
     CubePicture expected;
     try {
         const qreal ratio = w.PB7->devicePixelRatioF() * w.presentation()->scale();
-        expected = paintCubePicture(w.sceneOf(readNumber(w.E35->text()), readNumber(w.E36->text())),
+        expected = paintCubePicture(w.sceneOf(ReadNumber(w.E35->text()), ReadNumber(w.E36->text())),
                                     w.viewLayoutSize(), ratio);
     } catch (const FloatingPointError &) {
         return; // the view keeps an older picture; the error path was taken

@@ -515,8 +515,8 @@ void TrinomialWindowTest::randomSessionKeepsTableAndPictureTrue()
             QTRY_VERIFY(visibleMessageBoxes().isEmpty());
             continue;
         }
-        const double a = readNumber(w.controls().summandFields[0]->text()), b = readNumber(w.controls().summandFields[1]->text()),
-                     c = readNumber(w.controls().summandFields[2]->text());
+        const double a = ReadNumber(w.controls().summandFields[0]->text()), b = ReadNumber(w.controls().summandFields[1]->text()),
+                     c = ReadNumber(w.controls().summandFields[2]->text());
         QStringList expected;
         QImage picture;
         try {

@@ -18,7 +18,9 @@ inline std::u16string_view numberText(const QString &text)
     return {reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())};
 }
 
-inline double readNumber(const QString &text)
+// The number a control's text stands for, by the one reading of
+// formula/readnumber.h.
+inline double ReadNumber(const QString &text)
 {
     return ReadNumber(numberText(text));
 }

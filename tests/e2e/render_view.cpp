@@ -71,8 +71,8 @@ int main(int argc, char **argv)
     installVerdanaFallback();
 
     CubeScene scene;
-    scene.values[0] = readNumber(QString::fromLocal8Bit(argv[1]));
-    scene.values[1] = readNumber(QString::fromLocal8Bit(argv[2]));
+    scene.values[0] = ReadNumber(QString::fromLocal8Bit(argv[1]));
+    scene.values[1] = ReadNumber(QString::fromLocal8Bit(argv[2]));
     scene.xDegrees = shownDegrees(argv[3]);
     scene.yDegrees = shownDegrees(argv[4]);
     scene.zDegrees = shownDegrees(argv[5]);
@@ -80,7 +80,7 @@ int main(int argc, char **argv)
     scene.unitSquares = units;
     if (c) {
         scene.identity = &trinomialCube();
-        scene.values[2] = readNumber(QString::fromLocal8Bit(c));
+        scene.values[2] = ReadNumber(QString::fromLocal8Bit(c));
     }
     // The items of the check list that are not checked.
     const Identity &identity = scene.shownIdentity();
