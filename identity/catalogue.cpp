@@ -437,7 +437,8 @@ Identity makeCompletedSquare()
     square.summands = {{u"x", u"3"}, {u"p", u"4"}};
     setFormula(square, u"(x + p/2)² − (p/2)²", u"x² + px", {0, 1}, -1, Title::ByExpansion);
     square.viewName = u"Quadrat " + square.title;
-    square.groups = {{cubeA, u"x²", {90}}, {boxA2B, u"px", {45}, u"px/2"}, {takenAway, u"(p/2)²", {}}};
+    // Each half of the strip px is px/2, in the build too.
+    square.groups = {{cubeA, u"x²", {90}}, {boxA2B, u"px/2", {45}}, {takenAway, u"(p/2)²", {}}};
     addRows(square);
     square.picture = flatSquare;
     square.sides = {formulaOf(u"x + p/2")};

@@ -6,6 +6,7 @@
 #include "identity/catalogue.h"
 #include "identity/colours.h"
 #include "identity/tablevalues.h"
+#include "algebra/reader.h"
 #include "textbridge/utf16text.h"
 
 #include <QTest>
@@ -80,7 +81,8 @@ void IdentityTest::entries_data()
 }
 
 // The caption of a term row is the term the row computes; a group's label
-// is its term without the coefficient.
+// is its term without the coefficient, or the part of it that each of its
+// pieces shows: px/2 for the halves of the strip px.
 void IdentityTest::captionsSayWhatIsComputed()
 {
     QFETCH(const Identity *, identity);
@@ -88,7 +90,13 @@ void IdentityTest::captionsSayWhatIsComputed()
         QCOMPARE(qStringOf(term.caption), written(term.monomial, *identity));
         Monomial bare = term.monomial;
         bare.coefficient = 1;
-        QCOMPARE(qStringOf(identity->groups[std::size_t(term.group)].label), written(bare, *identity));
+        const QString label = qStringOf(identity->groups[std::size_t(term.group)].label);
+        if (label != written(bare, *identity)) {
+            const algebra::AlgebraReading part = algebra::readAlgebra(label.toStdU16String());
+            const algebra::AlgebraReading whole = algebra::readAlgebra(written(bare, *identity).toStdU16String());
+            QVERIFY2(part.isRead() && whole.isRead() && part.polynomial.terms().size() == 1, qPrintable(label));
+            QCOMPARE(part.polynomial.terms().begin()->first, whole.polynomial.terms().begin()->first);
+        }
     }
     for (const TableRow &row : identity->rows)
         if (row.value == RowValue::Term)

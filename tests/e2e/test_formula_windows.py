@@ -40,6 +40,10 @@ FORMULAS = [
     ("(a - b)³", "(a−b)³", "cube-of-difference",
      ["a³: 125", "−3a²b: -150", "3ab²: 60", "−b³: -8", "Summe: 27", "(a−b)³: 27"],
      "Würfel mit der Kantenlänge a = 5", "(a−b)³"),
+    ("(a+b)(c+d)", "(a+b)(c+d)", "product-of-sums", ["ac: 12", "ad: 3", "bc: 8", "bd: 2", "Summe: 25", "(a+b)(c+d): 25"],
+     "Rechteck mit den Seitenlängen a+b = 5 und c+d = 5", "bd"),
+    ("x^2+px", "x² + px", "completed-square", ["x²: 9", "px: 12", "Summe: 21", "(x+p/2)²−(p/2)²: 21"],
+     "Quadrat mit der Seitenlänge x+p/2 = 5", "(x+p/2)²−(p/2)²"),
 ]
 
 
@@ -145,7 +149,7 @@ def run_formula(typed, title, name, values, described, last_row):
             return
         for value in values:
             check(poll(lambda: find(frame, value), 5) is not None, f"a value read as '{value}'")
-        view = next((find(frame, prefix + title) for prefix in ("Quadrat ", "Fläche ", "Würfel ")
+        view = next((find(frame, prefix + title) for prefix in ("Quadrat ", "Fläche ", "Würfel ", "Rechteck ")
                      if find(frame, prefix + title) is not None), None)
         if not check(view is not None, f"the view of {title}"):
             return
