@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/practicedialog.h"
 
+#include "practice/choiceboxes.h"
 #include "accessibility/announcer.h"
 #include "platform/programsettings.h"
 #include "textbridge/utf16text.h"
@@ -36,11 +37,6 @@ QPushButton *plainButton(const QString &text, QWidget *parent)
 
 } // namespace
 
-QStringList taskLevelNames()
-{
-    return {QStringLiteral("Ganze Zahlen von 1 bis 10"), QStringLiteral("Ganze Zahlen von 1 bis 20"),
-            QStringLiteral("Eine Nachkommastelle (0,1 bis 9,9)"), QStringLiteral("Gemischt")};
-}
 
 PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     : QDialog(parent)
@@ -50,12 +46,10 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     setObjectName(QStringLiteral("practiceDialog"));
     setWindowTitle(QStringLiteral("Üben"));
 
-    m_level = new QComboBox(this);
-    m_level->addItems(taskLevelNames());
+    m_level = levelBox(this, levelKey);
     m_count = new QSpinBox(this);
     m_count->setRange(1, mostTasks);
     const QSettings settings = programSettings();
-    m_level->setCurrentIndex(std::clamp(settings.value(levelKey, 1).toInt(), 1, levelCount) - 1);
     m_count->setValue(std::clamp(settings.value(countKey, defaultCount).toInt(), 1, mostTasks));
     m_new = plainButton(QStringLiteral("&Neue Serie"), this);
     m_new->setToolTip(QStringLiteral("Beginnt eine neue Serie mit der gewählten Stufe und Zahl der Aufgaben"));
@@ -223,13 +217,9 @@ void PracticeDialog::offerFormulas(const std::vector<const Identity *> &formulas
     if (m_formula || formulas.size() < 2)
         return;
     m_formulas = formulas;
-    m_formula = new QComboBox(this);
-    m_formula->setObjectName(QStringLiteral("formula"));
+    m_formula = formulaBox(this, formulas, m_identity);
     m_formula->setToolTip(QStringLiteral("Mit „Neue Serie“ übt man eine andere Formel in ihrem eigenen Fenster"));
     m_formula->setAccessibleDescription(m_formula->toolTip());
-    for (const Identity *formula : formulas)
-        m_formula->addItem(qStringOf(formula->title));
-    m_formula->setCurrentIndex(ownFormulaIndex());
     m_settingsForm->insertRow(0, QStringLiteral("&Formel:"), m_formula);
     setTabOrder(m_next, m_formula);
     setTabOrder(m_formula, m_level);
@@ -237,6 +227,5 @@ void PracticeDialog::offerFormulas(const std::vector<const Identity *> &formulas
 
 int PracticeDialog::ownFormulaIndex() const
 {
-    const auto own = std::find(m_formulas.begin(), m_formulas.end(), &m_identity);
-    return own != m_formulas.end() ? int(own - m_formulas.begin()) : 0;
+    return formulaIndex(m_formulas, m_identity);
 }

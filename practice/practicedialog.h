@@ -77,5 +77,3 @@ private:
     Announcer *m_announcer = nullptr;
 };
 
-// The levels as the dialogs offer them, in order: "Ganze Zahlen von 1 bis 10", …
-QStringList taskLevelNames();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheets/worksheetsetdialog.h"
 
+#include "practice/choiceboxes.h"
 #include "worksheets/printing.h"
 #include "practice/practicedialog.h"
 #include "practice/practiceseries.h"
@@ -49,9 +50,7 @@ WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, const Identity &identity
     m_variants->setValue(std::clamp(settings.value(variantsKey, defaultVariants).toInt(), 1, WorksheetSet::maxVariants));
     m_variants->setAccessibleDescription(QStringLiteral("1 bis %1, jedes Blatt mit eigenen Zahlen a und b")
                                              .arg(WorksheetSet::maxVariants));
-    m_level = new QComboBox(this);
-    m_level->addItems(taskLevelNames());
-    m_level->setCurrentIndex(std::clamp(settings.value(levelKey, 1).toInt(), 1, levelCount) - 1);
+    m_level = levelBox(this, levelKey);
     m_set = new QLineEdit(this);
     m_set->setObjectName(QStringLiteral("setNumber"));
     m_set->setPlaceholderText(QStringLiteral("neu"));
@@ -66,12 +65,7 @@ WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, const Identity &identity
 
     auto *form = new QFormLayout;
     if (m_formulas.size() > 1) {
-        m_formula = new QComboBox(this);
-        m_formula->setObjectName(QStringLiteral("formula"));
-        for (const Identity *formula : m_formulas)
-            m_formula->addItem(qStringOf(formula->title));
-        const auto chosen = std::find(m_formulas.begin(), m_formulas.end(), &identity);
-        m_formula->setCurrentIndex(chosen != m_formulas.end() ? int(chosen - m_formulas.begin()) : 0);
+        m_formula = formulaBox(this, m_formulas, identity);
         m_identity = m_formulas[std::size_t(m_formula->currentIndex())];
         connect(m_formula, &QComboBox::currentIndexChanged, this, [this](int index) {
             m_identity = m_formulas[std::size_t(index)];

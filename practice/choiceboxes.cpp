@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/choiceboxes.h"
+
+#include "formula/practicetasks.h"
+#include "identity/identity.h"
+#include "platform/programsettings.h"
+#include "textbridge/utf16text.h"
+
+#include <QComboBox>
+
+#include <algorithm>
+
+QStringList taskLevelNames()
+{
+    return {QStringLiteral("Ganze Zahlen von 1 bis 10"), QStringLiteral("Ganze Zahlen von 1 bis 20"),
+            QStringLiteral("Eine Nachkommastelle (0,1 bis 9,9)"), QStringLiteral("Gemischt")};
+}
+
+QComboBox *levelBox(QWidget *parent, const QString &settingsKey)
+{
+    auto *box = new QComboBox(parent);
+    box->addItems(taskLevelNames());
+    const QSettings settings = programSettings();
+    box->setCurrentIndex(std::clamp(settings.value(settingsKey, 1).toInt(), 1, levelCount) - 1);
+    return box;
+}
+
+QComboBox *formulaBox(QWidget *parent, const std::vector<const Identity *> &formulas, const Identity &chosen)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(QStringLiteral("formula"));
+    for (const Identity *formula : formulas)
+        box->addItem(qStringOf(formula->title));
+    box->setCurrentIndex(formulaIndex(formulas, chosen));
+    return box;
+}
+
+int formulaIndex(const std::vector<const Identity *> &formulas, const Identity &identity)
+{
+    const auto found = std::find(formulas.begin(), formulas.end(), &identity);
+    return found != formulas.end() ? int(found - formulas.begin()) : 0;
+}
