@@ -32,6 +32,14 @@ LabelFont::LabelFont(const Identity &identity)
 {
 }
 
+bool cornersShowTheFace(const Canvas &canvas, std::span<const QPoint> corners, QRgb faceColour, QRgb lineColour)
+{
+    return std::all_of(corners.begin(), corners.end(), [&](const QPoint &corner) {
+        const QRgb shown = canvas.pixel(corner.x(), corner.y());
+        return shown == faceColour || shown == lineColour;
+    });
+}
+
 std::size_t LabelFont::labelOf(const Identity &identity, std::size_t group, bool buildStep)
 {
     if (buildStep || identity.groups[group].inViewLabel.empty())

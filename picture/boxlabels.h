@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct Identity;
 // The labels of the identity's groups of pieces, as LabelFont::labelOf
 // finds them.
 using BoxLabels = std::vector<Canvas::Text>;
+
+// The label fit test: whether every corner of a label's box shows its
+// face's colour, or a unit line on it, in the picture as painted so far.
+bool cornersShowTheFace(const Canvas &canvas, std::span<const QPoint> corners, QRgb faceColour, QRgb lineColour);
 
 // The label font, "Verdana" at 9 points (12 pixels at 96 pixels per inch),
 // and each group's label with its extent, measured once for the program's

@@ -196,11 +196,8 @@ private:
         const QRgb faceColour = colour | 0xff000000u;
         const QRgb lineColour = m_unitEdge > 0 ? unitLineColour(colour) | 0xff000000u : faceColour;
         const QPoint corners[] = {{ax - hw, ay - hh}, {ax + hw, ay + hh}, {ax + hw, ay - hh}, {ax - hw, ay + hh}};
-        for (const QPoint &corner : corners) {
-            const QRgb shown = m_canvas.pixel(corner.x(), corner.y());
-            if (shown != faceColour && shown != lineColour)
-                return;
-        }
+        if (!cornersShowTheFace(m_canvas, corners, faceColour, lineColour))
+            return;
         m_canvas.textOut(ax - hw, ay - hh, label);
         // Where the test placed it; not where the box's own nearer faces or
         // a box painted later will cover it whole.

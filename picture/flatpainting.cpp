@@ -111,11 +111,8 @@ private:
         const QRgb faceColour = colour | 0xff000000u;
         const QRgb lineColour = m_shown.unitEdge > 0 ? unitLineColour(colour) | 0xff000000u : faceColour;
         const QPoint corners[] = {{x, y}, {x + label.width, y}, {x, y + label.height}, {x + label.width, y + label.height}};
-        for (const QPoint &corner : corners) {
-            const QRgb shown = m_canvas.pixel(corner.x(), corner.y());
-            if (shown != faceColour && shown != lineColour)
-                return;
-        }
+        if (!cornersShowTheFace(m_canvas, corners, faceColour, lineColour))
+            return;
         m_canvas.textOut(x, y, label);
         if (m_fine && !coveredLater(pieces, position, QRect(x, y, label.width + 1, label.height + 1)))
             m_fine->label(x, y, labelIndex);
