@@ -219,8 +219,8 @@ void buildFrameRepaint(benchmark::State &state)
 {
     ShownWindow shown;
     shown.window.build()->start();
-    shown.window.build()->skipGroup();
-    shown.window.build()->skipGroup();
+    shown.window.build()->skipStep();
+    shown.window.build()->skipStep();
     for (auto _ : state)
         shown.window.PB7P();
     shown.window.build()->end();

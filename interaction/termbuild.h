@@ -4,48 +4,49 @@
 #include <array>
 #include <cstdint>
 
-// The cube built term by term: the view empties, then the terms come in one
-// group after another, a³, the three a²b, the three ab², b³ (or the ten
-// groups of the trinomial's cube), each sliding in from outside its place,
-// with a short rest between groups.
+// The cube built term by term: the view empties, then the steps come one
+// after another, each bringing its pieces: a³, the three a²b, the three
+// ab², b³ (or the ten groups of the trinomial's cube, or the steps of a
+// difference's story), each sliding in from outside its place, with a short
+// rest between steps.
 //
 // Plain rules of time: the owner asks where the build stands at a moment
 // (milliseconds on any steady clock) and paints that.
 class TermBuild
 {
 public:
-    static constexpr int groupCount = 4; // of (a+b)³
+    static constexpr int stepCount = 4; // of (a+b)³
     static constexpr std::int64_t slideMs = 1000;
     static constexpr std::int64_t restMs = 400;
-    // How far beyond its place a group starts, in model units (the cube's
+    // How far beyond its place a step's piece starts, in model units (the cube's
     // edge is 10): outside the closed cube's sphere.
     static constexpr double startDistance = 8;
 
     struct Frame
     {
-        // The group coming in or, in a rest, the last one come in.
-        int group = 0;
-        // How far that group still is from its place; 0 once it is there.
+        // The step coming in or, in a rest, the last one come in.
+        int step = 0;
+        // How far its pieces still are from their place; 0 once they are there.
         double distance = 0;
         bool finished = false;
 
-        // Whether the boxes of a group are in the view yet.
-        bool showsGroup(int boxGroup) const { return finished || boxGroup <= group; }
-        // How much farther the boxes of a group have to come in.
-        double distanceOfGroup(int boxGroup) const { return !finished && boxGroup == group ? distance : 0; }
+        // Whether the pieces of a step are in the view yet.
+        bool showsStep(int pieceStep) const { return finished || pieceStep <= step; }
+        // How much farther the pieces of a step have to come in.
+        double distanceOfStep(int pieceStep) const { return !finished && pieceStep == step ? distance : 0; }
         friend bool operator==(const Frame &, const Frame &) = default;
     };
 
-    explicit TermBuild(int groups = groupCount)
-        : m_groups(groups)
+    explicit TermBuild(int steps = stepCount)
+        : m_steps(steps)
     {
     }
 
-    int groups() const { return m_groups; }
+    int steps() const { return m_steps; }
 
     void start(std::int64_t now);
-    // The group coming in is there at once and the next one starts coming;
-    // after the last group, the build is finished.
+    // The step coming in is there at once and the next one starts coming;
+    // after the last step, the build is finished.
     void skip(std::int64_t now);
     void stop() { m_running = false; }
     bool isRunning() const { return m_running; }
@@ -55,7 +56,7 @@ public:
 
 private:
     static constexpr std::int64_t period = slideMs + restMs;
-    int m_groups = groupCount;
+    int m_steps = stepCount;
     std::int64_t m_start = 0;
     bool m_running = false;
 };

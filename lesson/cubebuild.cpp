@@ -45,7 +45,7 @@ void CubeBuild::start()
     m_host.repaint();
 }
 
-void CubeBuild::skipGroup()
+void CubeBuild::skipStep()
 {
     m_build.skip(m_clock.elapsed());
     tick();
@@ -77,9 +77,9 @@ void CubeBuild::tick()
         end();
         return;
     }
-    const bool newGroup = frame.group != m_frame.group;
+    const bool newStep = frame.step != m_frame.step;
     m_frame = frame;
-    if (newGroup)
+    if (newStep)
         markRow();
     // While the simulation runs, its ticks paint the build's frames too.
     if (!m_simulationRuns())
@@ -103,7 +103,7 @@ void CubeBuild::markRow()
     for (const TermRow &row : m_table.terms)
         emphasise(row, others);
     if (running)
-        emphasise(m_table.terms[std::size_t(m_frame.group)], Label::Emphasis::Marked);
+        emphasise(m_table.terms[std::size_t(m_frame.step)], Label::Emphasis::Marked);
 }
 
 bool CubeBuild::viewKey(const QKeyEvent &event)
@@ -114,7 +114,7 @@ bool CubeBuild::viewKey(const QKeyEvent &event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        skipGroup();
+        skipStep();
         return true;
     case Qt::Key_Escape:
         end();
@@ -141,12 +141,12 @@ void CubeBuild::addTo(CubeScene &scene) const
     for (int box = 1; box <= m_identity.boxCount(); ++box) {
         const int step = m_identity.stepOf(box);
         bool &shown = scene.shown.box[std::size_t(box - 1)];
-        shown = shown && m_frame.showsGroup(step);
-        scene.arriving[std::size_t(box - 1)] = m_frame.distanceOfGroup(step);
+        shown = shown && m_frame.showsStep(step);
+        scene.arriving[std::size_t(box - 1)] = m_frame.distanceOfStep(step);
         // Recoloured as the step leaves it, where the identity's build says so.
         const std::vector<int> &groupAtStep = m_identity.piece(box).groupAtStep;
         if (!groupAtStep.empty() && !m_frame.finished)
-            scene.shown.group[std::size_t(box - 1)] = groupAtStep[std::size_t(m_frame.group)];
+            scene.shown.group[std::size_t(box - 1)] = groupAtStep[std::size_t(m_frame.step)];
     }
 }
 
@@ -154,5 +154,5 @@ void CubeBuild::describe(CubeViewState &state) const
 {
     if (m_build.isRunning())
         // The row's caption without the sign of equality of a product row.
-        state.arrivingTerm = m_table.terms[std::size_t(m_frame.group)].swatch->text().remove(QStringLiteral(" =")).trimmed();
+        state.arrivingTerm = m_table.terms[std::size_t(m_frame.step)].swatch->text().remove(QStringLiteral(" =")).trimmed();
 }

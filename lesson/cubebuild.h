@@ -15,9 +15,9 @@ struct Identity;
 class Label;
 
 // The cube built term by term ("Aufbau zeigen"): the view empties, then the
-// groups of boxes come in one after another, the table's row of the term
+// steps bring their pieces one after another, the table's row of each step
 // coming in framed and the other rows dimmed. Space or Enter on the view
-// brings the next group at once, Escape ends the build with the whole cube.
+// brings the next step at once, Escape ends the build with the whole cube.
 class CubeBuild : public ViewPart
 {
     Q_OBJECT
@@ -44,8 +44,8 @@ public:
               const Identity &identity);
 
     void start();
-    // The group coming in is there at once, the next one starts coming.
-    void skipGroup();
+    // The step coming in is there at once, the next one starts coming.
+    void skipStep();
     // Ends the build with the complete cube.
     void end();
     bool isRunning() const { return m_build.isRunning(); }

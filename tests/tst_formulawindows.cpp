@@ -309,7 +309,7 @@ void FormulaWindowsTest::buildMarksEachStepsRow()
     w.controls().view->setFocus();
     w.lesson()->build()->start();
     for (int step = 0; step < identity->buildSteps(); ++step) {
-        QCOMPARE(w.lesson()->build()->frame().group, step);
+        QCOMPARE(w.lesson()->build()->frame().step, step);
         const int marked = identity->rowOf(step);
         for (int row = 0; row < int(identity->rows.size()); ++row)
             QCOMPARE(w.controls().rowCaptions[std::size_t(row)]->emphasis(),
@@ -538,7 +538,7 @@ void FormulaWindowsTest::completedSquareInItsWindow()
     w.lesson()->build()->start();
     QTest::keyClick(w.controls().view, Qt::Key_Space); // the first half comes
     QTest::keyClick(w.controls().view, Qt::Key_Space); // the second starts to come
-    QCOMPARE(w.lesson()->build()->frame().group, 2);
+    QCOMPARE(w.lesson()->build()->frame().step, 2);
     CubeScene scene = w.lesson()->sceneOf(w.lesson()->summands());
     scene.arriving[2] = flatArrivalDistance;
     const QImage starting = paintCubePicture(scene, w.controls().view->picture().size()).picture;

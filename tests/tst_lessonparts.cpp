@@ -210,7 +210,7 @@ struct BuildTableFixture
     BuildTableFixture()
     {
         const char *const terms[] = {"a³", "3a²b", "3ab²", "b³"};
-        for (int group = 0; group < TermBuild::groupCount; ++group)
+        for (int group = 0; group < TermBuild::stepCount; ++group)
             table.terms.push_back({new Label(QString::fromUtf8(terms[group]), Label::Sizing::Fixed, &hosting.window),
                                    new Label(QStringLiteral("27"), Label::Sizing::ToCaption, &hosting.window)});
         table.sumRows = {new Label(QStringLiteral("Summe"), Label::Sizing::ToCaption, &hosting.window),
@@ -252,8 +252,8 @@ void LessonPartsTest::buildMarksTheRowOfTheTermComingIn()
     fixture.build->describe(state);
     QCOMPARE(state.arrivingTerm, QStringLiteral("a³"));
 
-    fixture.build->skipGroup();
-    fixture.build->skipGroup();
+    fixture.build->skipStep();
+    fixture.build->skipStep();
     QCOMPARE(fixture.emphases(), (QList<E>{E::Dimmed, E::Dimmed, E::Marked, E::Dimmed, E::Dimmed, E::Dimmed}));
     fixture.build->describe(state);
     QCOMPARE(state.arrivingTerm, QStringLiteral("3ab²"));
@@ -261,12 +261,12 @@ void LessonPartsTest::buildMarksTheRowOfTheTermComingIn()
     // While the simulation runs, its ticks paint the frames.
     fixture.simulationRuns = true;
     const int repaints = fixture.hosting.repaints;
-    fixture.build->skipGroup();
+    fixture.build->skipStep();
     QCOMPARE(fixture.hosting.repaints, repaints);
     QCOMPARE(fixture.emphases(), (QList<E>{E::Dimmed, E::Dimmed, E::Dimmed, E::Marked, E::Dimmed, E::Dimmed}));
 
     // Past the last group the build ends by itself, with the table as always.
-    fixture.build->skipGroup();
+    fixture.build->skipStep();
     QVERIFY(!fixture.build->isRunning());
     QCOMPARE(fixture.emphases(), (QList<E>{E::Normal, E::Normal, E::Normal, E::Normal, E::Normal, E::Normal}));
     state = {};
@@ -310,7 +310,7 @@ void LessonPartsTest::buildKeysOnlyWhileItRuns()
     QCOMPARE(fixture.build->viewKey(keyPress(key, Qt::KeyboardModifiers(modifiers))), taken);
     QCOMPARE(fixture.build->isRunning(), runsAfter);
     if (taken && runsAfter)
-        QCOMPARE(fixture.build->frame().group, before.group + 1);
+        QCOMPARE(fixture.build->frame().step, before.step + 1);
 }
 
 void LessonPartsTest::buildHidesTheGroupsStillToCome()
@@ -326,7 +326,7 @@ void LessonPartsTest::buildHidesTheGroupsStillToCome()
     QVERIFY(!untouched.shown.buildStep);
 
     fixture.build->start();
-    fixture.build->skipGroup(); // the three a²b come in
+    fixture.build->skipStep(); // the three a²b come in
     fixture.build->addTo(scene);
     // Each piece comes whole and is named as the build tells its story.
     QVERIFY(scene.shown.buildStep);

@@ -194,20 +194,20 @@ void TakeApartTest::buildBringsTheTermsInTurn()
 
     menuAction(w, QStringLiteral("Aufbau zeigen"))->trigger();
     QVERIFY(w.build()->isRunning());
-    QCOMPARE(w.build()->frame().group, 0);
+    QCOMPARE(w.build()->frame().step, 0);
     checkMarked(0);
     QVERIFY(w.PB7->accessibleDescription().contains(QStringLiteral("Aufbau: a³ kommt hinzu.")));
     QVERIFY(w.PB7->accessibleDescription().contains(QStringLiteral("Gezeigt: Würfel a³, mit")));
 
     QTest::keyClick(w.PB7, Qt::Key_Space);
-    QCOMPARE(w.build()->frame().group, 1);
+    QCOMPARE(w.build()->frame().step, 1);
     checkMarked(1);
     QVERIFY(w.PB7->accessibleDescription().contains(QStringLiteral("Aufbau: 3a²b kommt hinzu.")));
     QTest::keyClick(w.PB7, Qt::Key_Return);
-    QCOMPARE(w.build()->frame().group, 2);
+    QCOMPARE(w.build()->frame().step, 2);
     checkMarked(2);
     QTest::keyClick(w.PB7, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(w.build()->frame().group, 3);
+    QCOMPARE(w.build()->frame().step, 3);
     checkMarked(3);
 
     // Escape: the complete cube at once, the table as always.
@@ -283,7 +283,7 @@ void TakeApartTest::checkListStillDecidesDuringTheBuild()
     w.CL1->setChecked(0, false); // no a³
     w.build()->start();
     QVERIFY(w.PB7->accessibleDescription().contains(QStringLiteral("Gezeigt: keiner der acht Teile")));
-    w.build()->skipGroup();
+    w.build()->skipStep();
     QVERIFY(w.PB7->accessibleDescription().contains(QStringLiteral("Gezeigt: 1.Quader a²b, 2.Quader a²b, 3.Quader a²b,")));
     w.build()->end();
     QVERIFY(!w.PB7->accessibleDescription().contains(QStringLiteral("Würfel a³,")));

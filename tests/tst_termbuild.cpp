@@ -68,14 +68,14 @@ void TermBuildTest::stagesInTime()
     TermBuild build;
     build.start(1000);
     const TermBuild::Frame frame = build.frameAt(1000 + ms);
-    QCOMPARE(frame.group, group);
+    QCOMPARE(frame.step, group);
     QCOMPARE(frame.distance > 0, sliding);
     QCOMPARE(frame.finished, finished);
     int shown = 0;
     for (int box = 1; box <= 8; ++box) {
-        shown += frame.showsGroup(groupOf(box));
+        shown += frame.showsStep(groupOf(box));
         // Only the group coming in is away from its place.
-        QCOMPARE(frame.distanceOfGroup(groupOf(box)) > 0, sliding && groupOf(box) == group);
+        QCOMPARE(frame.distanceOfStep(groupOf(box)) > 0, sliding && groupOf(box) == group);
     }
     QCOMPARE(shown, boxesShown);
 }
@@ -100,13 +100,13 @@ void TermBuildTest::skipBringsTheNextGroup()
     TermBuild build;
     build.start(0);
     build.skip(300); // a³ there at once, a²b starts coming
-    QCOMPARE(build.frameAt(300).group, 1);
+    QCOMPARE(build.frameAt(300).step, 1);
     QCOMPARE(build.frameAt(300).distance, TermBuild::startDistance);
     build.skip(1300); // in the rest after a²b: ab² starts now
-    QCOMPARE(build.frameAt(1300).group, 2);
+    QCOMPARE(build.frameAt(1300).step, 2);
     QCOMPARE(build.frameAt(1300).distance, TermBuild::startDistance);
     build.skip(1310);
-    QCOMPARE(build.frameAt(1310).group, 3);
+    QCOMPARE(build.frameAt(1310).step, 3);
     QVERIFY(build.isRunning());
     build.skip(1320); // past the last group
     QVERIFY(!build.isRunning());
@@ -123,8 +123,8 @@ void TermBuildTest::stoppedBuildIsComplete()
     const TermBuild::Frame frame = build.frameAt(100);
     QVERIFY(frame.finished);
     for (int box = 1; box <= 8; ++box) {
-        QVERIFY(frame.showsGroup(groupOf(box)));
-        QCOMPARE(frame.distanceOfGroup(groupOf(box)), 0.0);
+        QVERIFY(frame.showsStep(groupOf(box)));
+        QCOMPARE(frame.distanceOfStep(groupOf(box)), 0.0);
     }
     build.skip(200); // nothing to skip
     QVERIFY(!build.isRunning());

@@ -380,7 +380,7 @@ void TrinomialWindowTest::buildGroupByGroupWithItsRowMarked()
     w.lesson()->build()->start();
     QVERIFY(w.lesson()->build()->isRunning());
     for (int group = 0; group < 10; ++group) {
-        QCOMPARE(w.lesson()->build()->frame().group, group);
+        QCOMPARE(w.lesson()->build()->frame().step, group);
         for (int row = 0; row < 10; ++row)
             QCOMPARE(w.controls().rowCaptions[std::size_t(row)]->emphasis(),
                      row == group ? Label::Emphasis::Marked : Label::Emphasis::Dimmed);
