@@ -154,6 +154,24 @@ std::u16string productCaption(const Identity &identity)
     return algebra::written(identity.product, algebra::Notation::compact());
 }
 
+// The check list's items, a word each for what it shows and after it the
+// area its pieces show in the finished picture: the label of the first of
+// them that has one ("Quader" and a²b, "Streifen" and b(a−b)).
+void setCheckItems(Identity &identity, std::initializer_list<std::u16string_view> words)
+{
+    int item = 0;
+    for (const std::u16string_view word : words) {
+        std::u16string_view area;
+        for (const Piece &piece : identity.pieces)
+            if (piece.checkItem == item && area.empty())
+                area = identity.groups[std::size_t(piece.group)].labelInView();
+        if (area.empty())
+            throw std::logic_error("an item of the check list shows nothing labelled");
+        identity.checkItems.push_back(std::u16string(word) + u" " + std::u16string(area));
+        ++item;
+    }
+}
+
 // "die Summe a² − 2ab + b²": how practice asks for the sum of the terms.
 std::u16string sumAsked(const Identity &identity)
 {
@@ -193,8 +211,8 @@ Identity makeBinomialCube()
     // A check mark a box.
     for (const int group : binomialGroups())
         cube.pieces.push_back({group, int(cube.pieces.size())});
-    cube.checkItems = {u"Würfel a³",    u"1.Quader a²b", u"2.Quader a²b", u"3.Quader a²b",
-                       u"1.Quader ab²", u"2.Quader ab²", u"3.Quader ab²", u"Würfel b³"};
+    setCheckItems(cube, {u"Würfel", u"1.Quader", u"2.Quader", u"3.Quader", u"1.Quader", u"2.Quader", u"3.Quader",
+                         u"Würfel"});
     cube.practised = true;
     return cube;
 }
@@ -249,8 +267,8 @@ Identity makeTrinomialCube()
             for (int k = 0; k < 3; ++k)
                 // A check mark a group.
                 cube.pieces.push_back({trinomialGroupOfPieces(i, j, k), trinomialGroupOfPieces(i, j, k)});
-    cube.checkItems = {u"Würfel a³",   u"Würfel b³",   u"Würfel c³",   u"Quader a²b", u"Quader ab²",
-                       u"Quader a²c", u"Quader ac²", u"Quader b²c", u"Quader bc²", u"Quader abc"};
+    setCheckItems(cube, {u"Würfel", u"Würfel", u"Würfel", u"Quader", u"Quader", u"Quader", u"Quader", u"Quader",
+                         u"Quader", u"Quader"});
     return cube;
 }
 
@@ -304,7 +322,7 @@ Identity makeSquareOfSum()
         flat(area(zero, lengthA, lengthA, aPlusB), 1, 2, 1),
         flat(area(lengthA, lengthA, aPlusB, aPlusB), 2, 3, 2),
     };
-    square.checkItems = {u"Quadrat a²", u"1.Rechteck ab", u"2.Rechteck ab", u"Quadrat b²"};
+    setCheckItems(square, {u"Quadrat", u"1.Rechteck", u"2.Rechteck", u"Quadrat"});
     square.rowOfStep = {0, 1, 2};
     square.practised = true;
     return square;
@@ -341,7 +359,7 @@ Identity makeSquareOfDifference()
         // What remains was there all along: it shows where it is.
         flat(area(zero, zero, aMinusB, aMinusB), 4, 4, 4, {}, area(zero, zero, aMinusB, aMinusB)),
     };
-    square.checkItems = {u"Quadrat a²", u"1.Streifen b(a−b)", u"2.Streifen b(a−b)", u"Quadrat b²", u"Rest (a−b)²"};
+    setCheckItems(square, {u"Quadrat", u"1.Streifen", u"2.Streifen", u"Quadrat", u"Rest"});
     // Both strips are the row −2ab; what remains is the row of the product.
     square.rowOfStep = {0, 1, 1, 2, 4};
     square.practised = true;
@@ -380,7 +398,7 @@ Identity makeProductOfSumAndDifference()
         // From its place beside the corner, turned, to the side of the rest.
         flat(area(lengthA, lengthB, aPlusB, lengthA), 3, 3, 2, {}, stripBesideCorner),
     };
-    figure.checkItems = {u"Quadrat a²", u"Ecke b²", u"Rechteck a(a−b)", u"Streifen b(a−b)"};
+    setCheckItems(figure, {u"Quadrat", u"Ecke", u"Rechteck", u"Streifen"});
     figure.rowOfStep = {0, 1, 3};
     figure.practised = true;
     return figure;
@@ -424,7 +442,7 @@ Identity makeProductOfSums()
         flat(area(a, zero, aPlusB, c), 2, 2, 2),
         flat(area(a, c, aPlusB, cPlusD), 3, 3, 3),
     };
-    figure.checkItems = {u"Rechteck ac", u"Rechteck ad", u"Rechteck bc", u"Rechteck bd"};
+    setCheckItems(figure, {u"Rechteck", u"Rechteck", u"Rechteck", u"Rechteck"});
     return figure;
 }
 
@@ -453,7 +471,7 @@ Identity makeCompletedSquare()
         flat(area(zero, x, x, xAndHalf), 1, 2, 2, {}, outerHalf),
         flat(area(x, x, xAndHalf, xAndHalf), 2, 3, 3),
     };
-    square.checkItems = {u"Quadrat x²", u"1.Hälfte px/2", u"2.Hälfte px/2", u"Ecke (p/2)²"};
+    setCheckItems(square, {u"Quadrat", u"1.Hälfte", u"2.Hälfte", u"Ecke"});
     // Both halves are the row px; the corner that completes the square is
     // taken away again in the last row.
     square.rowOfStep = {0, 1, 1, 3};
@@ -504,7 +522,7 @@ Identity makeCubeOfDifference()
                     box.groupAtStep.push_back(groups[piecesB]);
                 cube.pieces.push_back(box);
             }
-    cube.checkItems = {u"Würfel (a−b)³", u"Quader (a−b)²b", u"Quader (a−b)b²", u"Würfel b³"};
+    setCheckItems(cube, {u"Würfel", u"Quader", u"Quader", u"Würfel"});
     cube.rowOfStep = {0, 1, 2, 3, 5};
     cube.practised = true;
     return cube;

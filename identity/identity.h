@@ -237,7 +237,9 @@ struct Identity
     // are painted.
     std::vector<Piece> pieces;
     // The check list's items for the pieces; "Beschriftung" follows them.
-    std::vector<std::u16string_view> checkItems;
+    // Each is a word for its pieces and the area they show, as the finished
+    // picture labels them ("1.Quader a²b", "1.Streifen b(a−b)").
+    std::vector<std::u16string> checkItems;
     // Whether practice and worksheet sets ask for this identity's terms.
     bool practised = false;
     // The build, step by step: the row of the table each step marks. Where

@@ -13,7 +13,9 @@
 
 WorksheetRow worksheetRowOf(const Identity &identity, std::size_t row, const QString &term, const QString &value)
 {
-    WorksheetRow sheetRow{term, value};
+    WorksheetRow sheetRow;
+    sheetRow.term = term;
+    sheetRow.value = value;
     const TableRow &tableRow = identity.rows[row];
     if (tableRow.value == RowValue::Term) {
         const TermGroup &group = identity.groups[std::size_t(identity.terms[std::size_t(tableRow.term)].group)];
