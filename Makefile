@@ -169,6 +169,7 @@ test-packages:
 # high-density screen), offscreen and on a real (virtual) X server; and
 # presentation mode on a 4K projector (3840 x 2160 at scale 2).
 bench: test-packages build
+	./$(BUILD_DIR)/bench/bench_algebra
 	./$(BUILD_DIR)/bench/bench_repaint
 	QT_SCALE_FACTOR=2 ./$(BUILD_DIR)/bench/bench_repaint
 	QT_QPA_PLATFORM=xcb scripts/with-xvfb.sh ./$(BUILD_DIR)/bench/bench_repaint

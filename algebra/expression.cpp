@@ -72,7 +72,7 @@ Polynomial Expression::polynomial() const
     case Kind::Sum: {
         Polynomial total;
         for (const Expression &part : parts)
-            total = total + part.polynomial();
+            total += part.polynomial();
         return total;
     }
     case Kind::Product: {

@@ -97,12 +97,17 @@ Polynomial Polynomial::operator-() const
     return negated;
 }
 
+Polynomial &Polynomial::operator+=(const Polynomial &other)
+{
+    for (const auto &[powers, coefficient] : other.m_terms)
+        add(powers, coefficient);
+    return *this;
+}
+
 Polynomial operator+(const Polynomial &x, const Polynomial &y)
 {
     Polynomial sum = x;
-    for (const auto &[powers, coefficient] : y.m_terms)
-        sum.add(powers, coefficient);
-    return sum;
+    return sum += y;
 }
 
 Polynomial operator-(const Polynomial &x, const Polynomial &y)

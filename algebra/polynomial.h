@@ -73,6 +73,8 @@ public:
     Rational coefficientOf(const PowerProduct &powers) const;
 
     Polynomial operator-() const;
+    // In place: a long sum is collected term by term, not copied each time.
+    Polynomial &operator+=(const Polynomial &other);
     friend Polynomial operator+(const Polynomial &x, const Polynomial &y);
     friend Polynomial operator-(const Polynomial &x, const Polynomial &y);
     friend Polynomial operator*(const Polynomial &x, const Polynomial &y);
