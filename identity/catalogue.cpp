@@ -27,10 +27,10 @@ algebra::Expression formulaOf(std::u16string_view written)
 // The summand that a letter of the formula names.
 std::size_t summandOfLetter(const Identity &identity, std::size_t letter)
 {
-    for (std::size_t summand = 0; summand < identity.summands.size(); ++summand)
-        if (identity.summands[summand].name == std::u16string(1, char16_t(u'a' + letter)))
-            return summand;
-    throw std::logic_error("a formula of the catalogue names a letter that is no summand");
+    const int summand = identity.summandOf(char16_t(u'a' + letter));
+    if (summand < 0)
+        throw std::logic_error("a formula of the catalogue names a letter that is no summand");
+    return std::size_t(summand);
 }
 
 std::vector<const algebra::Expression *> partsOf(const algebra::Expression &sum)

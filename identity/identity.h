@@ -257,6 +257,15 @@ struct Identity
     // a−b and b); empty where the picture cannot be drawn.
     std::vector<double> edgePiecesOf(std::span<const double> summands) const;
     int groupOf(int box) const { return piece(box).group; }
+    // The summand that a letter of the formula names, −1 for none: x is
+    // summand 0 of x² + px.
+    int summandOf(char16_t letter) const
+    {
+        for (std::size_t summand = 0; summand < summands.size(); ++summand)
+            if (summands[summand].name.size() == 1 && summands[summand].name.front() == letter)
+                return int(summand);
+        return -1;
+    }
     int checkItemOf(int box) const { return piece(box).checkItem; }
     // How practice and worksheet sets order their pairs, so that every task
     // and every sheet shows the picture.

@@ -22,11 +22,10 @@ inline Extended valueOf(const Identity &identity, const algebra::Expression &e, 
     switch (e.kind) {
     case Kind::Number:
         return checked::divide(Extended(double(e.number.numerator())), Extended(double(e.number.denominator())));
-    case Kind::Variable:
-        for (std::size_t summand = 0; summand < identity.summands.size() && summand < summands.size(); ++summand)
-            if (identity.summands[summand].name == std::u16string(1, e.letter))
-                return summands[summand];
-        return 0;
+    case Kind::Variable: {
+        const int summand = identity.summandOf(e.letter);
+        return summand >= 0 && std::size_t(summand) < summands.size() ? summands[std::size_t(summand)] : 0;
+    }
     case Kind::Sum: {
         Extended value = valueOf(identity, e.parts[0], summands);
         for (std::size_t part = 1; part < e.parts.size(); ++part) {

@@ -62,9 +62,9 @@ QString cubeViewDescription(const CubeViewState &state)
         const algebra::Polynomial linear = side.polynomial();
         for (const auto &[powers, coefficient] : linear.terms()) {
             const auto letter = std::find(powers.exponents.begin(), powers.exponents.end(), 1) - powers.exponents.begin();
-            for (std::size_t summand = 0; summand < summands; ++summand)
-                if (identity.summands[summand].name == std::u16string(1, char16_t(u'a' + letter)))
-                    length += double(coefficient.numerator()) / double(coefficient.denominator()) * numbers[summand];
+            const int summand = identity.summandOf(char16_t(u'a' + letter));
+            if (summand >= 0 && std::size_t(summand) < summands)
+                length += double(coefficient.numerator()) / double(coefficient.denominator()) * numbers[std::size_t(summand)];
         }
         sides << QStringLiteral("%1 = %2").arg(qStringOf(algebra::written(side, algebra::Notation::compact())),
                                                shortText(length));

@@ -168,14 +168,14 @@ algebra::Expression withNumbers(const algebra::Expression &written, const Identi
     algebra::Expression filled = written;
     if (filled.kind == algebra::Expression::Kind::Variable) {
         const auto typed = typedOf(task);
-        for (std::size_t summand = 0; summand < identity.summands.size() && summand < typed.size(); ++summand)
-            if (identity.summands[summand].name == std::u16string(1, filled.letter)) {
-                // A task's number is typed as "7" or "2.3".
-                const std::string &number = *typed[summand];
-                const algebra::AlgebraReading reading = algebra::readAlgebra(std::u16string(number.begin(), number.end()));
-                if (reading.isRead())
-                    return *reading.expression;
-            }
+        const int summand = identity.summandOf(filled.letter);
+        if (summand >= 0 && std::size_t(summand) < typed.size()) {
+            // A task's number is typed as "7" or "2.3".
+            const std::string &number = *typed[std::size_t(summand)];
+            const algebra::AlgebraReading reading = algebra::readAlgebra(std::u16string(number.begin(), number.end()));
+            if (reading.isRead())
+                return *reading.expression;
+        }
         return filled;
     }
     for (algebra::Expression &part : filled.parts)
