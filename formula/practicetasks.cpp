@@ -42,35 +42,43 @@ std::string randomNumber(TaskLevel level, TaskDice &dice)
     return std::to_string(tenths / 10) + '.' + std::to_string(tenths % 10);
 }
 
-bool sameNumbers(const NumberPair &x, const NumberPair &y)
+// The same numbers, in whatever order.
+bool sameNumbers(const TaskNumbers &x, const TaskNumbers &y)
 {
-    return x == y || (x.a == y.b && x.b == y.a);
+    std::vector<std::string> left = x.typed, right = y.typed;
+    std::sort(left.begin(), left.end());
+    std::sort(right.begin(), right.end());
+    return left == right;
 }
 
-bool alreadyIn(const std::vector<NumberPair> &pairs, const NumberPair &pair)
+bool alreadyIn(const std::vector<TaskNumbers> &drawn, const TaskNumbers &numbers)
 {
-    return std::any_of(pairs.begin(), pairs.end(), [&](const NumberPair &p) { return sameNumbers(p, pair); });
+    return std::any_of(drawn.begin(), drawn.end(), [&](const TaskNumbers &d) { return sameNumbers(d, numbers); });
 }
 
 } // namespace
 
-NumberPair randomPair(TaskLevel level, TaskDice &dice)
+TaskNumbers randomNumbers(TaskLevel level, TaskDice &dice, int count)
 {
     if (level == TaskLevel::Mixed)
         level = TaskLevel(1 + dice.below(3));
-    NumberPair pair{randomNumber(level, dice), {}};
-    do
-        pair.b = randomNumber(level, dice);
-    while (pair.b == pair.a);
-    return pair;
+    TaskNumbers numbers;
+    while (int(numbers.size()) < count) {
+        std::string next;
+        do
+            next = randomNumber(level, dice);
+        while (std::find(numbers.typed.begin(), numbers.typed.end(), next) != numbers.typed.end());
+        numbers.typed.push_back(std::move(next));
+    }
+    return numbers;
 }
 
-NumberPair inOrder(NumberPair pair, PairOrder order)
+TaskNumbers inOrder(TaskNumbers numbers, PairOrder order)
 {
-    // A pair never holds one number twice: swapped, a is above b.
-    if (order == PairOrder::FirstLarger && ReadNumber(pair.a) < ReadNumber(pair.b))
-        std::swap(pair.a, pair.b);
-    return pair;
+    // The numbers are never alike: swapped, a is above b.
+    if (order == PairOrder::FirstLarger && numbers.size() >= 2 && ReadNumber(numbers[0]) < ReadNumber(numbers[1]))
+        std::swap(numbers.typed[0], numbers.typed[1]);
+    return numbers;
 }
 
 WorksheetSet WorksheetSet::of(TaskLevel level, std::uint64_t random)
@@ -78,20 +86,21 @@ WorksheetSet WorksheetSet::of(TaskLevel level, std::uint64_t random)
     return {int(level) * 1000 + int(random % 1000)};
 }
 
-std::vector<NumberPair> worksheetPairs(WorksheetSet set, int count, PairOrder order)
+std::vector<TaskNumbers> worksheetNumbers(WorksheetSet set, int count, NumbersWanted wanted)
 {
-    // Level 1 has 45 pairs without order: enough for the 40 sheets a set may have.
+    // Level 1 has 45 pairs without order (120 triples, 210 quadruples):
+    // enough for the 40 sheets a set may have.
     TaskDice dice(std::uint64_t(set.number) * 0x100000001b3ULL);
-    std::vector<NumberPair> pairs;
-    while (int(pairs.size()) < count) {
-        NumberPair pair = randomPair(set.level(), dice);
-        if (!alreadyIn(pairs, pair))
-            pairs.push_back(inOrder(std::move(pair), order));
+    std::vector<TaskNumbers> sheets;
+    while (int(sheets.size()) < count) {
+        TaskNumbers numbers = randomNumbers(set.level(), dice, wanted.summands);
+        if (!alreadyIn(sheets, numbers))
+            sheets.push_back(inOrder(std::move(numbers), wanted.order));
     }
-    return pairs;
+    return sheets;
 }
 
-std::vector<PracticeTask> practiceTasks(TaskLevel level, int count, std::uint64_t seed, int rows, PairOrder order)
+std::vector<PracticeTask> practiceTasks(TaskLevel level, int count, std::uint64_t seed, int rows, NumbersWanted wanted)
 {
     TaskDice dice(seed);
     // Every row once in a shuffled order, then more at random.
@@ -108,15 +117,15 @@ std::vector<PracticeTask> practiceTasks(TaskLevel level, int count, std::uint64_
     }
     asked.resize(std::size_t(std::max(count, 0)));
 
-    std::vector<NumberPair> pairs;
+    std::vector<TaskNumbers> drawn;
     std::vector<PracticeTask> tasks;
     for (int row : asked) {
-        NumberPair pair;
+        TaskNumbers numbers;
         do
-            pair = randomPair(level, dice);
-        while (alreadyIn(pairs, pair) && pairs.size() < 40);
-        pairs.push_back(pair);
-        tasks.push_back({inOrder(std::move(pair), order), row});
+            numbers = randomNumbers(level, dice, wanted.summands);
+        while (alreadyIn(drawn, numbers) && drawn.size() < 40);
+        drawn.push_back(numbers);
+        tasks.push_back({inOrder(std::move(numbers), wanted.order), row});
     }
     return tasks;
 }

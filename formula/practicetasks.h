@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,12 +19,21 @@ enum class TaskLevel {
 inline constexpr int levelCount = 4;
 std::optional<TaskLevel> taskLevel(int number);
 
-// A pair a, b as it is typed into the window: "7", "2.3". Never a = b.
-struct NumberPair
+// The numbers of a task or a sheet, one for each summand of the formula, as
+// they are typed into the window: a = "7", b = "2.3". Never one number twice.
+struct TaskNumbers
 {
-    std::string a;
-    std::string b;
-    friend bool operator==(const NumberPair &, const NumberPair &) = default;
+    std::vector<std::string> typed;
+
+    TaskNumbers() = default;
+    TaskNumbers(std::initializer_list<std::string> numbers)
+        : typed(numbers)
+    {
+    }
+
+    std::size_t size() const { return typed.size(); }
+    const std::string &operator[](std::size_t summand) const { return typed[summand]; }
+    friend bool operator==(const TaskNumbers &, const TaskNumbers &) = default;
 };
 
 // A small generator of its own, so that a seed gives the same numbers with
@@ -43,15 +53,28 @@ private:
     std::uint64_t m_state;
 };
 
-NumberPair randomPair(TaskLevel level, TaskDice &dice);
-
-// What a formula's picture needs of a pair's order: nothing, or a above b
-// (the square or cube of side a that loses its strips b, as in (a−b)²).
+// What a formula's picture needs of the order of its numbers: nothing, or
+// a above b (the square or cube of side a that loses its strips b, as in
+// (a−b)²).
 enum class PairOrder { Any, FirstLarger };
-// The pair in that order: "3" and "7" become a = 7, b = 3 for a difference.
-// The numbers stay the same, so a set or a series draws the same numbers
-// for every formula and only the differences see them swapped.
-NumberPair inOrder(NumberPair pair, PairOrder order);
+
+// What a formula asks of the numbers it is practised with: one for each of
+// its summands, in that order.
+struct NumbersWanted
+{
+    int summands = 2;
+    PairOrder order = PairOrder::Any;
+};
+
+// `count` different numbers of the level, all from one level where it is
+// mixed. The first two are the pair that two summands have always been
+// given, so sets and series of two summands are those of earlier versions.
+TaskNumbers randomNumbers(TaskLevel level, TaskDice &dice, int count = 2);
+
+// The numbers in that order: "3" and "7" become a = 7, b = 3 for a
+// difference. The numbers stay the same, so a set or a series draws the same
+// numbers for every formula and only the differences see them swapped.
+TaskNumbers inOrder(TaskNumbers numbers, PairOrder order);
 
 // A set of worksheets: its number names the level by its first digit and
 // the numbers by the rest, so the number alone makes the same set again.
@@ -70,20 +93,20 @@ struct WorksheetSet
     static WorksheetSet of(TaskLevel level, std::uint64_t random);
 };
 
-// The pairs of the set's sheets 1 .. count, no two alike (also not as b, a):
-// the first sheets of a set are the same however many are made.
-std::vector<NumberPair> worksheetPairs(WorksheetSet set, int count, PairOrder order = PairOrder::Any);
+// The numbers of the set's sheets 1 .. count, no two alike (also not as
+// b, a): the first sheets of a set are the same however many are made.
+std::vector<TaskNumbers> worksheetNumbers(WorksheetSet set, int count, NumbersWanted wanted = {});
 
-// A practice task: the pair, and what is asked: a row of the identity's
+// A practice task: its numbers, and what is asked: a row of the identity's
 // table (of (a+b)³: a³, 3a²b, 3ab², b³, the sum, (a+b)³).
 struct PracticeTask
 {
-    NumberPair pair;
+    TaskNumbers numbers;
     int row = 0;
 };
 
-// `count` tasks of the level for a table of `rows` rows (two at least). Each row is asked
-// at least once where count allows, never the same twice in a row, and no
-// pair twice.
+// `count` tasks of the level for a table of `rows` rows (two at least). Each
+// row is asked at least once where count allows, never the same twice in a
+// row, and no numbers twice.
 std::vector<PracticeTask> practiceTasks(TaskLevel level, int count, std::uint64_t seed, int rows,
-                                       PairOrder order = PairOrder::Any);
+                                        NumbersWanted wanted = {});

@@ -269,6 +269,7 @@ Identity makeTrinomialCube()
                 cube.pieces.push_back({trinomialGroupOfPieces(i, j, k), trinomialGroupOfPieces(i, j, k)});
     setCheckItems(cube, {u"Würfel", u"Würfel", u"Würfel", u"Quader", u"Quader", u"Quader", u"Quader", u"Quader",
                          u"Quader", u"Quader"});
+    cube.practised = true;
     return cube;
 }
 
@@ -443,6 +444,7 @@ Identity makeProductOfSums()
         flat(area(a, c, aPlusB, cPlusD), 3, 3, 3),
     };
     setCheckItems(figure, {u"Rechteck", u"Rechteck", u"Rechteck", u"Rechteck"});
+    figure.practised = true;
     return figure;
 }
 

@@ -267,12 +267,14 @@ struct Identity
         return -1;
     }
     int checkItemOf(int box) const { return piece(box).checkItem; }
-    // How practice and worksheet sets order their pairs, so that every task
-    // and every sheet shows the picture.
+    // How practice and worksheet sets order their numbers, so that every
+    // task and every sheet shows the picture.
     PairOrder pairOrder() const
     {
         return pictureNeeds == PictureNeeds::FirstAboveSecondAboveZero ? PairOrder::FirstLarger : PairOrder::Any;
     }
+    // The numbers a task or a sheet of this identity is given.
+    NumbersWanted numbersWanted() const { return {int(summands.size()), pairOrder()}; }
     // The row that stands for the sum of the terms ("Summe").
     int sumRow() const;
     // The terms' monomials in the table's order.

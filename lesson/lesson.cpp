@@ -95,7 +95,7 @@ void Lesson::composeClassroomFunctions(const std::vector<ViewPart *> &windowEntr
         new CubeBuild(host, buildTable, [this] { return m_controls.timer->isEnabled(); }, m_identity));
     m_unitSquares = m_viewCommands->add(new UnitSquares(host, [this] { return summands(); }, namesOf(m_identity)));
     if (m_identity.practised) {
-        const Practice::Window practised{c.summandFields[0], c.summandFields[1], c.rowValues};
+        const Practice::Window practised{{c.summandFields.begin(), c.summandFields.end()}, c.rowValues};
         m_practice = m_viewCommands->add(new Practice(host, practised, m_identity));
     }
     m_pictureOut = m_viewCommands->add(new PictureOut(host, shownScene, viewSize));

@@ -129,8 +129,9 @@ void Practice::showTask()
     }
     if (!m_running) {
         m_running = true;
-        m_typedA = m_window.a->text();
-        m_typedB = m_window.b->text();
+        m_typedBefore.clear();
+        for (const QLineEdit *field : m_window.fields)
+            m_typedBefore << field->text();
     }
     const PracticeTask &task = series.task();
     m_asked = task.row;
@@ -139,7 +140,10 @@ void Practice::showTask()
         const bool hidden = int(row) == m_asked || (hidesSum() && showsTheSum(m_identity, row));
         m_window.values[row]->setConcealed(hidden);
     }
-    setNumbers(QString::fromStdString(task.pair.a), QString::fromStdString(task.pair.b));
+    QStringList typed;
+    for (const std::string &number : task.numbers.typed)
+        typed << QString::fromStdString(number);
+    setNumbers(typed);
 }
 
 void Practice::showValue()
@@ -160,17 +164,15 @@ void Practice::end()
     m_hidden = false;
     for (Label *value : m_window.values)
         value->setConcealed(false);
-    setNumbers(m_typedA, m_typedB);
+    setNumbers(m_typedBefore);
 }
 
-// Both numbers, then one repaint.
-void Practice::setNumbers(const QString &a, const QString &b)
+// Every number, then one repaint.
+void Practice::setNumbers(const QStringList &typed)
 {
-    {
-        const QSignalBlocker quietA(m_window.a);
-        const QSignalBlocker quietB(m_window.b);
-        m_window.a->setText(a);
-        m_window.b->setText(b);
+    for (std::size_t field = 0; field < m_window.fields.size() && field < std::size_t(typed.size()); ++field) {
+        const QSignalBlocker quiet(m_window.fields[field]);
+        m_window.fields[field]->setText(typed[qsizetype(field)]);
     }
     m_host.repaint();
     emit numbersChanged();

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -16,7 +17,7 @@ class QLineEdit;
 struct Identity;
 
 // "Üben …" (U on the view): the pupil computes, the program checks. The
-// window shows each task's a and b and its cube, the boxes of the term
+// window shows each task's numbers and its cube, the boxes of the term
 // asked for drawn out of it and its value in the table hidden until the
 // answer is in. Closing the dialog ends the series and gives the window
 // back its numbers.
@@ -25,16 +26,16 @@ class Practice : public ViewPart
     Q_OBJECT
 
 public:
-    // What the practice changes in the window: the fields of a and b, and
-    // the value labels of the table, a row each of the identity's table.
+    // What the practice changes in the window: the summands' fields (a, b,
+    // …), and the value labels of the table, a row each of the identity's
+    // table.
     struct Window
     {
-        QLineEdit *a = nullptr;
-        QLineEdit *b = nullptr;
+        std::vector<QLineEdit *> fields;
         std::vector<Label *> values;
     };
 
-    // Tasks on the identity's table, which has two summands.
+    // Tasks on the identity's table, a field for each of its summands.
     Practice(const CubeViewHost &host, const Window &window, const Identity &identity);
     ~Practice() override;
 
@@ -61,7 +62,7 @@ signals:
 
 private:
     void showTask();
-    void setNumbers(const QString &a, const QString &b);
+    void setNumbers(const QStringList &typed);
     void showValue();
     void end();
 
@@ -74,8 +75,7 @@ private:
     std::function<void(const Identity &)> m_practiseFormula;
     // The window's numbers before the first task, given back at the end.
     bool m_running = false;
-    QString m_typedA;
-    QString m_typedB;
+    QStringList m_typedBefore;
     // The asked value shown in the window (an index into the table's
     // values), and whether it is still hidden.
     int m_asked = -1;

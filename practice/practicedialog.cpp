@@ -134,7 +134,7 @@ void PracticeDialog::startNew()
         return;
     }
     start(PracticeSeries(practiceTasks(TaskLevel(level), m_count->value(), QRandomGenerator::global()->generate64(),
-                                       int(m_identity.rows.size()), m_identity.pairOrder()),
+                                       int(m_identity.rows.size()), m_identity.numbersWanted()),
                          m_identity));
 }
 
@@ -156,12 +156,14 @@ void PracticeDialog::showTask()
     if (over) {
         m_question->setText(QStringLiteral("Die Serie ist beendet."));
         m_reply->setText(m_series.summary());
+        fitTexts();
         m_new->setFocus();
         emit taskChanged();
         say(m_question->text() + QLatin1Char(' ') + m_series.summary());
         return;
     }
     m_question->setText(m_series.question());
+    fitTexts();
     m_answer->setAccessibleDescription(m_series.question());
     m_answer->setFocus();
     emit taskChanged();
@@ -182,6 +184,7 @@ void PracticeDialog::check()
         return;
     const PracticeSeries::Reply reply = m_series.answer(m_answer->text());
     m_reply->setText(reply.text);
+    fitTexts();
     switch (reply.outcome) {
     case PracticeSeries::Outcome::NoAnswer:
     case PracticeSeries::Outcome::Hint:
@@ -205,6 +208,14 @@ void PracticeDialog::goOn()
         return;
     m_series.next();
     showTask();
+}
+
+void PracticeDialog::fitTexts()
+{
+    layout()->activate();
+    const int needed = heightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void PracticeDialog::say(const QString &text)

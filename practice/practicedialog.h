@@ -59,6 +59,9 @@ private:
     void check();
     void goOn();
     void say(const QString &text);
+    // Taller where a question or a reply needs more lines than there is
+    // room for (a sum of ten terms); never smaller, so nothing jumps.
+    void fitTexts();
     int ownFormulaIndex() const;
 
     const Identity &m_identity;

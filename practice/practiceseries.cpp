@@ -40,15 +40,18 @@ QString superscript(int power)
     return power >= 0 && power < 10 ? QString::fromUtf16(digits[power]) : QString::number(power);
 }
 
-// The two numbers of a task as typed, in the order of the summands.
-std::array<const std::string *, 2> typedOf(const PracticeTask &task)
+// The numbers of a task as typed, in the order of the summands.
+const std::vector<std::string> &typedOf(const PracticeTask &task)
 {
-    return {&task.pair.a, &task.pair.b};
+    return task.numbers.typed;
 }
 
-std::array<double, 2> numbersOf(const PracticeTask &task)
+std::vector<double> numbersOf(const PracticeTask &task)
 {
-    return {numberOf(task.pair.a), numberOf(task.pair.b)};
+    std::vector<double> numbers;
+    for (const std::string &typed : task.numbers.typed)
+        numbers.push_back(numberOf(typed));
+    return numbers;
 }
 
 // A coefficient as the first factor: none for 1, a sign for −1.
@@ -71,7 +74,7 @@ QString termHint(const Monomial &term, const PracticeTask &task)
     addCoefficient(factors, term.coefficient);
     for (std::size_t summand = 0; summand < std::size(typed); ++summand)
         if (term.powers[summand] > 0)
-            factors << shown(*typed[summand]) + (term.powers[summand] > 1 ? superscript(term.powers[summand]) : QString());
+            factors << shown(typed[summand]) + (term.powers[summand] > 1 ? superscript(term.powers[summand]) : QString());
     return signedProduct(factors, term.coefficient);
 }
 
@@ -87,12 +90,12 @@ QString termWorking(const Monomial &term, const PracticeTask &task)
     if ((term.coefficient == 1 || term.coefficient == -1) && summandsIn == 1) {
         for (std::size_t summand = 0; summand < std::size(typed); ++summand)
             for (int power = 0; power < term.powers[summand]; ++power)
-                factors << shown(*typed[summand]);
+                factors << shown(typed[summand]);
         return signedProduct(factors, term.coefficient);
     }
     addCoefficient(factors, term.coefficient);
     for (std::size_t summand = 0; summand < std::size(typed); ++summand) {
-        const Extended x = numberOf(*typed[summand]);
+        const Extended x = numberOf(typed[summand]);
         Extended power = x;
         for (int times = 1; times < term.powers[summand]; ++times)
             power *= x;
@@ -112,9 +115,9 @@ QString factorHint(const SignedSum &factor, const PracticeTask &task)
         if (sign == 0)
             continue;
         if (text.isEmpty())
-            text = (sign < 0 ? QStringLiteral("−") : QString()) + shown(*typed[summand]);
+            text = (sign < 0 ? QStringLiteral("−") : QString()) + shown(typed[summand]);
         else
-            text += (sign < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ")) + shown(*typed[summand]);
+            text += (sign < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ")) + shown(typed[summand]);
     }
     return text;
 }
@@ -125,7 +128,7 @@ Extended factorValue(const SignedSum &factor, const PracticeTask &task)
     Extended value = 0;
     for (std::size_t summand = 0; summand < std::size(typed); ++summand)
         if (factor.signs[summand] != 0)
-            value = value + (factor.signs[summand] < 0 ? -Extended(numberOf(*typed[summand])) : Extended(numberOf(*typed[summand])));
+            value = value + (factor.signs[summand] < 0 ? -Extended(numberOf(typed[summand])) : Extended(numberOf(typed[summand])));
     return value;
 }
 
@@ -171,7 +174,7 @@ algebra::Expression withNumbers(const algebra::Expression &written, const Identi
         const int summand = identity.summandOf(filled.letter);
         if (summand >= 0 && std::size_t(summand) < typed.size()) {
             // A task's number is typed as "7" or "2.3".
-            const std::string &number = *typed[std::size_t(summand)];
+            const std::string &number = typed[std::size_t(summand)];
             const algebra::AlgebraReading reading = algebra::readAlgebra(std::u16string(number.begin(), number.end()));
             if (reading.isRead())
                 return *reading.expression;
@@ -189,6 +192,18 @@ QString writtenFormHint(const Identity &identity, const PracticeTask &task)
 }
 
 } // namespace
+
+QString PracticeSeries::numbersText(const Identity &identity, const TaskNumbers &numbers)
+{
+    QStringList given;
+    for (std::size_t summand = 0; summand < numbers.size() && summand < identity.summands.size(); ++summand)
+        given << QStringLiteral("%1 = %2").arg(qStringOf(identity.summands[summand].name), shown(numbers[summand]));
+    // "a = 2 und b = 5", "a = 2, b = 5, c = 3 und d = 4"
+    if (given.size() < 2)
+        return given.join(QString());
+    const QString last = given.takeLast();
+    return given.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
+}
 
 PracticeSeries::PracticeSeries(std::vector<PracticeTask> tasks, const Identity &identity)
     : m_tasks(std::move(tasks))
@@ -212,7 +227,7 @@ QString PracticeSeries::shortNameOf(const Identity &identity, int row)
 
 QString PracticeSeries::valueText(const Identity &identity, const PracticeTask &task)
 {
-    const std::array<double, 2> summands = numbersOf(task);
+    const std::vector<double> summands = numbersOf(task);
     return tableValueText(tableValue(identity, std::size_t(task.row), summands));
 }
 
@@ -228,7 +243,7 @@ QString PracticeSeries::hintOf(const Identity &identity, const PracticeTask &tas
         for (std::size_t term = 0; term < identity.rows.size(); ++term) {
             if (identity.rows[term].value != RowValue::Term)
                 continue;
-            const QString value = valueText(identity, {task.pair, int(term)});
+            const QString value = valueText(identity, {task.numbers, int(term)});
             if (sum.isEmpty())
                 sum = value;
             else if (value.startsWith(QLatin1Char('-')))
@@ -275,11 +290,10 @@ QString PracticeSeries::question() const
     if (isOver())
         return QString();
     const PracticeTask &current = task();
-    return QStringLiteral("Aufgabe %1 von %2: %3 = %4 und %5 = %6. Wie groß ist %7?")
+    return QStringLiteral("Aufgabe %1 von %2: %3. Wie groß ist %4?")
         .arg(m_index + 1)
         .arg(count())
-        .arg(qStringOf(identity().summands[0].name), shown(current.pair.a), qStringOf(identity().summands[1].name),
-             shown(current.pair.b), nameOf(identity(), current.row));
+        .arg(numbersText(identity(), current.numbers), nameOf(identity(), current.row));
 }
 
 PracticeSeries::Reply PracticeSeries::answer(const QString &text)

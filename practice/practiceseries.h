@@ -9,9 +9,9 @@
 
 #include <vector>
 
-// A series of practice tasks on an identity of two summands and how the
-// pupil fares: an answer is right when it is exactly the value the table
-// shows for the task's a and b; a first wrong answer gets a hint (the term
+// A series of practice tasks on an identity and how the pupil fares: an
+// answer is right when it is exactly the value the table shows for the
+// task's numbers (a and b, or a, b, c and d); a first wrong answer gets a hint (the term
 // with the numbers put in), a second one the value and how it comes about.
 // Typing that is no number is not counted as an answer. Every name, value
 // and hint comes from the identity's table.
@@ -53,6 +53,9 @@ public:
     int rightAtFirstTry() const;
     int rightAtSecondTry() const;
 
+    // The task's numbers as the question gives them: "a = 2 und b = 5",
+    // "a = 2, b = 5, c = 3 und d = 4".
+    static QString numbersText(const Identity &identity, const TaskNumbers &numbers);
     // How a row's value is called: "a³", "3a²b", "die Summe a³ + 3a²b + 3ab² + b³", "(a+b)³".
     static QString nameOf(const Identity &identity, int row);
     // The short name the sheets give it: "a³", …, "Summe", "(a+b)³".

@@ -34,6 +34,19 @@ pdftotext differenz.pdf - | grep -q "(a−b)²" || fail "(a-b)^2: the sheets do 
     || fail "(a-b)^2: set 1234 made twice differs"
 rm -f differenz.pdf nochmal.pdf
 
+# Formulas of three and four summands: each sheet gives every summand a
+# number, and so does each sheet's line of the solutions.
+"$program" --worksheets vier.pdf --formula "(a+b)(c+d)" --variants 2 --set 1234 >out.txt 2>err.txt
+[ $? -eq 0 ] || fail "(a+b)(c+d): $(cat err.txt)"
+[ "$(pdftotext vier.pdf - | grep -c "^d *= *[0-9]")" = 2 ] || fail "(a+b)(c+d): not a d on each sheet"
+pdftotext -layout vier.pdf - >vier.txt
+grep -q "Serie 1234-2: *a *= *[0-9]*, *b *= *[0-9]*, *c *= *[0-9]*, *d *= *[0-9]*$" vier.txt \
+    || fail "(a+b)(c+d): the solutions do not give a, b, c and d"
+"$program" --worksheets drei.pdf --formula "(a+b+c)^3" --variants 1 --set 4711 --no-picture >out.txt 2>err.txt
+[ $? -eq 0 ] || fail "(a+b+c)^3: $(cat err.txt)"
+pdftotext -layout drei.pdf - | grep -q "Serie 4711-1: *a = .*, *b = .*, *c = " || fail "(a+b+c)^3: no a, b and c in the solutions"
+rm -f vier.pdf vier.txt drei.pdf
+
 wrong() {
     expected=$1
     shift
@@ -54,7 +67,6 @@ wrong "nur mit --worksheets" --variants 3
 wrong "braucht den Namen einer PDF-Datei" --worksheets ""
 wrong "Unbekannte Formel „(a-b)^4“. Bekannt sind: (a+b)³, (a+b)², (a−b)², (a+b)(a−b), (a−b)³, (a+b)(c+d), x² + px, (a+b+c)³" --worksheets x.pdf --formula "(a-b)^4"
 wrong "Unbekannte Formel" --formula "a+b"
-wrong "Für (a+b+c)³ gibt es keine Arbeitsblätter" --worksheets x.pdf --formula "(a+b+c)^3"
 
 "$program" --worksheets "kein Ordner/x.pdf" >out.txt 2>err.txt
 code=$?

@@ -70,8 +70,7 @@ bool allWhite(const QImage &picture)
 
 const Identity *const newFormulas[] = {&squareOfSum(), &squareOfDifference(), &productOfSumAndDifference(),
                                        &cubeOfDifference()};
-// With the product of two sums and the completed square, which no practice
-// and no set asks for yet.
+// With the product of two sums and the completed square.
 const Identity *const windowsOfFormulas[] = {&squareOfSum(),      &squareOfDifference(), &productOfSumAndDifference(),
                                              &cubeOfDifference(), &productOfSums(),      &completedSquare()};
 
@@ -108,7 +107,7 @@ private slots:
     void buildMarksEachStepsRow();
     void squareOfDifferenceBuildsItsStory();
     void unitSquaresMakeTheAreaModel();
-    void worksheetSetsOfEveryFormula_data() { formulas_data(); }
+    void worksheetSetsOfEveryFormula_data();
     void worksheetSetsOfEveryFormula();
     void vectorsAsTheViewShowsThem_data() { windows_data(); }
     void vectorsAsTheViewShowsThem();
@@ -137,6 +136,15 @@ void FormulaWindowsTest::windows_data()
     QTest::addColumn<const Identity *>("identity");
     for (const Identity *identity : windowsOfFormulas)
         QTest::newRow(qStringOf(identity->title).toUtf8().constData()) << identity;
+}
+
+// Every formula that practice and the sets serve, with two summands or more.
+void FormulaWindowsTest::worksheetSetsOfEveryFormula_data()
+{
+    QTest::addColumn<const Identity *>("identity");
+    for (const Identity *identity : catalogue())
+        if (identity->practised)
+            QTest::newRow(qStringOf(identity->title).toUtf8().constData()) << identity;
 }
 
 // Opened as a user opens it, from the first window's menu.
@@ -410,7 +418,15 @@ void FormulaWindowsTest::worksheetSetsOfEveryFormula()
     for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
         QCOMPARE(sheets[sheet].title, sheetTitleOf(*identity));
         QCOMPARE(sheets[sheet].identity, qStringOf(identity->expansion));
-        const double summands[] = {ReadNumber(solutions[sheet].a), ReadNumber(solutions[sheet].b)};
+        // Each summand named by the formula's letter, and given a number.
+        QCOMPARE(solutions[sheet].summands.size(), identity->summands.size());
+        std::vector<double> summands;
+        for (std::size_t summand = 0; summand < identity->summands.size(); ++summand) {
+            QCOMPARE(solutions[sheet].summands[summand].name, qStringOf(identity->summands[summand].name));
+            QCOMPARE(sheets[sheet].summands[summand].name, solutions[sheet].summands[summand].name);
+            QCOMPARE(sheets[sheet].summands[summand].value, solutions[sheet].summands[summand].value);
+            summands.push_back(ReadNumber(solutions[sheet].summands[summand].value));
+        }
         QCOMPARE(solutions[sheet].rows.size(), identity->rows.size());
         for (std::size_t row = 0; row < identity->rows.size(); ++row)
             QCOMPARE(solutions[sheet].rows[row].value, tableValueText(tableValue(*identity, row, summands)));
@@ -418,8 +434,8 @@ void FormulaWindowsTest::worksheetSetsOfEveryFormula()
     // Made again from its number, the same.
     const std::vector<WorksheetSolution> again = setSolutions(choice);
     for (std::size_t sheet = 0; sheet < again.size(); ++sheet) {
-        QCOMPARE(again[sheet].a, solutions[sheet].a);
-        QCOMPARE(again[sheet].b, solutions[sheet].b);
+        for (std::size_t summand = 0; summand < again[sheet].summands.size(); ++summand)
+            QCOMPARE(again[sheet].summands[summand].value, solutions[sheet].summands[summand].value);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "identity/catalogue.h"
 #include "lesson/cubebuild.h"
 #include "lesson/lesson.h"
+#include "lesson/lessoncontrols.h"
 #include "lesson/lessonwindow.h"
 #include "lesson/practice.h"
 #include "lesson/screenreaderaids.h"
@@ -71,6 +72,8 @@ private slots:
     void germanNumbersInTheAnswer_data();
     void germanNumbersInTheAnswer();
     void otherFormulasInTheirOwnWindows();
+    void everySummandTakesTheTasksNumber();
+    void longQuestionsAndRepliesAreShownWhole();
 
 private:
     // Types the answer into the dialog's field and presses Enter.
@@ -256,41 +259,56 @@ void PracticeTest::hintsComeFromTheIdentity_data()
 {
     QTest::addColumn<const Identity *>("identity");
     QTest::addColumn<int>("row");
-    QTest::addColumn<QString>("a");
-    QTest::addColumn<QString>("b");
+    QTest::addColumn<QStringList>("numbers");
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("working"); // the hint, then " = " and on
 
     const Identity *first = &binomialCube();
     const Identity *product = &differenceOfSquares();
-    QTest::newRow("a term with its coefficient") << first << int(ThreeABSquared) << "2" << "5"
+    QTest::newRow("a term with its coefficient") << first << int(ThreeABSquared) << QStringList{"2", "5"}
                                                  << "a = 2 und b = 5. Wie groß ist 3ab²?"
                                                  << "3 · 2 · 5² = 3 · 2 · 25 = 150";
     QTest::newRow("the sum of the terms, worked out by the table")
-        << first << int(Sum) << "1.5" << "2" << "a = 1,5 und b = 2. Wie groß ist die Summe a³ + 3a²b + 3ab² + b³?"
+        << first << int(Sum) << QStringList{"1.5", "2"} << "a = 1,5 und b = 2. Wie groß ist die Summe a³ + 3a²b + 3ab² + b³?"
         << "3,375 + 13,5 + 18 + 8 = 42,875";
-    QTest::newRow("a cube of a sum") << first << int(CubeOfSum) << "2" << "3" << "a = 2 und b = 3. Wie groß ist (a+b)³?"
+    QTest::newRow("a cube of a sum") << first << int(CubeOfSum) << QStringList{"2", "3"} << "a = 2 und b = 3. Wie groß ist (a+b)³?"
                                      << "(2 + 3)³ = 5³ = 125";
-    QTest::newRow("a square alone") << product << 0 << "5" << "2" << "a = 5 und b = 2. Wie groß ist a²?"
+    QTest::newRow("a square alone") << product << 0 << QStringList{"5", "2"} << "a = 5 und b = 2. Wie groß ist a²?"
                                     << "5² = 5 · 5 = 25";
-    QTest::newRow("a negative term") << product << 1 << "5" << "2" << "a = 5 und b = 2. Wie groß ist −b²?"
+    QTest::newRow("a negative term") << product << 1 << QStringList{"5", "2"} << "a = 5 und b = 2. Wie groß ist −b²?"
                                      << "-2² = -2 · 2 = -4";
     QTest::newRow("a negative term is taken away in the sum")
-        << product << 2 << "5" << "2" << "a = 5 und b = 2. Wie groß ist die Summe a² − b²?" << "25 − 4 = 21";
-    QTest::newRow("unlike factors") << product << 3 << "5" << "2" << "a = 5 und b = 2. Wie groß ist (a+b)(a−b)?"
+        << product << 2 << QStringList{"5", "2"} << "a = 5 und b = 2. Wie groß ist die Summe a² − b²?" << "25 − 4 = 21";
+    QTest::newRow("unlike factors") << product << 3 << QStringList{"5", "2"} << "a = 5 und b = 2. Wie groß ist (a+b)(a−b)?"
                                     << "(5 + 2) · (5 − 2) = 7 · 3 = 21";
-    QTest::newRow("a negative factor in brackets") << product << 3 << "2" << "5"
+    QTest::newRow("a negative factor in brackets") << product << 3 << QStringList{"2", "5"}
                                                    << "a = 2 und b = 5. Wie groß ist (a+b)(a−b)?"
                                                    << "(2 + 5) · (2 − 5) = 7 · (-3) = -21";
     const Identity *completed = &completedSquare();
     QTest::newRow("a written form that is no product, worked out as written")
-        << completed << 3 << "3" << "5" << "x = 3 und p = 5. Wie groß ist (x+p/2)²−(p/2)²?"
+        << completed << 3 << QStringList{"3", "5"} << "x = 3 und p = 5. Wie groß ist (x+p/2)²−(p/2)²?"
         << "(3 + 5/2)² − (5/2)² = 24";
-    QTest::newRow("decimals in a written form") << completed << 3 << "1.5" << "0.2"
+    QTest::newRow("decimals in a written form") << completed << 3 << QStringList{"1.5", "0.2"}
                                                 << "x = 1,5 und p = 0,2. Wie groß ist (x+p/2)²−(p/2)²?"
                                                 << "(1,5 + 0,2/2)² − (0,2/2)² = 2,55";
-    QTest::newRow("a product of two summands") << completed << 1 << "3" << "5" << "x = 3 und p = 5. Wie groß ist px?"
+    QTest::newRow("a product of two summands") << completed << 1 << QStringList{"3", "5"} << "x = 3 und p = 5. Wie groß ist px?"
                                                << "3 · 5 = 15";
+    const Identity *four = &productOfSums();
+    QTest::newRow("four summands") << four << 0 << QStringList{"10", "5", "9", "8"}
+                                   << "a = 10, b = 5, c = 9 und d = 8. Wie groß ist ac?" << "10 · 9 = 90";
+    QTest::newRow("a sum of four terms") << four << 4 << QStringList{"10", "5", "9", "8"}
+                                         << "a = 10, b = 5, c = 9 und d = 8. Wie groß ist die Summe ac + ad + bc + bd?"
+                                         << "90 + 80 + 45 + 40 = 255";
+    QTest::newRow("a product of two sums of other summands")
+        << four << 5 << QStringList{"10", "5", "9", "8"} << "a = 10, b = 5, c = 9 und d = 8. Wie groß ist (a+b)(c+d)?"
+        << "(10 + 5) · (9 + 8) = 15 · 17 = 255";
+    const Identity *three = &trinomialCube();
+    QTest::newRow("a term of three summands") << three << 9 << QStringList{"1", "2", "3"}
+                                              << "a = 1, b = 2 und c = 3. Wie groß ist 6abc?"
+                                              << "6 · 1 · 2 · 3 = 36";
+    QTest::newRow("a cube of three summands") << three << 11 << QStringList{"1", "2", "3"}
+                                              << "a = 1, b = 2 und c = 3. Wie groß ist (a+b+c)³?"
+                                              << "(1 + 2 + 3)³ = 6³ = 216";
 }
 
 // What practice asks and explains comes from the identity's table: its
@@ -299,12 +317,14 @@ void PracticeTest::hintsComeFromTheIdentity()
 {
     QFETCH(const Identity *, identity);
     QFETCH(int, row);
-    QFETCH(QString, a);
-    QFETCH(QString, b);
+    QFETCH(QStringList, numbers);
     QFETCH(QString, question);
     QFETCH(QString, working);
 
-    const PracticeTask task{{a.toStdString(), b.toStdString()}, row};
+    TaskNumbers typed;
+    for (const QString &number : numbers)
+        typed.typed.push_back(number.toStdString());
+    const PracticeTask task{typed, row};
     const PracticeSeries series({task}, *identity);
     QCOMPARE(series.question(), QStringLiteral("Aufgabe 1 von 1: ") + question);
     QCOMPARE(PracticeSeries::workingOf(*identity, task), working);
@@ -360,8 +380,9 @@ void PracticeTest::otherFormulasInTheirOwnWindows()
     PracticeDialog *dialog = openByKey();
     QVERIFY(dialog);
     QVERIFY(dialog->formulaField());
-    QCOMPARE(dialog->formulaField()->count(), 6);
-    QCOMPARE(dialog->formulaField()->itemText(5), QStringLiteral("x² + px"));
+    QCOMPARE(dialog->formulaField()->count(), 8);
+    QCOMPARE(dialog->formulaField()->itemText(5), QStringLiteral("(a+b)(c+d)"));
+    QCOMPARE(dialog->formulaField()->itemText(7), QStringLiteral("(a+b+c)³"));
     QCOMPARE(dialog->formulaField()->currentText(), QStringLiteral("(a+b)³"));
     dialog->formulaField()->setCurrentIndex(2);
     QCOMPARE(dialog->formulaField()->currentText(), QStringLiteral("(a−b)²"));
@@ -387,6 +408,70 @@ void PracticeTest::otherFormulasInTheirOwnWindows()
     QTest::keyClick(field, Qt::Key_Return);
     QVERIFY2(otherDialog->replyLabel()->text().startsWith(QStringLiteral("Richtig")), qPrintable(otherDialog->replyLabel()->text()));
     otherDialog->close();
+}
+
+// A formula of four summands: each task fills all four fields, each value
+// comes from all four, and the end gives every field back what was typed.
+void PracticeTest::everySummandTakesTheTasksNumber()
+{
+    LessonWindow w(productOfSums());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const LessonControls &c = w.controls();
+    QCOMPARE(int(c.summandFields.size()), 4);
+    c.summandFields[3]->setText(QStringLiteral("1,5x"));
+    const QString typedD = c.summandFields[3]->text();
+    const QImage before = c.view->picture();
+    c.view->setFocus();
+    QTest::keyClick(c.view, Qt::Key_U);
+    PracticeDialog *dialog = w.lesson()->practice()->dialog();
+    QVERIFY(dialog);
+    dialog->start(PracticeSeries({{{"10", "5", "9", "8"}, 3}}, productOfSums()));
+    QStringList shown;
+    for (const CapitalsEdit *field : c.summandFields)
+        shown << field->text();
+    QCOMPARE(shown, (QStringList{"10", "5", "9", "8"}));
+    QVERIFY(c.rowValues[3]->isConcealed());
+    QCOMPARE(c.rowValues[0]->text(), QStringLiteral("90"));
+    QCOMPARE(dialog->questionLabel()->text(),
+             QStringLiteral("Aufgabe 1 von 1: a = 10, b = 5, c = 9 und d = 8. Wie groß ist bd?"));
+    QTest::keyClicks(dialog->answerField(), QStringLiteral("40"));
+    QTest::keyClick(dialog->answerField(), Qt::Key_Return);
+    QVERIFY2(dialog->replyLabel()->text().startsWith(QStringLiteral("Richtig")), qPrintable(dialog->replyLabel()->text()));
+    QCOMPARE(c.rowValues[5]->text(), QStringLiteral("255"));
+
+    dialog->close();
+    QTRY_VERIFY(!w.lesson()->practice()->dialog());
+    QCOMPARE(c.summandFields[0]->text(), QStringLiteral("3"));
+    QCOMPARE(c.summandFields[3]->text(), typedD);
+    QCOMPARE(c.view->picture(), before);
+}
+
+// The sum of the trinomial's ten terms is asked in three lines and hinted
+// at in more: the dialog grows until every line is in view.
+void PracticeTest::longQuestionsAndRepliesAreShownWhole()
+{
+    LessonWindow w(trinomialCube());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.controls().view->setFocus();
+    QTest::keyClick(w.controls().view, Qt::Key_U);
+    PracticeDialog *dialog = w.lesson()->practice()->dialog();
+    QVERIFY(dialog);
+    const QSize before = dialog->size();
+    const auto wholeInView = [dialog](const QLabel *label) {
+        return label->height() >= label->heightForWidth(label->width())
+               && dialog->rect().contains(QRect(label->mapTo(dialog, QPoint(0, 0)), label->size()));
+    };
+    dialog->start(PracticeSeries({{{"1.5", "2.5", "3.5"}, 10}}, trinomialCube()));
+    QVERIFY(dialog->questionLabel()->text().contains(QStringLiteral("6abc?")));
+    QVERIFY(wholeInView(dialog->questionLabel()));
+    QTest::keyClicks(dialog->answerField(), QStringLiteral("1"));
+    QTest::keyClick(dialog->answerField(), Qt::Key_Return);
+    QVERIFY(dialog->replyLabel()->text().startsWith(QStringLiteral("Falsch. Tipp: Summe = ")));
+    QVERIFY(wholeInView(dialog->replyLabel()));
+    QCOMPARE(dialog->width(), before.width());
+    dialog->close();
 }
 
 QTEST_MAIN(PracticeTest)

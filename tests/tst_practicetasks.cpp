@@ -97,9 +97,10 @@ void PracticeTasksTest::pairsStayInTheirLevel()
     TaskDice dice(20261216);
     std::set<int> seen;
     for (int i = 0; i < 5000; ++i) {
-        const NumberPair pair = randomPair(level, dice);
-        QVERIFY2(pair.a != pair.b, pair.a.c_str());
-        for (const std::string &number : {pair.a, pair.b}) {
+        const TaskNumbers pair = randomNumbers(level, dice);
+        QCOMPARE(pair.size(), std::size_t(2));
+        QVERIFY2(pair[0] != pair[1], pair[0].c_str());
+        for (const std::string &number : pair.typed) {
             const int tenths = tenthsOf(number);
             QVERIFY2(tenths >= smallestTenths && tenths <= largestTenths, number.c_str());
             QCOMPARE(tenths % 10 == 0, whole);
@@ -122,8 +123,8 @@ void PracticeTasksTest::mixedLevelDrawsFromAllThree()
     TaskDice dice(7);
     bool decimal = false, aboveTen = false, tenAtMost = false;
     for (int i = 0; i < 300; ++i) {
-        const NumberPair pair = randomPair(TaskLevel::Mixed, dice);
-        const int a = tenthsOf(pair.a), b = tenthsOf(pair.b);
+        const TaskNumbers pair = randomNumbers(TaskLevel::Mixed, dice);
+        const int a = tenthsOf(pair[0]), b = tenthsOf(pair[1]);
         // Both numbers of a pair come from one level.
         QCOMPARE(a % 10 == 0, b % 10 == 0);
         decimal |= a % 10 != 0;
@@ -151,37 +152,55 @@ void PracticeTasksTest::setNumberNamesItsLevel()
 void PracticeTasksTest::setSheetsDifferAndComeBackTheSame_data()
 {
     QTest::addColumn<int>("set");
+    QTest::addColumn<int>("summands");
     // Level 1 has only 45 pairs without order: 40 sheets must still differ.
-    QTest::newRow("whole numbers to 10, the most sheets") << 1000;
-    QTest::newRow("whole numbers to 20") << 2999;
-    QTest::newRow("one decimal place") << 3456;
-    QTest::newRow("mixed") << 4711;
+    QTest::newRow("whole numbers to 10, the most sheets") << 1000 << 2;
+    QTest::newRow("whole numbers to 20") << 2999 << 2;
+    QTest::newRow("one decimal place") << 3456 << 2;
+    QTest::newRow("mixed") << 4711 << 2;
+    // (a+b+c)³ and (a+b)(c+d): level 1 has 120 triples and 210 quadruples.
+    QTest::newRow("three summands, whole numbers to 10") << 1000 << 3;
+    QTest::newRow("four summands, whole numbers to 10") << 1000 << 4;
+    QTest::newRow("four summands, mixed") << 4711 << 4;
 }
 
 void PracticeTasksTest::setSheetsDifferAndComeBackTheSame()
 {
     QFETCH(int, set);
-    const std::vector<NumberPair> sheets = worksheetPairs({set}, WorksheetSet::maxVariants);
+    QFETCH(int, summands);
+    const NumbersWanted wanted{summands, PairOrder::Any};
+    const std::vector<TaskNumbers> sheets = worksheetNumbers({set}, WorksheetSet::maxVariants, wanted);
     QCOMPARE(int(sheets.size()), WorksheetSet::maxVariants);
-    std::set<std::pair<std::string, std::string>> pairs;
-    for (const NumberPair &pair : sheets)
-        QVERIFY2(pairs.insert(std::minmax(pair.a, pair.b)).second, (pair.a + " " + pair.b).c_str());
+    std::set<std::vector<std::string>> seen;
+    for (const TaskNumbers &numbers : sheets) {
+        QCOMPARE(int(numbers.size()), summands);
+        std::vector<std::string> sorted = numbers.typed;
+        std::sort(sorted.begin(), sorted.end());
+        const std::string shown = sorted.front() + " … " + sorted.back();
+        // No number twice on a sheet, and no sheet with another's numbers.
+        QVERIFY2(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end(), shown.c_str());
+        QVERIFY2(seen.insert(sorted).second, shown.c_str());
+    }
     // The number alone makes the set again, and fewer sheets are its first ones.
-    QCOMPARE(worksheetPairs({set}, WorksheetSet::maxVariants), sheets);
-    const std::vector<NumberPair> five = worksheetPairs({set}, 5);
+    QCOMPARE(worksheetNumbers({set}, WorksheetSet::maxVariants, wanted), sheets);
+    const std::vector<TaskNumbers> five = worksheetNumbers({set}, 5, wanted);
     QVERIFY(std::equal(five.begin(), five.end(), sheets.begin()));
     // Another set of the level has other sheets.
-    QVERIFY(worksheetPairs({set + 1}, 5) != five);
+    QVERIFY(worksheetNumbers({set + 1}, 5, wanted) != five);
 }
 
 // A teacher reprints a lost sheet with a later version of the program: the
 // numbers of a set must never change.
 void PracticeTasksTest::setsOfEarlierVersionsComeBack()
 {
-    const std::vector<NumberPair> set2345{{"4", "20"}, {"11", "15"}, {"5", "9"}, {"15", "20"}};
-    const std::vector<NumberPair> set4711{{"5.4", "3.3"}, {"9", "7"}, {"6", "10"}, {"10", "5"}};
-    QCOMPARE(worksheetPairs({2345}, 4), set2345);
-    QCOMPARE(worksheetPairs({4711}, 4), set4711);
+    const std::vector<TaskNumbers> set2345{{"4", "20"}, {"11", "15"}, {"5", "9"}, {"15", "20"}};
+    const std::vector<TaskNumbers> set4711{{"5.4", "3.3"}, {"9", "7"}, {"6", "10"}, {"10", "5"}};
+    QCOMPARE(worksheetNumbers({2345}, 4), set2345);
+    QCOMPARE(worksheetNumbers({4711}, 4), set4711);
+    // More summands begin with the pair two summands have always had.
+    const std::vector<TaskNumbers> four = worksheetNumbers({2345}, 1, {4, PairOrder::Any});
+    QCOMPARE(four.front()[0], std::string("4"));
+    QCOMPARE(four.front()[1], std::string("20"));
 }
 
 void PracticeTasksTest::seriesAsksEveryValueNeverTwiceInARow()
@@ -195,14 +214,14 @@ void PracticeTasksTest::seriesAsksEveryValueNeverTwiceInARow()
             if (i > 0)
                 QVERIFY(tasks[i].row != tasks[i - 1].row);
             for (std::size_t j = 0; j < i; ++j)
-                QVERIFY(!(tasks[i].pair == tasks[j].pair));
+                QVERIFY(!(tasks[i].numbers == tasks[j].numbers));
         }
         QCOMPARE(int(asked.size()), firstWindowRows);
         QVERIFY(*asked.begin() == 0 && *asked.rbegin() == firstWindowRows - 1);
         // A seed gives the same series again.
         const std::vector<PracticeTask> again = practiceTasks(TaskLevel::WholeToTwenty, 10, seed, firstWindowRows);
         for (std::size_t i = 0; i < tasks.size(); ++i)
-            QVERIFY(again[i].pair == tasks[i].pair && again[i].row == tasks[i].row);
+            QVERIFY(again[i].numbers == tasks[i].numbers && again[i].row == tasks[i].row);
     }
     QCOMPARE(int(practiceTasks(TaskLevel::OneDecimal, 3, 1, firstWindowRows).size()), 3);
     // More tasks than a level has pairs: still a full series.
@@ -232,9 +251,9 @@ void PracticeTasksTest::pairsComeInTheOrderThePictureNeeds()
     QFETCH(QString, b);
     QFETCH(QString, orderedA);
     QFETCH(QString, orderedB);
-    const NumberPair ordered = inOrder({a.toStdString(), b.toStdString()}, order);
-    QCOMPARE(QString::fromStdString(ordered.a), orderedA);
-    QCOMPARE(QString::fromStdString(ordered.b), orderedB);
+    const TaskNumbers ordered = inOrder({a.toStdString(), b.toStdString()}, order);
+    QCOMPARE(QString::fromStdString(ordered[0]), orderedA);
+    QCOMPARE(QString::fromStdString(ordered[1]), orderedB);
 }
 
 void PracticeTasksTest::everySheetAndTaskAllowsThePicture_data()
@@ -261,33 +280,39 @@ void PracticeTasksTest::everySheetAndTaskAllowsThePicture()
     QFETCH(TaskLevel, level);
     const bool needsOrder = identity->pictureNeeds == PictureNeeds::FirstAboveSecondAboveZero;
     QCOMPARE(identity->pairOrder(), needsOrder ? PairOrder::FirstLarger : PairOrder::Any);
-    const auto allowsPicture = [&](const NumberPair &pair) {
-        const double summands[] = {ReadNumber(pair.a), ReadNumber(pair.b)};
-        return !identity->edgePiecesOf(summands).empty();
+    const NumbersWanted wanted = identity->numbersWanted();
+    QCOMPARE(std::size_t(wanted.summands), identity->summands.size());
+    const NumbersWanted unordered{wanted.summands, PairOrder::Any};
+    const auto allowsPicture = [&](const TaskNumbers &numbers) {
+        std::vector<double> summands;
+        for (const std::string &typed : numbers.typed)
+            summands.push_back(ReadNumber(typed));
+        return numbers.size() == identity->summands.size() && !identity->edgePiecesOf(summands).empty();
     };
-    const auto sameNumbers = [&](const NumberPair &ordered, const NumberPair &drawn) {
-        return ordered == drawn || (needsOrder && ordered.a == drawn.b && ordered.b == drawn.a);
+    const auto sameNumbers = [&](const TaskNumbers &ordered, const TaskNumbers &drawn) {
+        return ordered == drawn
+               || (needsOrder && ordered.size() == 2 && ordered[0] == drawn[1] && ordered[1] == drawn[0]);
     };
     constexpr int variants = 20;
     for (int set = int(level) * 1000; set < int(level) * 1000 + 1000; set += 111) {
-        const std::vector<NumberPair> sheets = worksheetPairs({set}, variants, identity->pairOrder());
-        const std::vector<NumberPair> drawn = worksheetPairs({set}, variants);
+        const std::vector<TaskNumbers> sheets = worksheetNumbers({set}, variants, wanted);
+        const std::vector<TaskNumbers> drawn = worksheetNumbers({set}, variants, unordered);
         QCOMPARE(int(sheets.size()), variants);
         for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
-            const std::string name = std::to_string(set) + "-" + std::to_string(sheet + 1) + ": a = " + sheets[sheet].a
-                                     + ", b = " + sheets[sheet].b;
+            const std::string name = std::to_string(set) + "-" + std::to_string(sheet + 1) + ": a = " + sheets[sheet][0]
+                                     + ", b = " + sheets[sheet][1];
             QVERIFY2(allowsPicture(sheets[sheet]), name.c_str());
             QVERIFY2(sameNumbers(sheets[sheet], drawn[sheet]), name.c_str());
         }
     }
     const int rows = int(identity->rows.size());
     for (std::uint64_t seed = 1; seed <= variants; ++seed) {
-        const std::vector<PracticeTask> tasks = practiceTasks(level, 10, seed, rows, identity->pairOrder());
-        const std::vector<PracticeTask> drawn = practiceTasks(level, 10, seed, rows);
+        const std::vector<PracticeTask> tasks = practiceTasks(level, 10, seed, rows, wanted);
+        const std::vector<PracticeTask> drawn = practiceTasks(level, 10, seed, rows, unordered);
         for (std::size_t task = 0; task < tasks.size(); ++task) {
             const std::string name = "series " + std::to_string(seed) + ", task " + std::to_string(task + 1);
-            QVERIFY2(allowsPicture(tasks[task].pair), name.c_str());
-            QVERIFY2(sameNumbers(tasks[task].pair, drawn[task].pair), name.c_str());
+            QVERIFY2(allowsPicture(tasks[task].numbers), name.c_str());
+            QVERIFY2(sameNumbers(tasks[task].numbers, drawn[task].numbers), name.c_str());
             QCOMPARE(tasks[task].row, drawn[task].row);
         }
     }

@@ -365,9 +365,9 @@ void TrinomialWindowTest::viewKeysAndMenu()
         if (!action->isSeparator())
             entries << action->text();
     QCOMPARE(entries, (QStringList{"Auseinanderziehen", "Zusammenschieben", "Aufbau zeigen", "Einheitsquadrate",
-                                   "Bild kopieren", "Bild speichern …", "Arbeitsblatt drucken …",
-                                   "Arbeitsblatt als PDF speichern …", "Präsentation", "Ansicht", "Bild beschreiben",
-                                   "Über Tessaron", "Fenster schließen"}));
+                                   "Üben …", "Bild kopieren", "Bild speichern …", "Arbeitsblatt drucken …",
+                                   "Arbeitsblatt als PDF speichern …", "Arbeitsblätter …", "Präsentation", "Ansicht",
+                                   "Bild beschreiben", "Über Tessaron", "Fenster schließen"}));
 }
 
 // The ten groups come in in the order of the table, each row marked in turn;

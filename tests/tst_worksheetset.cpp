@@ -241,7 +241,8 @@ void WorksheetSetTest::firstWindowOffersEveryFormula()
     QStringList offered;
     for (int item = 0; item < dialog->formulaField()->count(); ++item)
         offered << dialog->formulaField()->itemText(item);
-    QCOMPARE(offered, (QStringList{"(a+b)³", "(a+b)²", "(a−b)²", "(a+b)(a−b)", "(a−b)³", "x² + px"}));
+    QCOMPARE(offered, (QStringList{"(a+b)³", "(a+b)²", "(a−b)²", "(a+b)(a−b)", "(a−b)³", "(a+b)(c+d)", "x² + px",
+                                   "(a+b+c)³"}));
     QCOMPARE(dialog->formulaField()->currentIndex(), 0);
     QCOMPARE(dialog->blankBox(5)->text(), QStringLiteral("(a+b)³"));
 

@@ -155,14 +155,18 @@ void writeFooter(QPainter &painter, const QRectF &page, const QDate &date, const
         writeText(painter, footerFont, footer, setLabel, Qt::AlignRight);
 }
 
-// One sheet's solutions: its number, a and b, then its values in rows of three.
+// One sheet's solutions: its number, its summands (a and b, …), then its
+// values in rows of three.
 qreal writeSolution(QPainter &painter, const QRectF &room, const WorksheetSolution &solution)
 {
     const QFont bold = verdana(textSize, true);
     const QFont regular = verdana(textSize);
     qreal y = room.top();
+    QStringList summands;
+    for (const SummandOnPaper &summand : solution.summands)
+        summands << summand.name + QStringLiteral(" = ") + summand.value;
     y += writeText(painter, bold, QRectF(room.left(), y, room.width(), room.height()),
-                   QStringLiteral("%1:   a = %2,  b = %3").arg(solution.setLabel, solution.a, solution.b));
+                   solution.setLabel + QStringLiteral(":   ") + summands.join(QStringLiteral(",  ")));
     y += rowGap / 2;
     constexpr int perLine = 3;
     const qreal column = room.width() / perLine;

@@ -64,8 +64,7 @@ struct Worksheet
 struct WorksheetSolution
 {
     QString setLabel;
-    QString a;
-    QString b;
+    std::vector<SummandOnPaper> summands;
     std::vector<WorksheetRow> rows;
 };
 

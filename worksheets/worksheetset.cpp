@@ -13,12 +13,12 @@ constexpr QSize viewSize(693, 660);
 
 // The rows of a sheet of the set, a row of the identity's table each, the
 // terms on their colours, each value blank where chosen.
-std::vector<WorksheetRow> rowsOf(const Identity &identity, const NumberPair &pair, const std::vector<bool> &blanks)
+std::vector<WorksheetRow> rowsOf(const Identity &identity, const TaskNumbers &numbers, const std::vector<bool> &blanks)
 {
     std::vector<WorksheetRow> rows;
     for (int row = 0; row < int(identity.rows.size()); ++row) {
         WorksheetRow sheetRow = worksheetRowOf(identity, std::size_t(row), PracticeSeries::shortNameOf(identity, row),
-                                               PracticeSeries::valueText(identity, {pair, row}));
+                                               PracticeSeries::valueText(identity, {numbers, row}));
         sheetRow.blank = std::size_t(row) >= blanks.size() || blanks[std::size_t(row)];
         if (sheetRow.blank)
             sheetRow.value.clear();
@@ -30,6 +30,23 @@ std::vector<WorksheetRow> rowsOf(const Identity &identity, const NumberPair &pai
 QString shownNumber(const std::string &typed)
 {
     return tableValueText(ReadNumber(typed));
+}
+
+// "a = 2", "b = 5": each summand with its number as the table shows it.
+std::vector<SummandOnPaper> summandsOnPaper(const Identity &identity, const TaskNumbers &numbers)
+{
+    std::vector<SummandOnPaper> summands;
+    for (std::size_t summand = 0; summand < identity.summands.size() && summand < numbers.size(); ++summand)
+        summands.push_back({qStringOf(identity.summands[summand].name), shownNumber(numbers[summand])});
+    return summands;
+}
+
+std::array<double, mostSummands> valuesOf(const TaskNumbers &numbers)
+{
+    std::array<double, mostSummands> values{};
+    for (std::size_t summand = 0; summand < numbers.size() && summand < values.size(); ++summand)
+        values[summand] = ReadNumber(numbers[summand]);
+    return values;
 }
 
 } // namespace
@@ -49,17 +66,16 @@ QString sheetTitleOf(const Identity &identity)
 std::vector<Worksheet> setWorksheets(const WorksheetSetChoice &choice, const QDate &date)
 {
     std::vector<Worksheet> sheets;
-    const std::vector<NumberPair> pairs = worksheetPairs(choice.set, choice.variants, choice.identity->pairOrder());
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
+    const std::vector<TaskNumbers> numbers = worksheetNumbers(choice.set, choice.variants, choice.identity->numbersWanted());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
         const Identity &identity = *choice.identity;
         Worksheet sheet;
         sheet.title = sheetTitleOf(identity);
         sheet.identity = qStringOf(identity.expansion);
-        sheet.summands = {{qStringOf(identity.summands[0].name), shownNumber(pairs[i].a)},
-                          {qStringOf(identity.summands[1].name), shownNumber(pairs[i].b)}};
-        sheet.rows = rowsOf(identity, pairs[i], choice.blanks);
+        sheet.summands = summandsOnPaper(identity, numbers[i]);
+        sheet.rows = rowsOf(identity, numbers[i], choice.blanks);
         sheet.scene.identity = &identity;
-        sheet.scene.values = {ReadNumber(pairs[i].a), ReadNumber(pairs[i].b)};
+        sheet.scene.values = valuesOf(numbers[i]);
         sheet.viewSize = viewSize;
         sheet.date = date;
         sheet.setLabel = setLabelOf(choice.set, int(i) + 1);
@@ -74,10 +90,10 @@ std::vector<Worksheet> setWorksheets(const WorksheetSetChoice &choice, const QDa
 std::vector<WorksheetSolution> setSolutions(const WorksheetSetChoice &choice)
 {
     std::vector<WorksheetSolution> solutions;
-    const std::vector<NumberPair> pairs = worksheetPairs(choice.set, choice.variants, choice.identity->pairOrder());
-    for (std::size_t i = 0; i < pairs.size(); ++i)
-        solutions.push_back({setLabelOf(choice.set, int(i) + 1), shownNumber(pairs[i].a), shownNumber(pairs[i].b),
-                             rowsOf(*choice.identity, pairs[i], std::vector<bool>(choice.identity->rows.size(), false))});
+    const std::vector<TaskNumbers> numbers = worksheetNumbers(choice.set, choice.variants, choice.identity->numbersWanted());
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        solutions.push_back({setLabelOf(choice.set, int(i) + 1), summandsOnPaper(*choice.identity, numbers[i]),
+                             rowsOf(*choice.identity, numbers[i], std::vector<bool>(choice.identity->rows.size(), false))});
     return solutions;
 }
 
