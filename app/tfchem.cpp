@@ -9,7 +9,7 @@
 #include "lesson/presentation.h"
 #include "lesson/windowbuilder.h"
 #include "lesson/windowcontrols.h"
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
 #include "toolkit/intervaltimer.h"
@@ -161,7 +161,7 @@ void TFchem::openLessonWindow(const Identity &identity)
 #endif
 }
 
-CubeScene TFchem::sceneOf(double a, double b) const
+PictureScene TFchem::sceneOf(double a, double b) const
 {
     const double summands[] = {a, b};
     return m_lesson->sceneOf(summands);

@@ -100,7 +100,7 @@ public:
 
     // The classroom functions around the view, in the order of its menu.
     TakeApart *takeApart() const { return m_lesson->takeApart(); }
-    CubeBuild *build() const { return m_lesson->build(); }
+    PictureBuild *build() const { return m_lesson->build(); }
     UnitSquares *unitSquares() const { return m_lesson->unitSquares(); }
     Practice *practice() const { return m_lesson->practice(); }
     PictureOut *pictureOut() const { return m_lesson->pictureOut(); }
@@ -123,7 +123,7 @@ public:
 
     // The scene the view shows for these a and b, with what the classroom
     // functions add to it.
-    CubeScene sceneOf(double a, double b) const;
+    PictureScene sceneOf(double a, double b) const;
     // The view's size in the layout's pixels, also in presentation mode.
     QSize viewLayoutSize() const;
     // The worksheet of what the window shows; throws where a value cannot

@@ -12,12 +12,12 @@
 #include "geometry/projection.h"
 #include "identity/catalogue.h"
 #include "identity/tablevalues.h"
-#include "lesson/cubebuild.h"
+#include "lesson/picturebuild.h"
 #include "lesson/lesson.h"
 #include "lesson/lessonwindow.h"
 #include "lesson/takeapart.h"
 #include "medianreporter.h"
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 #include "picture/pictureexport.h"
 #include "toolkit/paintbox.h"
 #include "worksheets/worksheet.h"
@@ -66,10 +66,10 @@ BENCHMARK(buildAndTurnModel);
 
 void paintCube(benchmark::State &state)
 {
-    CubeScene scene;
+    PictureScene scene;
     scene.shown.labels = state.range(0) != 0;
     for (auto _ : state) {
-        const CubePicture cube = paintCubePicture(scene, QSize(693, 660));
+        const CubePicture cube = paintPicture(scene, QSize(693, 660));
         benchmark::DoNotOptimize(cube.picture.constBits());
     }
 }
@@ -79,10 +79,10 @@ BENCHMARK(paintCube)->Arg(0)->Arg(1)->ArgName("labels");
 // ab² boxes start coming in from outside.
 void paintCubeApart(benchmark::State &state)
 {
-    CubeScene scene;
+    PictureScene scene;
     scene.apart = TakeApart::steps * TakeApart::distancePerStep;
     for (auto _ : state) {
-        const CubePicture cube = paintCubePicture(scene, QSize(693, 660));
+        const CubePicture cube = paintPicture(scene, QSize(693, 660));
         benchmark::DoNotOptimize(cube.picture.constBits());
     }
 }
@@ -98,7 +98,7 @@ void savePictureAsSvg(benchmark::State &state)
         SvgWriter svg(&file, QSize(693, 660), 1, QStringLiteral("Würfel (a+b)³"), QStringLiteral("Gezeichnet mit Tessaron"));
         {
             QPainter painter(&svg);
-            paintExportedVectors(CubeScene{}, QSize(693, 660), false, painter);
+            paintExportedVectors(PictureScene{}, QSize(693, 660), false, painter);
         }
         benchmark::DoNotOptimize(file.data().constData());
     }
@@ -111,7 +111,7 @@ void savePictureAt4x(benchmark::State &state)
 {
     const bool write = state.range(0) != 0;
     for (auto _ : state) {
-        const QImage picture = exportedPicture(CubeScene{}, QSize(693, 660), PictureExport{4, false});
+        const QImage picture = exportedPicture(PictureScene{}, QSize(693, 660), PictureExport{4, false});
         QBuffer file;
         file.open(QIODevice::WriteOnly);
         if (write)

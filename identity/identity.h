@@ -172,12 +172,19 @@ struct PictureKind
     std::u16string_view name = u"Würfel";
     std::u16string_view description = u"Würfel mit der Kantenlänge %1 (%2), gedreht um die x-Achse um %3°, "
                                       u"um die y-Achse um %4°, um die z-Achse um %5°. Gezeigt: %6, %7.";
+    // The picture in the texts of the commands: "Baut den Würfel …",
+    // "die ganze Beschreibung des Würfels", the worksheets' "Mit Würfelbild".
+    std::u16string_view accusative = u"den Würfel";
+    std::u16string_view genitive = u"des Würfels";
+    std::u16string_view withPicture = u"Mit &Würfelbild";
 };
 inline constexpr PictureKind turnedCube{};
 inline constexpr PictureKind flatSquare{PictureKind::Model::Flat, false, u"Quadrat",
-                                        u"Quadrat mit der Seitenlänge %1 (%2). Gezeigt: %3, %4."};
+                                        u"Quadrat mit der Seitenlänge %1 (%2). Gezeigt: %3, %4.",
+                                        u"das Quadrat", u"des Quadrats", u"Mit &Bild des Quadrats"};
 inline constexpr PictureKind flatRectangle{PictureKind::Model::Flat, false, u"Rechteck",
-                                           u"Rechteck mit den Seitenlängen %1 (%2). Gezeigt: %3, %4."};
+                                           u"Rechteck mit den Seitenlängen %1 (%2). Gezeigt: %3, %4.",
+                                           u"das Rechteck", u"des Rechtecks", u"Mit &Bild des Rechtecks"};
 
 // What the picture needs of the summands, and what the view says where they
 // do not have it.

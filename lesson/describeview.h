@@ -15,7 +15,8 @@ class DescribeView : public ViewPart
     Q_OBJECT
 
 public:
-    DescribeView(PaintBox *view, std::function<void()> speak);
+    // `pictureGenitive` names the picture in the tooltip: "des Würfels".
+    DescribeView(PaintBox *view, const QString &pictureGenitive, std::function<void()> speak);
 
     QAction *action() const { return m_describe; }
     QList<QAction *> menuActions() const override { return {m_describe}; }

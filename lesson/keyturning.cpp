@@ -12,7 +12,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-KeyTurning::KeyTurning(const CubeViewHost &host, const AngleFields &fields, bool &paintEnabled)
+KeyTurning::KeyTurning(const ViewHost &host, const AngleFields &fields, bool &paintEnabled)
     : ViewPart(Section::View)
     , m_host(host)
     , m_fields(fields)

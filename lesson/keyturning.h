@@ -2,7 +2,7 @@
 #pragma once
 
 #include "interaction/keyturns.h"
-#include "lesson/cubeviewhost.h"
+#include "lesson/viewhost.h"
 #include "lesson/viewpart.h"
 
 class QMenu;
@@ -27,7 +27,7 @@ public:
 
     // `paintEnabled` is the window's paint gate, closed while several fields
     // change so that the window repaints once.
-    KeyTurning(const CubeViewHost &host, const AngleFields &fields, bool &paintEnabled);
+    KeyTurning(const ViewHost &host, const AngleFields &fields, bool &paintEnabled);
     ~KeyTurning() override;
 
     // The angles about the x-, y- and z-axis in whole degrees.
@@ -54,7 +54,7 @@ public:
 private:
     QAction *addView(const QString &name, Qt::Key key, View view);
 
-    CubeViewHost m_host;
+    ViewHost m_host;
     AngleFields m_fields;
     bool &m_paintEnabled;
     QMenu *m_views = nullptr;

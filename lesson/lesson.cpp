@@ -8,7 +8,7 @@
 #include "interaction/angleturns.h"
 #include "interaction/paintgate.h"
 #include "lesson/aboutbox.h"
-#include "lesson/cubebuild.h"
+#include "lesson/picturebuild.h"
 #include "lesson/describeview.h"
 #include "lesson/keyturning.h"
 #include "lesson/pictureout.h"
@@ -21,7 +21,7 @@
 #include "lesson/windowcontrols.h"
 #include "lesson/worksheetout.h"
 #include "lesson/worksheetsetout.h"
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 #include "picture/viewdescription.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/checklistbox.h"
@@ -73,11 +73,11 @@ Lesson::~Lesson() = default;
 void Lesson::composeClassroomFunctions(const std::vector<ViewPart *> &windowEntries)
 {
     const LessonControls &c = m_controls;
-    const CubeViewHost host{c.view, m_errorReport, [this] { repaint(); }};
+    const ViewHost host{c.view, m_errorReport, [this] { repaint(); }};
     const auto shownScene = [this] { return sceneOf(summands()); };
     const auto viewSize = [this] { return viewLayoutSize(); };
 
-    CubeBuild::Table buildTable;
+    PictureBuild::Table buildTable;
     std::vector<bool> marksAStep(m_identity.rows.size(), false);
     for (int step = 0; step < m_identity.buildSteps(); ++step) {
         const std::size_t row = std::size_t(m_identity.rowOf(step));
@@ -89,10 +89,10 @@ void Lesson::composeClassroomFunctions(const std::vector<ViewPart *> &windowEntr
             if (!marksAStep[row])
                 buildTable.sumRows.push_back((*labels)[row]);
 
-    m_viewCommands = new ViewCommands(host, this);
+    m_viewCommands = new ViewCommands(host, qStringOf(m_identity.picture.name), this);
     m_takeApart = m_viewCommands->add(new TakeApart(host));
     m_build = m_viewCommands->add(
-        new CubeBuild(host, buildTable, [this] { return m_controls.timer->isEnabled(); }, m_identity));
+        new PictureBuild(host, buildTable, [this] { return m_controls.timer->isEnabled(); }, m_identity));
     m_unitSquares = m_viewCommands->add(new UnitSquares(host, [this] { return summands(); }, namesOf(m_identity)));
     if (m_identity.practised) {
         const Practice::Window practised{{c.summandFields.begin(), c.summandFields.end()}, c.rowValues};
@@ -107,7 +107,8 @@ void Lesson::composeClassroomFunctions(const std::vector<ViewPart *> &windowEntr
     // A flat figure has nothing to turn.
     if (m_identity.picture.turns)
         m_keyTurning = m_viewCommands->add(new KeyTurning(host, {c.xAngle, c.yAngle, c.zAngle}, m_paintEnabled));
-    m_viewCommands->add(new DescribeView(c.view, [this] { m_screenReader->speakDescription(); }));
+    m_viewCommands->add(new DescribeView(c.view, qStringOf(m_identity.picture.genitive),
+                                         [this] { m_screenReader->speakDescription(); }));
     for (ViewPart *entry : windowEntries)
         m_viewCommands->add(entry);
     m_aboutBox = m_viewCommands->add(new AboutBox(c.window));
@@ -207,7 +208,7 @@ void Lesson::repaint()
             value->setCaption(tableValueText(tableValue(m_identity, row, numbers)));
     }
 
-    const CubeScene scene = sceneOf(numbers);
+    const PictureScene scene = sceneOf(numbers);
     // In presentation mode the view is drawn larger: the picture keeps the
     // view's own size, and its sharp copy has the larger size on the screen.
     m_presentation->showScene(scene);
@@ -217,7 +218,7 @@ void Lesson::repaint()
     m_errorReport->forgetReportedErrors();
 }
 
-CubeScene Lesson::sceneOf(std::span<const double> numbers) const
+PictureScene Lesson::sceneOf(std::span<const double> numbers) const
 {
     const LessonControls &c = m_controls;
     // A piece shows where the check list's item of it is checked.
@@ -226,7 +227,7 @@ CubeScene Lesson::sceneOf(std::span<const double> numbers) const
         shown.box[std::size_t(box - 1)] = c.checkList->isChecked(m_identity.checkItemOf(box));
     shown.labels = c.checkList->isChecked(int(m_identity.checkItems.size()));
 
-    CubeScene scene{{}, degreesOf(c.zAngle), degreesOf(c.yAngle), degreesOf(c.xAngle), shown};
+    PictureScene scene{{}, degreesOf(c.zAngle), degreesOf(c.yAngle), degreesOf(c.xAngle), shown};
     std::copy_n(numbers.begin(), std::min(numbers.size(), scene.values.size()), scene.values.begin());
     scene.identity = &m_identity;
     m_viewCommands->addTo(scene);
@@ -245,10 +246,10 @@ int Lesson::layoutPixel(int viewPixel) const
 
 // Tells a screen reader what the view now shows. Setting the description
 // announces it, also when it is the same text, so only a change is set.
-void Lesson::describeView(const CubeScene &scene, std::span<const double> numbers)
+void Lesson::describeView(const PictureScene &scene, std::span<const double> numbers)
 {
     const LessonControls &c = m_controls;
-    CubeViewState state;
+    ViewState state;
     state.identity = &m_identity;
     state.values = scene.values;
     state.xAngle = c.xAngle->text();
@@ -273,7 +274,7 @@ void Lesson::describeView(const CubeScene &scene, std::span<const double> number
         c.view->setAccessibleDescription(description);
         m_screenReader->viewChanged(m_described ? cubeViewChange(*m_described, state) : description);
     }
-    m_described = std::make_unique<CubeViewState>(state);
+    m_described = std::make_unique<ViewState>(state);
 }
 
 void Lesson::pressOnView(Qt::MouseButton button, int x, int y)

@@ -12,7 +12,7 @@
 #include <vector>
 
 class AboutBox;
-class CubeBuild;
+class PictureBuild;
 class ErrorReport;
 class KeyTurning;
 class PictureOut;
@@ -26,8 +26,8 @@ class ViewCommands;
 class ViewPart;
 class WorksheetOut;
 class WorksheetSetOut;
-struct CubeScene;
-struct CubeViewState;
+struct PictureScene;
+struct ViewState;
 struct Identity;
 struct Worksheet;
 
@@ -88,7 +88,7 @@ public:
     std::vector<double> summands() const;
     // The scene the view shows for these summands, with what the classroom
     // functions add to it.
-    CubeScene sceneOf(std::span<const double> summands) const;
+    PictureScene sceneOf(std::span<const double> summands) const;
     // The view's size in the layout's pixels, also in presentation mode.
     QSize viewLayoutSize() const;
     // From the view's pixels to the layout's.
@@ -100,7 +100,7 @@ public:
     // The classroom functions around the view, in the order of its menu;
     // practice and worksheet sets only where the identity offers them.
     TakeApart *takeApart() const { return m_takeApart; }
-    CubeBuild *build() const { return m_build; }
+    PictureBuild *build() const { return m_build; }
     UnitSquares *unitSquares() const { return m_unitSquares; }
     Practice *practice() const { return m_practice; }
     PictureOut *pictureOut() const { return m_pictureOut; }
@@ -115,7 +115,7 @@ public:
 private:
     void composeClassroomFunctions(const std::vector<ViewPart *> &windowEntries);
     void aidScreenReaders();
-    void describeView(const CubeScene &scene, std::span<const double> summands);
+    void describeView(const PictureScene &scene, std::span<const double> summands);
 
     const Identity &m_identity;
     const LessonControls m_controls;
@@ -125,7 +125,7 @@ private:
 
     ViewCommands *m_viewCommands = nullptr;
     TakeApart *m_takeApart = nullptr;
-    CubeBuild *m_build = nullptr;
+    PictureBuild *m_build = nullptr;
     UnitSquares *m_unitSquares = nullptr;
     Practice *m_practice = nullptr;
     PictureOut *m_pictureOut = nullptr;
@@ -136,5 +136,5 @@ private:
     AboutBox *m_aboutBox = nullptr;
     ScreenReaderAids *m_screenReader = nullptr;
     // What the view's description told last, to tell a change alone.
-    std::unique_ptr<CubeViewState> m_described;
+    std::unique_ptr<ViewState> m_described;
 };

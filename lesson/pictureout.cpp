@@ -5,9 +5,11 @@
 #include "fileout/picturefile.h"
 #include "fileout/savefiledialog.h"
 #include "fileout/saveprogress.h"
+#include "identity/identity.h"
 #include "picture/pictureexport.h"
 #include "toolkit/errorreport.h"
 #include "platform/opendialog.h"
+#include "textbridge/utf16text.h"
 #include "toolkit/paintbox.h"
 
 #include <QAction>
@@ -15,7 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-PictureOut::PictureOut(const CubeViewHost &host, std::function<CubeScene()> scene, std::function<QSize()> viewSize)
+PictureOut::PictureOut(const ViewHost &host, std::function<PictureScene()> scene, std::function<QSize()> viewSize)
     : ViewPart(Section::Out)
     , m_host(host)
     , m_scene(std::move(scene))
@@ -48,7 +50,7 @@ void PictureOut::save()
                       [this] { exportedPicture(m_scene(), m_viewSize(), PictureExport{}); }))
         return;
     openDialog<ExportDialog>(new ExportDialog(m_viewSize(), window), [this, window](ExportDialog *choice) {
-        saveAskingWhere(window, QStringLiteral("Bild speichern"), QStringLiteral("Würfel"),
+        saveAskingWhere(window, QStringLiteral("Bild speichern"), qStringOf(m_scene().identity->picture.name),
                         {{QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png")},
                          {QStringLiteral("SVG-Vektorbild (*.svg)"), QStringLiteral("svg")}},
                         [this, options = choice->options()](const QString &path) {
@@ -61,7 +63,7 @@ void PictureOut::save()
 
 bool PictureOut::saveTo(const QString &path, const PictureExport &options)
 {
-    const CubeScene scene = m_scene();
+    const PictureScene scene = m_scene();
     const QSize viewSize = m_viewSize();
     const bool asVectors = QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
     return writeFileOrSayWhy(m_host.view->window(), path, QStringLiteral("Bild speichern"),

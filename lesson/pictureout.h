@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "lesson/cubeviewhost.h"
+#include "lesson/viewhost.h"
 #include "lesson/viewpart.h"
 
 #include <QSize>
 
 #include <functional>
 
-struct CubeScene;
+struct PictureScene;
 struct PictureExport;
 
 // The picture out of the program: "Bild kopieren" (Ctrl+C on the view) puts
@@ -23,7 +23,7 @@ public:
     // `scene`: the scene the view shows for the typed a and b (throws where
     // they cannot be read); `viewSize`: the view's size in the layout's
     // pixels, the size of the picture at 1×.
-    PictureOut(const CubeViewHost &host, std::function<CubeScene()> scene, std::function<QSize()> viewSize);
+    PictureOut(const ViewHost &host, std::function<PictureScene()> scene, std::function<QSize()> viewSize);
 
     void copy();
     void save();
@@ -34,8 +34,8 @@ public:
     QList<QAction *> menuActions() const override { return {m_copy, m_save}; }
 
 private:
-    CubeViewHost m_host;
-    std::function<CubeScene()> m_scene;
+    ViewHost m_host;
+    std::function<PictureScene()> m_scene;
     std::function<QSize()> m_viewSize;
     QAction *m_copy = nullptr;
     QAction *m_save = nullptr;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/practice.h"
 
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 #include "identity/identity.h"
 #include "picture/viewdescription.h"
 #include "practice/practicedialog.h"
@@ -65,7 +65,7 @@ void placeBesideWindow(QWidget *dialog, const QWidget *window)
 
 } // namespace
 
-Practice::Practice(const CubeViewHost &host, const Window &window, const Identity &identity)
+Practice::Practice(const ViewHost &host, const Window &window, const Identity &identity)
     : ViewPart(Section::Pieces)
     , m_host(host)
     , m_window(window)
@@ -178,7 +178,7 @@ void Practice::setNumbers(const QStringList &typed)
     emit numbersChanged();
 }
 
-void Practice::addTo(CubeScene &scene) const
+void Practice::addTo(PictureScene &scene) const
 {
     if (m_asked < 0)
         return;
@@ -186,7 +186,7 @@ void Practice::addTo(CubeScene &scene) const
         scene.arriving[box] = std::max(scene.arriving[box], drawnOut);
 }
 
-void Practice::describe(CubeViewState &state) const
+void Practice::describe(ViewState &state) const
 {
     if (m_asked >= 0 && !boxesOf(m_identity, m_asked).empty())
         state.drawnOutTerm = PracticeSeries::shortNameOf(m_identity, m_asked);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "lesson/cubeviewhost.h"
+#include "lesson/viewhost.h"
 #include "lesson/viewpart.h"
 #include "practice/practicedialog.h"
 
@@ -36,7 +36,7 @@ public:
     };
 
     // Tasks on the identity's table, a field for each of its summands.
-    Practice(const CubeViewHost &host, const Window &window, const Identity &identity);
+    Practice(const ViewHost &host, const Window &window, const Identity &identity);
     ~Practice() override;
 
     // Opens the dialog with a new series, or brings it forward.
@@ -49,8 +49,8 @@ public:
     bool hidesSum() const;
 
     QList<QAction *> menuActions() const override { return {m_action}; }
-    void addTo(CubeScene &scene) const override;
-    void describe(CubeViewState &state) const override;
+    void addTo(PictureScene &scene) const override;
+    void describe(ViewState &state) const override;
 
     // How far the boxes of the term asked for stand out of the cube, in
     // units of its 10-unit edge.
@@ -66,7 +66,7 @@ private:
     void showValue();
     void end();
 
-    CubeViewHost m_host;
+    ViewHost m_host;
     Window m_window;
     const Identity &m_identity;
     QAction *m_action = nullptr;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/presentation.h"
 
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 
 #include "toolkit/errorreport.h"
 #include "toolkit/layoutscaler.h"
@@ -16,7 +16,7 @@
 #include <QWindow>
 #include <QtMath>
 
-Presentation::Presentation(const CubeViewHost &host, const std::vector<QWidget *> &tables,
+Presentation::Presentation(const ViewHost &host, const std::vector<QWidget *> &tables,
                            const std::vector<QWidget *> &sized, QSize layoutSize)
     : ViewPart(Section::View)
     , m_host(host)
@@ -182,10 +182,10 @@ void Presentation::presentWhereTooLarge()
         m_host.errors->run([&] { setOn(true); });
 }
 
-void Presentation::showScene(const CubeScene &scene) const
+void Presentation::showScene(const PictureScene &scene) const
 {
     const qreal screenRatio = m_host.view->devicePixelRatioF();
-    CubePicture cube = paintCubePicture(scene, viewLayoutSize(), screenRatio * m_scale);
+    CubePicture cube = paintPicture(scene, viewLayoutSize(), screenRatio * m_scale);
     if (m_scale != 1)
         cube.sharpPicture.setDevicePixelRatio(screenRatio);
     m_host.view->showPicture(cube.picture, cube.sharpPicture);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "lesson/cubeviewhost.h"
+#include "lesson/viewhost.h"
 #include "lesson/viewpart.h"
 
 #include <QFont>
@@ -13,7 +13,7 @@
 #include <vector>
 
 class LayoutScaler;
-struct CubeScene;
+struct PictureScene;
 class QWidget;
 
 // Presentation mode (F11, or the view's menu): the whole window on the whole
@@ -30,7 +30,7 @@ public:
     // where the window's layout table puts them; `sized`: widgets whose fixed
     // size the layout respects. `layoutSize`: the window's size in the
     // layout's pixels.
-    Presentation(const CubeViewHost &host, const std::vector<QWidget *> &tables,
+    Presentation(const ViewHost &host, const std::vector<QWidget *> &tables,
                  const std::vector<QWidget *> &sized, QSize layoutSize);
     ~Presentation() override;
 
@@ -49,7 +49,7 @@ public:
     // Paints the scene for the view and shows it: the picture at the view's
     // own size, its sharp copy at the screen's ratio times the scale, so
     // that the view drawn larger stays sharp. Throws what the painting throws.
-    void showScene(const CubeScene &scene) const;
+    void showScene(const PictureScene &scene) const;
 
     QList<QAction *> menuActions() const override { return {m_present}; }
 
@@ -60,7 +60,7 @@ private:
     void letterOtherWindows(bool larger);
     void letterLarger(QWidget *window);
 
-    CubeViewHost m_host;
+    ViewHost m_host;
     QWidget *const m_window;
     const QSize m_layoutSize;
     std::unique_ptr<LayoutScaler> m_scaler;

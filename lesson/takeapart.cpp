@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/takeapart.h"
 
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 #include "picture/viewdescription.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/paintbox.h"
@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-TakeApart::TakeApart(const CubeViewHost &host)
+TakeApart::TakeApart(const ViewHost &host)
     : ViewPart(Section::Pieces)
     , m_host(host)
 {
@@ -50,12 +50,12 @@ QList<QAction *> TakeApart::menuActions() const
     return {m_apart, m_together};
 }
 
-void TakeApart::addTo(CubeScene &scene) const
+void TakeApart::addTo(PictureScene &scene) const
 {
     scene.apart = m_step * distancePerStep;
 }
 
-void TakeApart::describe(CubeViewState &state) const
+void TakeApart::describe(ViewState &state) const
 {
     state.apartStep = m_step;
     state.apartSteps = steps;

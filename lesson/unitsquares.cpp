@@ -3,12 +3,12 @@
 
 #include "formula/floatingpoint.h"
 #include "geometry/unitgrid.h"
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 #include "toolkit/errorreport.h"
 
 #include <QAction>
 
-UnitSquares::UnitSquares(const CubeViewHost &host, std::function<std::vector<double>()> numbers, QString names)
+UnitSquares::UnitSquares(const ViewHost &host, std::function<std::vector<double>()> numbers, QString names)
     : ViewPart(Section::Pieces)
     , m_host(host)
     , m_numbers(std::move(numbers))
@@ -35,7 +35,7 @@ void UnitSquares::prepareMenu()
                                         .arg(largestUnitCount));
 }
 
-void UnitSquares::addTo(CubeScene &scene) const
+void UnitSquares::addTo(PictureScene &scene) const
 {
     scene.unitSquares = m_action->isChecked();
 }

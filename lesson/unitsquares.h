@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "lesson/cubeviewhost.h"
+#include "lesson/viewhost.h"
 #include "lesson/viewpart.h"
 
 #include <QString>
@@ -19,17 +19,17 @@ class UnitSquares : public ViewPart
 public:
     // `numbers` reads the summands as the window does; it may throw for a
     // number too large to read. `names` names them for the hint ("a und b").
-    UnitSquares(const CubeViewHost &host, std::function<std::vector<double>()> numbers,
+    UnitSquares(const ViewHost &host, std::function<std::vector<double>()> numbers,
                 QString names = QStringLiteral("a und b"));
 
     QAction *action() const { return m_action; }
 
     QList<QAction *> menuActions() const override { return {m_action}; }
     void prepareMenu() override;
-    void addTo(CubeScene &scene) const override;
+    void addTo(PictureScene &scene) const override;
 
 private:
-    CubeViewHost m_host;
+    ViewHost m_host;
     std::function<std::vector<double>()> m_numbers;
     QString m_names;
     QAction *m_action = nullptr;

@@ -8,13 +8,13 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-ViewCommands::ViewCommands(const CubeViewHost &host, QObject *parent)
+ViewCommands::ViewCommands(const ViewHost &host, const QString &pictureName, QObject *parent)
     : QObject(parent)
     , m_host(host)
     , m_menu(new QMenu(host.view->window()))
 {
     m_menu->setObjectName(QStringLiteral("viewMenu"));
-    m_menu->setAccessibleName(QStringLiteral("Würfel"));
+    m_menu->setAccessibleName(pictureName);
     m_menu->setToolTipsVisible(true);
     connect(m_menu, &QMenu::aboutToShow, this, [this] {
         for (ViewPart *part : m_parts)
@@ -57,13 +57,13 @@ void ViewCommands::viewKey(const QKeyEvent *event, bool *handled)
     }
 }
 
-void ViewCommands::addTo(CubeScene &scene) const
+void ViewCommands::addTo(PictureScene &scene) const
 {
     for (const ViewPart *part : m_parts)
         part->addTo(scene);
 }
 
-void ViewCommands::describe(CubeViewState &state) const
+void ViewCommands::describe(ViewState &state) const
 {
     for (const ViewPart *part : m_parts)
         part->describe(state);

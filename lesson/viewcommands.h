@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "lesson/cubeviewhost.h"
+#include "lesson/viewhost.h"
 
 #include <QObject>
 
@@ -10,8 +10,8 @@
 class QKeyEvent;
 class QMenu;
 class ViewPart;
-struct CubeScene;
-struct CubeViewState;
+struct PictureScene;
+struct ViewState;
 
 // The classroom functions around one cube view, in the order the window
 // adds them: their actions make the view's context menu (a separator where
@@ -22,7 +22,8 @@ class ViewCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit ViewCommands(const CubeViewHost &host, QObject *parent = nullptr);
+    // The menu is named for screen readers as the picture is: "Würfel".
+    ViewCommands(const ViewHost &host, const QString &pictureName, QObject *parent = nullptr);
 
     // Takes the part (it becomes a child) and returns it.
     template <typename Part>
@@ -33,14 +34,14 @@ public:
     }
 
     QMenu *menu() const { return m_menu; }
-    void addTo(CubeScene &scene) const;
-    void describe(CubeViewState &state) const;
+    void addTo(PictureScene &scene) const;
+    void describe(ViewState &state) const;
 
 private:
     void addPart(ViewPart *part);
     void viewKey(const QKeyEvent *event, bool *handled);
 
-    CubeViewHost m_host;
+    ViewHost m_host;
     QMenu *m_menu = nullptr;
     std::vector<ViewPart *> m_parts;
 };

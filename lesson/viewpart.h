@@ -6,8 +6,8 @@
 
 class QAction;
 class QKeyEvent;
-struct CubeScene;
-struct CubeViewState;
+struct PictureScene;
+struct ViewState;
 
 // A classroom function around the cube view: it owns its state and its
 // actions and offers them to the view's menu and keys, and adds what it
@@ -41,8 +41,8 @@ public:
     // viewKey() instead.
     virtual bool takesShortcutKey(const QKeyEvent &) const { return false; }
     // What the part adds to the picture and to its description.
-    virtual void addTo(CubeScene &) const {}
-    virtual void describe(CubeViewState &) const {}
+    virtual void addTo(PictureScene &) const {}
+    virtual void describe(ViewState &) const {}
 
 private:
     const Section m_section;

@@ -27,7 +27,7 @@ const QString documentName = QStringLiteral("Tessaron – Arbeitsblatt");
 
 } // namespace
 
-WorksheetOut::WorksheetOut(const CubeViewHost &host, std::function<Worksheet()> sheet)
+WorksheetOut::WorksheetOut(const ViewHost &host, std::function<Worksheet()> sheet)
     : ViewPart(Section::Out)
     , m_host(host)
     , m_sheet(std::move(sheet))

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "lesson/cubeviewhost.h"
+#include "lesson/viewhost.h"
 #include "lesson/viewpart.h"
 
 #include <functional>
@@ -19,7 +19,7 @@ class WorksheetOut : public ViewPart
 public:
     // `sheet` makes the page's content for what the window shows; it throws
     // where a value cannot be computed.
-    WorksheetOut(const CubeViewHost &host, std::function<Worksheet()> sheet);
+    WorksheetOut(const ViewHost &host, std::function<Worksheet()> sheet);
 
     void print();
     void savePdf();
@@ -30,7 +30,7 @@ public:
     QList<QAction *> menuActions() const override;
 
 private:
-    CubeViewHost m_host;
+    ViewHost m_host;
     std::function<Worksheet()> m_sheet;
     QAction *m_print = nullptr;
     QAction *m_pdf = nullptr;

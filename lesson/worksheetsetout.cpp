@@ -29,7 +29,7 @@ const QString printTitle = QStringLiteral("Arbeitsblätter drucken");
 
 } // namespace
 
-WorksheetSetOut::WorksheetSetOut(const CubeViewHost &host, const Identity &identity)
+WorksheetSetOut::WorksheetSetOut(const ViewHost &host, const Identity &identity)
     : ViewPart(Section::Out)
     , m_host(host)
     , m_identity(identity)

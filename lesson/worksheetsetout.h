@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "lesson/cubeviewhost.h"
+#include "lesson/viewhost.h"
 #include "lesson/viewpart.h"
 #include "worksheets/worksheetsetdialog.h"
 
@@ -19,7 +19,7 @@ class WorksheetSetOut : public ViewPart
 
 public:
     // Sets of the identity's worksheets.
-    WorksheetSetOut(const CubeViewHost &host, const Identity &identity);
+    WorksheetSetOut(const ViewHost &host, const Identity &identity);
 
     // Opens the dialog, or brings it forward.
     void open();
@@ -34,7 +34,7 @@ public:
     QList<QAction *> menuActions() const override { return {m_action}; }
 
 private:
-    CubeViewHost m_host;
+    ViewHost m_host;
     const Identity &m_identity;
     QAction *m_action = nullptr;
     QPointer<WorksheetSetDialog> m_dialog;

@@ -3,10 +3,10 @@
 
 #include <QPainter>
 
-QImage exportedPicture(const CubeScene &scene, QSize viewSize, const PictureExport &options,
+QImage exportedPicture(const PictureScene &scene, QSize viewSize, const PictureExport &options,
                        const PaintProgress &progress)
 {
-    const CubePicture cube = paintCubePicture(scene, viewSize, options.scale, progress);
+    const CubePicture cube = paintPicture(scene, viewSize, options.scale, progress);
     QImage picture = options.scale == 1 ? cube.picture : cube.sharpPicture;
     // A file has pixels, not device-independent ones.
     picture.setDevicePixelRatio(1);
@@ -26,7 +26,7 @@ QImage withTransparentBackground(const QImage &picture)
     return result;
 }
 
-void paintExportedVectors(const CubeScene &scene, QSize viewSize, bool transparent, QPainter &painter)
+void paintExportedVectors(const PictureScene &scene, QSize viewSize, bool transparent, QPainter &painter)
 {
     if (!transparent)
         painter.fillRect(QRect(QPoint(0, 0), viewSize), Qt::white);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 
 #include <QImage>
 #include <QSize>
@@ -19,8 +19,8 @@ struct PictureExport
     bool transparent = false;
 };
 
-// Throws what paintCubePicture() throws; `progress` as there.
-QImage exportedPicture(const CubeScene &scene, QSize viewSize, const PictureExport &options,
+// Throws what paintPicture() throws; `progress` as there.
+QImage exportedPicture(const PictureScene &scene, QSize viewSize, const PictureExport &options,
                        const PaintProgress &progress = {});
 
 // The picture with every white pixel made transparent: nothing painted on
@@ -29,5 +29,5 @@ QImage withTransparentBackground(const QImage &picture);
 
 // The same picture as vectors, through a painter in the view's coordinates
 // (a view pixel is one unit): on white, or on nothing where transparent.
-// Throws what paintCubePicture() throws.
-void paintExportedVectors(const CubeScene &scene, QSize viewSize, bool transparent, QPainter &painter);
+// Throws what paintPicture() throws.
+void paintExportedVectors(const PictureScene &scene, QSize viewSize, bool transparent, QPainter &painter);

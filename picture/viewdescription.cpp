@@ -27,7 +27,7 @@ QString countText(int count)
 
 } // namespace
 
-QString cubeViewDescription(const CubeViewState &state)
+QString cubeViewDescription(const ViewState &state)
 {
     const Identity &identity = *state.identity;
     const std::array<double, mostSummands> &numbers = state.values;
@@ -86,7 +86,7 @@ QString cubeViewDescription(const CubeViewState &state)
     return description;
 }
 
-QString cubeViewChange(const CubeViewState &before, const CubeViewState &after)
+QString cubeViewChange(const ViewState &before, const ViewState &after)
 {
     const bool buildMoved = before.arrivingTerm != after.arrivingTerm;
     const bool otherChange = before.identity != after.identity || before.values != after.values || before.boxNames != after.boxNames

@@ -12,7 +12,7 @@
 // carry labels, and what the commands around the view have changed: the
 // boxes apart, the term coming in while the cube is built, unit squares;
 // or why there is no cube.
-struct CubeViewState
+struct ViewState
 {
     // Whose cube: the first window's (a+b)³ unless another is named; c
     // where it has c.
@@ -32,11 +32,11 @@ struct CubeViewState
     bool unitSquares = false; // shown, not only asked for
 };
 
-QString cubeViewDescription(const CubeViewState &state);
+QString cubeViewDescription(const ViewState &state);
 
 // What changed from one state of the view to the next, in a few words for a
 // screen reader that tells it while the view has the focus: "y-Achse 71,0°",
 // "auseinandergezogen, Schritt 2 von 8", "Aufbau: 3a²b kommt hinzu",
 // "Einheitsquadrate an". Where something else changed (the numbers, the
 // parts shown), the whole new description.
-QString cubeViewChange(const CubeViewState &before, const CubeViewState &after);
+QString cubeViewChange(const ViewState &before, const ViewState &after);

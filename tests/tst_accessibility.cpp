@@ -264,14 +264,14 @@ void AccessibilityTest::simulationPacesTheScreenReader()
 }
 
 QTEST_MAIN(AccessibilityTest)
-Q_DECLARE_METATYPE(CubeViewState)
+Q_DECLARE_METATYPE(ViewState)
 
 namespace {
 
 // The view at the start, as its description tells it.
-CubeViewState startState()
+ViewState startState()
 {
-    CubeViewState start;
+    ViewState start;
     start.values = {3, 4};
     start.xAngle = QStringLiteral("0,0");
     start.yAngle = QStringLiteral("70,0");
@@ -285,44 +285,44 @@ CubeViewState startState()
 
 void AccessibilityTest::viewChangeInAFewWords_data()
 {
-    QTest::addColumn<CubeViewState>("after");
+    QTest::addColumn<ViewState>("after");
     QTest::addColumn<QString>("told"); // "*": the whole new description; empty: nothing
 
-    const CubeViewState before = startState();
+    const ViewState before = startState();
     const auto changed = [&](auto change) {
-        CubeViewState after = before;
+        ViewState after = before;
         change(after);
         return after;
     };
     QTest::newRow("nothing") << before << "";
-    QTest::newRow("turned about y") << changed([](CubeViewState &s) { s.yAngle = QStringLiteral("71,0"); })
+    QTest::newRow("turned about y") << changed([](ViewState &s) { s.yAngle = QStringLiteral("71,0"); })
                                     << "y-Achse 71,0°";
-    QTest::newRow("turned about x and z") << changed([](CubeViewState &s) {
+    QTest::newRow("turned about x and z") << changed([](ViewState &s) {
         s.xAngle = QStringLiteral("0,2");
         s.zAngle = QStringLiteral("40,4");
     }) << "x-Achse 0,2°, z-Achse 40,4°";
-    QTest::newRow("apart") << changed([](CubeViewState &s) {
+    QTest::newRow("apart") << changed([](ViewState &s) {
         s.apart = true;
         s.apartStep = 2;
     }) << "auseinandergezogen, Schritt 2 von 8";
-    QTest::newRow("a term comes in") << changed([](CubeViewState &s) {
+    QTest::newRow("a term comes in") << changed([](ViewState &s) {
         s.arrivingTerm = QStringLiteral("3a²b");
         s.shown.box[1] = false;
     }) << "Aufbau: 3a²b kommt hinzu";
-    QTest::newRow("unit squares") << changed([](CubeViewState &s) { s.unitSquares = true; }) << "Einheitsquadrate an";
-    QTest::newRow("labels off") << changed([](CubeViewState &s) { s.shown.labels = false; }) << "Beschriftung aus";
-    QTest::newRow("another a: the whole description") << changed([](CubeViewState &s) { s.values[0] = 5; }) << "*";
+    QTest::newRow("unit squares") << changed([](ViewState &s) { s.unitSquares = true; }) << "Einheitsquadrate an";
+    QTest::newRow("labels off") << changed([](ViewState &s) { s.shown.labels = false; }) << "Beschriftung aus";
+    QTest::newRow("another a: the whole description") << changed([](ViewState &s) { s.values[0] = 5; }) << "*";
     QTest::newRow("a part hidden by the check list: the whole description")
-        << changed([](CubeViewState &s) { s.shown.box[0] = false; }) << "*";
+        << changed([](ViewState &s) { s.shown.box[0] = false; }) << "*";
 }
 
 // A change while the view has the focus is told in a few words; what is not
 // one of those few is told as the whole new description.
 void AccessibilityTest::viewChangeInAFewWords()
 {
-    QFETCH(CubeViewState, after);
+    QFETCH(ViewState, after);
     QFETCH(QString, told);
-    const CubeViewState before = startState();
+    const ViewState before = startState();
     QCOMPARE(cubeViewChange(before, after), told == QStringLiteral("*") ? cubeViewDescription(after) : told);
 }
 

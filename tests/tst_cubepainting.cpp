@@ -3,7 +3,7 @@
 
 #include "identity/catalogue.h"
 #include "picture/boxcolours.h"
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 #include "toolkit/verdana.h"
 
 #include <QCryptographicHash>
@@ -12,7 +12,7 @@
 
 #include <vector>
 
-Q_DECLARE_METATYPE(CubeScene)
+Q_DECLARE_METATYPE(PictureScene)
 Q_DECLARE_METATYPE(const Identity *)
 
 namespace {
@@ -22,7 +22,7 @@ constexpr QRgb black = qRgb(0, 0, 0);
 
 QImage painted(const ShownBoxes &shown, double a = 3, double b = 4, double z = 0, double y = 0, double x = 0)
 {
-    return paintCubePicture(CubeScene{{a, b}, z, y, x, shown}, QSize(693, 660)).picture;
+    return paintPicture(PictureScene{{a, b}, z, y, x, shown}, QSize(693, 660)).picture;
 }
 
 ShownBoxes allShown(bool labels)
@@ -54,9 +54,9 @@ bool isBoxColour(QRgb colour)
         || colour == opaque(BoxColours::boxAB2) || colour == opaque(BoxColours::cubeB);
 }
 
-CubeScene sceneOf(double a, double b, double z, double y, double x, bool labels = false)
+PictureScene sceneOf(double a, double b, double z, double y, double x, bool labels = false)
 {
-    return CubeScene{{a, b}, z, y, x, allShown(labels)};
+    return PictureScene{{a, b}, z, y, x, allShown(labels)};
 }
 
 // How many separate areas of box colour, four-connected, the picture has.
@@ -216,16 +216,16 @@ void CubePaintingTest::buildStepsNameWholePieces()
 {
     QFETCH(const Identity *, identity);
     QFETCH(bool, labelsDiffer);
-    CubeScene scene{{5, 2}, 40, 70, 0, allShown(true)};
+    PictureScene scene{{5, 2}, 40, 70, 0, allShown(true)};
     scene.identity = identity;
-    const QImage finished = paintCubePicture(scene, QSize(693, 660)).picture;
+    const QImage finished = paintPicture(scene, QSize(693, 660)).picture;
     scene.shown.buildStep = true;
-    const QImage building = paintCubePicture(scene, QSize(693, 660)).picture;
+    const QImage building = paintPicture(scene, QSize(693, 660)).picture;
     QCOMPARE(finished != building, labelsDiffer);
     scene.shown.labels = false;
-    const QImage withoutLabels = paintCubePicture(scene, QSize(693, 660)).picture;
+    const QImage withoutLabels = paintPicture(scene, QSize(693, 660)).picture;
     scene.shown.buildStep = false;
-    QCOMPARE(paintCubePicture(scene, QSize(693, 660)).picture, withoutLabels);
+    QCOMPARE(paintPicture(scene, QSize(693, 660)).picture, withoutLabels);
 }
 
 void CubePaintingTest::labelNeedsRoomOnItsColour()
@@ -306,7 +306,7 @@ void CubePaintingTest::noBoxColourOutsideTheOutline()
 
 void CubePaintingTest::closedCubeAsItWasBefore_data()
 {
-    QTest::addColumn<CubeScene>("scene");
+    QTest::addColumn<PictureScene>("scene");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QByteArray>("digest"); // of the picture before the cube could come apart
 
@@ -314,7 +314,7 @@ void CubePaintingTest::closedCubeAsItWasBefore_data()
     QTest::newRow("thin b") << sceneOf(9, 1, 123.4, 5.6, 78.9) << 1.0 << QByteArray("34ca8e4c8c6e2635b6cfcfa5abaa3cca");
     QTest::newRow("defaults, sharp") << sceneOf(3, 4, 40, 70, 0) << 2.0 << QByteArray("1566c882b6791c7349aba2135ff929f9");
     // Unit squares asked for where a is no whole number: none drawn.
-    CubeScene fraction = sceneOf(2.5, 0.5, 17.3, 211.9, 305.1);
+    PictureScene fraction = sceneOf(2.5, 0.5, 17.3, 211.9, 305.1);
     fraction.unitSquares = true;
     QTest::newRow("2.5, unit squares asked") << fraction << 1.0 << QByteArray("9d3dc7416a118155dd3c3aaa04d13ccd");
 }
@@ -323,10 +323,10 @@ void CubePaintingTest::closedCubeAsItWasBefore_data()
 // byte, the one painted before they could come apart.
 void CubePaintingTest::closedCubeAsItWasBefore()
 {
-    QFETCH(CubeScene, scene);
+    QFETCH(PictureScene, scene);
     QFETCH(qreal, ratio);
     QFETCH(QByteArray, digest);
-    const CubePicture cube = paintCubePicture(scene, QSize(693, 660), ratio);
+    const CubePicture cube = paintPicture(scene, QSize(693, 660), ratio);
     QCOMPARE(digestOf(ratio == 1 ? cube.picture : cube.sharpPicture), digest);
 }
 
@@ -334,13 +334,13 @@ void CubePaintingTest::closedCubeAsItWasBefore()
 // the middle, where the closed cube is coloured; the cube keeps its centre.
 void CubePaintingTest::apartShowsWhiteBetweenTheBoxes()
 {
-    CubeScene scene = sceneOf(1, 1, 0, 0, 0);
-    const QImage closed = paintCubePicture(scene, QSize(693, 660)).picture;
+    PictureScene scene = sceneOf(1, 1, 0, 0, 0);
+    const QImage closed = paintPicture(scene, QSize(693, 660)).picture;
     QVERIFY(isBoxColour(closed.pixel(346 + 30, 330 + 30)));
     QCOMPARE(opaque(closed.pixel(346 + 30, 330)), opaque(black)); // the seam between two boxes
 
     scene.apart = 4;
-    const QImage apart = paintCubePicture(scene, QSize(693, 660)).picture;
+    const QImage apart = paintPicture(scene, QSize(693, 660)).picture;
     for (const QPoint &between : {QPoint(346, 330), QPoint(346, 200), QPoint(346, 460), QPoint(220, 330), QPoint(470, 330)})
         QVERIFY2(opaque(apart.pixel(between)) == opaque(white),
                  qPrintable(QStringLiteral("%1,%2").arg(between.x()).arg(between.y())));
@@ -355,18 +355,18 @@ void CubePaintingTest::apartShowsWhiteBetweenTheBoxes()
 // their places; with nothing left to come, the picture is the closed one.
 void CubePaintingTest::arrivingBoxesComeFromOutside()
 {
-    CubeScene scene = sceneOf(1, 1, 0, 0, 0);
-    const QImage closed = paintCubePicture(scene, QSize(693, 660)).picture;
+    PictureScene scene = sceneOf(1, 1, 0, 0, 0);
+    const QImage closed = paintPicture(scene, QSize(693, 660)).picture;
     scene.arriving[0] = 0; // explicitly nothing: the same picture
-    QCOMPARE(paintCubePicture(scene, QSize(693, 660)).picture, closed);
+    QCOMPARE(paintPicture(scene, QSize(693, 660)).picture, closed);
 
     // Face on, box 1 is the front top left one: coming in, it is up and to
     // the left of its place, which shows what is behind it.
     scene.shown.box.fill(false);
     scene.shown.box[0] = true;
-    const QImage inPlace = paintCubePicture(scene, QSize(693, 660)).picture;
+    const QImage inPlace = paintPicture(scene, QSize(693, 660)).picture;
     scene.arriving[0] = 4;
-    const QImage coming = paintCubePicture(scene, QSize(693, 660)).picture;
+    const QImage coming = paintPicture(scene, QSize(693, 660)).picture;
     QVERIFY(isBoxColour(inPlace.pixel(300, 280)));
     QCOMPARE(opaque(coming.pixel(300, 280)), opaque(white));
     QVERIFY(isBoxColour(coming.pixel(130, 110)));
@@ -394,22 +394,22 @@ void CubePaintingTest::unitSquaresCanBeCounted()
     QFETCH(double, apart);
     QFETCH(int, areas);
 
-    CubeScene scene = sceneOf(a, b, 0, 0, 0);
+    PictureScene scene = sceneOf(a, b, 0, 0, 0);
     scene.apart = apart;
-    QCOMPARE(boxColouredAreas(paintCubePicture(scene, QSize(693, 660)).picture), 4);
+    QCOMPARE(boxColouredAreas(paintPicture(scene, QSize(693, 660)).picture), 4);
     scene.unitSquares = true;
-    QCOMPARE(boxColouredAreas(paintCubePicture(scene, QSize(693, 660)).picture), areas);
+    QCOMPARE(boxColouredAreas(paintPicture(scene, QSize(693, 660)).picture), areas);
 }
 
 void CubePaintingTest::unitLinesOnlyDarkenTheirFace_data()
 {
-    QTest::addColumn<CubeScene>("scene");
+    QTest::addColumn<PictureScene>("scene");
     QTest::addColumn<qreal>("ratio");
 
     QTest::newRow("defaults 3, 2") << sceneOf(3, 2, 40, 70, 0, true) << 1.0;
     QTest::newRow("odd turn 7, 5") << sceneOf(7, 5, 123.4, 5.6, 78.9, true) << 1.0;
     QTest::newRow("12 and 1") << sceneOf(12, 1, 300, 200, 100, true) << 1.0;
-    CubeScene apart = sceneOf(3, 2, 40, 70, 0, true);
+    PictureScene apart = sceneOf(3, 2, 40, 70, 0, true);
     apart.apart = 2;
     QTest::newRow("apart") << apart << 1.0;
     QTest::newRow("sharp") << sceneOf(3, 2, 40, 70, 0, true) << 2.0;
@@ -421,7 +421,7 @@ void CubePaintingTest::unitLinesOnlyDarkenTheirFace_data()
 // no outline, no label and no white, and the labels are where they were.
 void CubePaintingTest::unitLinesOnlyDarkenTheirFace()
 {
-    QFETCH(CubeScene, scene);
+    QFETCH(PictureScene, scene);
     QFETCH(qreal, ratio);
 
     for (QRgb face : {BoxColours::cubeA, BoxColours::boxA2B, BoxColours::boxAB2, BoxColours::cubeB}) {
@@ -430,8 +430,8 @@ void CubePaintingTest::unitLinesOnlyDarkenTheirFace()
         QVERIFY(opaque(line) != opaque(face) && opaque(line) != opaque(black));
     }
 
-    const auto shown = [&](const CubeScene &s) {
-        const CubePicture cube = paintCubePicture(s, QSize(693, 660), ratio);
+    const auto shown = [&](const PictureScene &s) {
+        const CubePicture cube = paintPicture(s, QSize(693, 660), ratio);
         return ratio == 1 ? cube.picture : cube.sharpPicture;
     };
     const QImage without = shown(scene);

@@ -11,12 +11,13 @@
 #include "identity/catalogue.h"
 #include "identity/colours.h"
 #include "identity/tablevalues.h"
-#include "lesson/cubebuild.h"
+#include "lesson/picturebuild.h"
 #include "lesson/lesson.h"
 #include "lesson/lessonwindow.h"
 #include "lesson/presentation.h"
 #include "lesson/unitsquares.h"
-#include "picture/cubepicture.h"
+#include "lesson/worksheetsetout.h"
+#include "picture/picture.h"
 #include "picture/painting.h"
 #include "testhelpers.h"
 #include "toolkit/capitalsedit.h"
@@ -28,11 +29,14 @@
 #include "toolkit/spinedit.h"
 #include "textbridge/utf16text.h"
 #include "worksheets/worksheetset.h"
+#include "worksheets/worksheetsetdialog.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -103,6 +107,8 @@ private slots:
     void pictureNeedsAAboveBAboveZero();
     void flatFiguresDoNotTurn_data();
     void flatFiguresDoNotTurn();
+    void commandsNameThePicture_data();
+    void commandsNameThePicture();
     void buildMarksEachStepsRow_data() { windows_data(); }
     void buildMarksEachStepsRow();
     void squareOfDifferenceBuildsItsStory();
@@ -307,6 +313,50 @@ void FormulaWindowsTest::flatFiguresDoNotTurn()
     QCOMPARE(c.yAngle->text() != QStringLiteral("0,0") && c.yAngle->text() != QStringLiteral("70,0"), turns);
 }
 
+void FormulaWindowsTest::commandsNameThePicture_data()
+{
+    QTest::addColumn<const Identity *>("identity");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("built");
+    QTest::addColumn<QString>("described");
+    QTest::addColumn<QString>("onSheets");
+    QTest::newRow("(a−b)³") << &cubeOfDifference() << "Würfel" << "Baut den Würfel" << "Beschreibung des Würfels"
+                            << "Mit &Würfelbild";
+    QTest::newRow("(a+b)²") << &squareOfSum() << "Quadrat" << "Baut das Quadrat" << "Beschreibung des Quadrats"
+                            << "Mit &Bild des Quadrats";
+    QTest::newRow("(a+b)(c+d)") << &productOfSums() << "Rechteck" << "Baut das Rechteck"
+                                << "Beschreibung des Rechtecks" << "Mit &Bild des Rechtecks";
+}
+
+// A square is no cube: the menu's name for screen readers, the tooltips of
+// the build and the description and the sets' picture box say what the
+// window shows.
+void FormulaWindowsTest::commandsNameThePicture()
+{
+    QFETCH(const Identity *, identity);
+    QFETCH(QString, name);
+    QFETCH(QString, built);
+    QFETCH(QString, described);
+    QFETCH(QString, onSheets);
+    LessonWindow &w = window(*identity);
+    QCOMPARE(w.lesson()->viewMenu()->accessibleName(), name);
+    QStringList tips;
+    for (const QAction *action : w.lesson()->viewMenu()->actions())
+        tips << action->toolTip();
+    QVERIFY2(tips.filter(built).size() == 1, qPrintable(tips.join(u'|')));
+    QVERIFY2(tips.filter(described).size() == 1, qPrintable(tips.join(u'|')));
+    w.lesson()->worksheetSetOut()->open();
+    QCOMPARE(w.lesson()->worksheetSetOut()->dialog()->pictureBox()->text(), onSheets);
+    w.lesson()->worksheetSetOut()->dialog()->close();
+    // The first window's set dialog follows the formula chosen in it.
+    m_first->worksheetSetOut()->open();
+    WorksheetSetDialog *first = m_first->worksheetSetOut()->dialog();
+    QCOMPARE(first->pictureBox()->text(), QStringLiteral("Mit &Würfelbild"));
+    first->formulaField()->setCurrentText(qStringOf(identity->title));
+    QCOMPARE(first->pictureBox()->text(), onSheets);
+    first->close();
+}
+
 // Each step marks its row, the rest of the table dimmed; at the end the
 // whole picture as before.
 void FormulaWindowsTest::buildMarksEachStepsRow()
@@ -345,10 +395,10 @@ void FormulaWindowsTest::squareOfDifferenceBuildsItsStory()
     // Each step at rest, its pieces in place: what the build shows between
     // two slides.
     for (int step = 0; step < squareOfDifference().buildSteps(); ++step) {
-        CubeScene scene = w.lesson()->sceneOf(w.lesson()->summands());
+        PictureScene scene = w.lesson()->sceneOf(w.lesson()->summands());
         for (int piece = 1; piece <= squareOfDifference().boxCount(); ++piece)
             scene.shown.box[std::size_t(piece - 1)] = squareOfDifference().stepOf(piece) <= step;
-        const QImage picture = paintCubePicture(scene, w.controls().view->picture().size()).picture;
+        const QImage picture = paintPicture(scene, w.controls().view->picture().size()).picture;
         const Expected &expected = steps[step];
         QCOMPARE(pixelsOf(picture, BoxColours::cubeA) > 0, expected.a2);
         QCOMPARE(pixelsOf(picture, BoxColours::boxA2B) > 0, expected.strip);
@@ -446,7 +496,7 @@ void FormulaWindowsTest::vectorsAsTheViewShowsThem()
 {
     QFETCH(const Identity *, identity);
     LessonWindow &w = window(*identity);
-    const CubeScene scene = w.lesson()->sceneOf(w.lesson()->summands());
+    const PictureScene scene = w.lesson()->sceneOf(w.lesson()->summands());
     const QImage view = w.controls().view->picture();
     const auto drawnAs = [&](VectorLook look) {
         QImage drawn(view.size(), QImage::Format_RGB32);
@@ -555,11 +605,11 @@ void FormulaWindowsTest::completedSquareInItsWindow()
     QTest::keyClick(w.controls().view, Qt::Key_Space); // the first half comes
     QTest::keyClick(w.controls().view, Qt::Key_Space); // the second starts to come
     QCOMPARE(w.lesson()->build()->frame().step, 2);
-    CubeScene scene = w.lesson()->sceneOf(w.lesson()->summands());
+    PictureScene scene = w.lesson()->sceneOf(w.lesson()->summands());
     scene.arriving[2] = flatArrivalDistance;
-    const QImage starting = paintCubePicture(scene, w.controls().view->picture().size()).picture;
+    const QImage starting = paintPicture(scene, w.controls().view->picture().size()).picture;
     scene.arriving[2] = 0;
-    const QImage arrived = paintCubePicture(scene, w.controls().view->picture().size()).picture;
+    const QImage arrived = paintPicture(scene, w.controls().view->picture().size()).picture;
     const auto redRightOfTheMiddle = [](const QImage &picture) {
         int count = 0;
         for (int y = 0; y < picture.height(); ++y)
@@ -625,7 +675,7 @@ void FormulaWindowsTest::randomSessionKeepsTableAndPictureTrue()
             const double summands[] = {a, b};
             for (std::size_t row = 0; row < identity->rows.size(); ++row)
                 expected << tableValueText(tableValue(*identity, row, summands));
-            picture = paintCubePicture(w.lesson()->sceneOf(summands), w.controls().view->picture().size()).picture;
+            picture = paintPicture(w.lesson()->sceneOf(summands), w.controls().view->picture().size()).picture;
         } catch (const FloatingPointError &) {
             continue; // reported before; the window keeps what it showed
         }

@@ -6,7 +6,7 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 #include "toolkit/paintbox.h"
 
 #include <QTest>
@@ -32,7 +32,7 @@ void HighDensityTest::viewIsPaintedAtScreenResolution()
     // screen (defaults: a = 3, b = 4, angles 40, 70, 0, everything shown).
     const QImage fitted = w.PB7->picture();
     QCOMPARE(fitted.size(), QSize(693, 660));
-    QCOMPARE(fitted, paintCubePicture(CubeScene{}, QSize(693, 660)).picture);
+    QCOMPARE(fitted, paintPicture(PictureScene{}, QSize(693, 660)).picture);
 
     // On the screen: twice as many pixels each way, and finer than the
     // fitted picture blown up: somewhere along the edges a 2 x 2 block of

@@ -4,12 +4,12 @@
 // repaint that is counted. The window's wiring is tested with the window.
 
 #include "identity/catalogue.h"
-#include "lesson/cubebuild.h"
+#include "lesson/picturebuild.h"
 #include "lesson/presentation.h"
 #include "lesson/takeapart.h"
 #include "lesson/viewcommands.h"
 #include "lesson/viewpart.h"
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 #include "picture/viewdescription.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/label.h"
@@ -44,7 +44,7 @@ struct ViewHostFixture
         errors = new ErrorReport(&window);
     }
 
-    CubeViewHost host() { return {view, errors, [this] { ++repaints; }}; }
+    ViewHost host() { return {view, errors, [this] { ++repaints; }}; }
 
     static constexpr QSize layoutSize{400, 300};
     QWidget window;
@@ -121,7 +121,7 @@ private slots:
 void LessonPartsTest::viewCommandsAssembleMenuAndKeys()
 {
     ViewHostFixture fixture;
-    ViewCommands commands(fixture.host());
+    ViewCommands commands(fixture.host(), QStringLiteral("Würfel"));
     auto *first = commands.add(new RecordingPart(ViewPart::Section::Pieces, QStringLiteral("Eins"), Qt::Key_1));
     auto *second = commands.add(new RecordingPart(ViewPart::Section::Pieces, QStringLiteral("Zwei"), Qt::Key_2));
     auto *third = commands.add(new RecordingPart(ViewPart::Section::Program, QStringLiteral("Drei"), Qt::Key_1));
@@ -181,7 +181,7 @@ void LessonPartsTest::apartStepsStayWithinTheirLimits()
     QCOMPARE(apart.step(), step);
     QCOMPARE(fixture.repaints, repaints);
 
-    CubeScene scene;
+    PictureScene scene;
     apart.addTo(scene);
     QCOMPARE(scene.apart, step * TakeApart::distancePerStep);
 }
@@ -215,13 +215,13 @@ struct BuildTableFixture
                                    new Label(QStringLiteral("27"), Label::Sizing::ToCaption, &hosting.window)});
         table.sumRows = {new Label(QStringLiteral("Summe"), Label::Sizing::ToCaption, &hosting.window),
                          new Label(QStringLiteral("343"), Label::Sizing::ToCaption, &hosting.window)};
-        build = std::make_unique<CubeBuild>(hosting.host(), table, [this] { return simulationRuns; }, binomialCube());
+        build = std::make_unique<PictureBuild>(hosting.host(), table, [this] { return simulationRuns; }, binomialCube());
     }
 
     QList<Label::Emphasis> emphases() const
     {
         QList<Label::Emphasis> marks;
-        for (const CubeBuild::TermRow &row : table.terms) {
+        for (const PictureBuild::TermRow &row : table.terms) {
             marks << row.swatch->emphasis();
             if (row.value->emphasis() != row.swatch->emphasis())
                 marks << row.value->emphasis(); // a row marked unevenly shows as an extra entry
@@ -232,9 +232,9 @@ struct BuildTableFixture
     }
 
     ViewHostFixture hosting;
-    CubeBuild::Table table;
+    PictureBuild::Table table;
     bool simulationRuns = false;
-    std::unique_ptr<CubeBuild> build;
+    std::unique_ptr<PictureBuild> build;
 };
 
 } // namespace
@@ -248,7 +248,7 @@ void LessonPartsTest::buildMarksTheRowOfTheTermComingIn()
     fixture.build->start();
     QCOMPARE(fixture.hosting.repaints, 1);
     QCOMPARE(fixture.emphases(), (QList<E>{E::Marked, E::Dimmed, E::Dimmed, E::Dimmed, E::Dimmed, E::Dimmed}));
-    CubeViewState state;
+    ViewState state;
     fixture.build->describe(state);
     QCOMPARE(state.arrivingTerm, QStringLiteral("a³"));
 
@@ -316,10 +316,10 @@ void LessonPartsTest::buildKeysOnlyWhileItRuns()
 void LessonPartsTest::buildHidesTheGroupsStillToCome()
 {
     BuildTableFixture fixture;
-    CubeScene scene;
+    PictureScene scene;
     scene.shown.box.fill(true);
     scene.shown.box[1] = false; // unchecked in the list: stays hidden whatever the build shows
-    CubeScene untouched = scene;
+    PictureScene untouched = scene;
     fixture.build->addTo(untouched);
     QCOMPARE(untouched.shown.box, scene.shown.box);
     // Not building: the finished picture's labels.

@@ -6,14 +6,14 @@
 #include "app/application.h"
 #include "app/tfchem.h"
 #include "identity/catalogue.h"
-#include "lesson/cubebuild.h"
+#include "lesson/picturebuild.h"
 #include "lesson/lesson.h"
 #include "lesson/lessoncontrols.h"
 #include "lesson/lessonwindow.h"
 #include "lesson/practice.h"
 #include "lesson/screenreaderaids.h"
 #include "lesson/takeapart.h"
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 #include "practice/practicedialog.h"
 #include "testhelpers.h"
 #include "accessibility/announcer.h"
@@ -191,7 +191,7 @@ void PracticeTest::windowShowsTheTaskAndIsGivenBack()
     QCOMPARE(w.L75->accessibleName(), QStringLiteral("a³: 8"));
     QCOMPARE(w.screenReader()->termReader()->item(1)->text(), QStringLiteral("3a²b: gesucht"));
     QVERIFY(w.L76->toolTip().isEmpty());
-    const CubeScene scene = w.sceneOf(2, 5);
+    const PictureScene scene = w.sceneOf(2, 5);
     QCOMPARE(scene.arriving[0], 0.0);
     for (std::size_t box : {1, 2, 3})
         QCOMPARE(scene.arriving[box], Practice::drawnOut);
@@ -228,7 +228,7 @@ void PracticeTest::windowShowsTheTaskAndIsGivenBack()
     for (Label *value : {w.L75, w.L76, w.L77, w.L78, w.L79, w.L80})
         QVERIFY(!value->isConcealed());
     QCOMPARE(w.L75->text(), QStringLiteral("421,875"));
-    const CubeScene after = w.sceneOf(7.5, 4);
+    const PictureScene after = w.sceneOf(7.5, 4);
     QVERIFY(std::all_of(after.arriving.begin(), after.arriving.end(), [](double d) { return d == 0; }));
     QVERIFY(!w.PB7->accessibleDescription().contains(QStringLiteral("Herausgezogen")));
     w.Rx2->setValue(70);

@@ -19,14 +19,14 @@
 #include "formula/readnumber.h"
 #include "identity/catalogue.h"
 #include "identity/tablevalues.h"
-#include "lesson/cubebuild.h"
+#include "lesson/picturebuild.h"
 #include "lesson/pictureout.h"
 #include "lesson/practice.h"
 #include "lesson/presentation.h"
 #include "lesson/takeapart.h"
 #include "lesson/unitsquares.h"
 #include "lesson/worksheetout.h"
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 #include "picture/pictureexport.h"
 #include "testhelpers.h"
 #include "toolkit/capitalsedit.h"
@@ -345,7 +345,7 @@ void RandomSessionTest::noteFailingInput(TFchem &w)
         const double summands[] = {a, b};
         for (std::size_t row = 0; row < binomialCube().rows.size(); ++row)
             tableValue(binomialCube(), row, summands);
-        paintCubePicture(w.sceneOf(a, b), w.viewLayoutSize(), 1);
+        paintPicture(w.sceneOf(a, b), w.viewLayoutSize(), 1);
     } catch (const FloatingPointError &) {
         m_failureSinceClosed = true;
     }
@@ -459,7 +459,7 @@ void RandomSessionTest::checkPicture(TFchem &w, const QString &where)
     CubePicture expected;
     try {
         const qreal ratio = w.PB7->devicePixelRatioF() * w.presentation()->scale();
-        expected = paintCubePicture(w.sceneOf(ReadNumber(w.E35->text()), ReadNumber(w.E36->text())),
+        expected = paintPicture(w.sceneOf(ReadNumber(w.E35->text()), ReadNumber(w.E36->text())),
                                     w.viewLayoutSize(), ratio);
     } catch (const FloatingPointError &) {
         return; // the view keeps an older picture; the error path was taken

@@ -5,7 +5,7 @@
 #include "geometry/paintorder.h"
 #include "geometry/projection.h"
 #include "identity/catalogue.h"
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 #include "toolkit/verdana.h"
 
 #include <QImage>
@@ -50,7 +50,7 @@ std::vector<bool> where(const QImage &picture, const auto &test)
 
 // The edges of every face of the scene, on the sharp picture: the
 // picture's pixel x spans ratio x .. ratio (x + 1) there.
-std::vector<QLineF> faceEdges(const CubeScene &scene, qreal ratio)
+std::vector<QLineF> faceEdges(const PictureScene &scene, qreal ratio)
 {
     const double summands[] = {scene.values[0], scene.values[1]};
     TCubeModel model = BuildCubeModel(binomialCube().cut, summands);
@@ -119,15 +119,15 @@ void SharpPictureTest::finerPictureOfTheSameScene()
     QFETCH(double, y);
     QFETCH(double, x);
 
-    CubeScene scene{{3, 4}, z, y, x, {}};
-    const CubePicture labelled = paintCubePicture(scene, viewSize, ratio);
+    PictureScene scene{{3, 4}, z, y, x, {}};
+    const CubePicture labelled = paintPicture(scene, viewSize, ratio);
     scene.shown.labels = false;
-    const CubePicture plain = paintCubePicture(scene, viewSize, ratio);
+    const CubePicture plain = paintPicture(scene, viewSize, ratio);
     const QImage &fine = plain.sharpPicture;
     const QImage &coarse = plain.picture;
 
     // The picture of the view's size is the one an ordinary screen gets.
-    QCOMPARE(labelled.picture, paintCubePicture(CubeScene{{3, 4}, z, y, x, {}}, viewSize).picture);
+    QCOMPARE(labelled.picture, paintPicture(PictureScene{{3, 4}, z, y, x, {}}, viewSize).picture);
     QCOMPARE(fine.size(), viewSize * ratio);
     QCOMPARE(fine.devicePixelRatio(), ratio);
 

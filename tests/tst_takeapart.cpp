@@ -4,7 +4,7 @@
 
 #include "app/application.h"
 #include "app/tfchem.h"
-#include "lesson/cubebuild.h"
+#include "lesson/picturebuild.h"
 #include "lesson/presentation.h"
 #include "lesson/takeapart.h"
 #include "testhelpers.h"

@@ -4,7 +4,7 @@
 #include "geometry/lattice.h"
 #include "identity/catalogue.h"
 #include "picture/boxcolours.h"
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 #include "toolkit/verdana.h"
 
 #include <QImage>
@@ -34,9 +34,9 @@ constexpr QRgb groupColours[trinomialGroups] = {
     BoxColours::boxA2C, BoxColours::boxAC2, BoxColours::boxB2C, BoxColours::boxBC2, BoxColours::boxABC,
 };
 
-CubeScene trinomialScene(double a, double b, double c, double z, double y, double x)
+PictureScene trinomialScene(double a, double b, double c, double z, double y, double x)
 {
-    CubeScene scene;
+    PictureScene scene;
     scene.identity = &trinomialCube();
     scene.values = {a, b, c};
     scene.zDegrees = z;
@@ -180,7 +180,7 @@ void TrinomialPaintingTest::groupColoursAreClearlyDistinct()
 void TrinomialPaintingTest::faceOnShowsTheNineNearBoxes()
 {
     const double pieces[] = {3, 4, 2};
-    const QImage picture = paintCubePicture(trinomialScene(3, 4, 2, 0, 0, 0), QSize(693, 660)).picture;
+    const QImage picture = paintPicture(trinomialScene(3, 4, 2, 0, 0, 0), QSize(693, 660)).picture;
     const int left = 346 - 180, top = 330 - 180;
     double x0 = 0;
     for (int i = 0; i < 3; ++i) {
@@ -202,9 +202,9 @@ void TrinomialPaintingTest::faceOnShowsTheNineNearBoxes()
 
 void TrinomialPaintingTest::everyGroupInItsColourWhenApart()
 {
-    CubeScene scene = trinomialScene(3, 4, 2, 40, 70, 0);
+    PictureScene scene = trinomialScene(3, 4, 2, 40, 70, 0);
     scene.apart = 2;
-    const std::set<QRgb> shown = coloursOf(paintCubePicture(scene, QSize(693, 660)).picture);
+    const std::set<QRgb> shown = coloursOf(paintPicture(scene, QSize(693, 660)).picture);
     std::set<QRgb> expected = opaque({white, black});
     for (QRgb colour : groupColours)
         expected.insert(colour | 0xff000000u);
@@ -213,12 +213,12 @@ void TrinomialPaintingTest::everyGroupInItsColourWhenApart()
 
 void TrinomialPaintingTest::hiddenBoxesAreNotPainted()
 {
-    CubeScene scene = trinomialScene(3, 4, 2, 40, 70, 0);
+    PictureScene scene = trinomialScene(3, 4, 2, 40, 70, 0);
     scene.shown.box.fill(false);
-    QCOMPARE(coloursOf(paintCubePicture(scene, QSize(693, 660)).picture), opaque({white}));
+    QCOMPARE(coloursOf(paintPicture(scene, QSize(693, 660)).picture), opaque({white}));
     // Only the c³ box: its colour, its outline and the white around it.
     scene.shown.box[std::size_t(trinomialBox(2, 2, 2) - 1)] = true;
-    QCOMPARE(coloursOf(paintCubePicture(scene, QSize(693, 660)).picture),
+    QCOMPARE(coloursOf(paintPicture(scene, QSize(693, 660)).picture),
              opaque({white, black, BoxColours::cubeC}));
 }
 
@@ -238,7 +238,7 @@ void TrinomialPaintingTest::noCubeWithoutPositiveSummands()
     QFETCH(double, a);
     QFETCH(double, b);
     QFETCH(double, c);
-    QCOMPARE(coloursOf(paintCubePicture(trinomialScene(a, b, c, 40, 70, 0), QSize(693, 660)).picture),
+    QCOMPARE(coloursOf(paintPicture(trinomialScene(a, b, c, 40, 70, 0), QSize(693, 660)).picture),
              opaque({white}));
 }
 
@@ -246,12 +246,12 @@ void TrinomialPaintingTest::noCubeWithoutPositiveSummands()
 // resolution: black text on the faces, where the view's picture has it.
 void TrinomialPaintingTest::sharpPictureCarriesTheGroupLabels()
 {
-    CubeScene scene = trinomialScene(3, 4, 2, 40, 70, 0);
+    PictureScene scene = trinomialScene(3, 4, 2, 40, 70, 0);
     scene.shown.labels = true;
     scene.apart = 1;
-    const CubePicture labelled = paintCubePicture(scene, QSize(693, 660), 2);
+    const CubePicture labelled = paintPicture(scene, QSize(693, 660), 2);
     scene.shown.labels = false;
-    const CubePicture bare = paintCubePicture(scene, QSize(693, 660), 2);
+    const CubePicture bare = paintPicture(scene, QSize(693, 660), 2);
     QCOMPARE(labelled.sharpPicture.size(), QSize(1386, 1320));
     int textPixels = 0;
     for (int y = 0; y < 1320; ++y)

@@ -8,7 +8,7 @@
 #include "formula/floatingpoint.h"
 #include "identity/catalogue.h"
 #include "identity/tablevalues.h"
-#include "lesson/cubebuild.h"
+#include "lesson/picturebuild.h"
 #include "lesson/keyturning.h"
 #include "lesson/formulamenu.h"
 #include "lesson/lesson.h"
@@ -523,7 +523,7 @@ void TrinomialWindowTest::randomSessionKeepsTableAndPictureTrue()
             const double summands[] = {a, b, c};
             for (std::size_t row = 0; row < trinomialCube().rows.size(); ++row)
                 expected << tableValueText(tableValue(trinomialCube(), row, summands));
-            picture = paintCubePicture(w.lesson()->sceneOf(std::array{a, b, c}), QSize(693, 660)).picture;
+            picture = paintPicture(w.lesson()->sceneOf(std::array{a, b, c}), QSize(693, 660)).picture;
         } catch (const FloatingPointError &) {
             // The cause was reported before and is not reported again until
             // a repaint goes through: the window keeps what it showed.

@@ -4,7 +4,7 @@
 
 #include "app/tfchem.h"
 #include "lesson/presentation.h"
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
@@ -15,7 +15,7 @@
 // bitmap of the view's own size scaled.
 inline void viewShowsTheScenePaintedAt(TFchem &w, qreal factor)
 {
-    CubePicture expected = paintCubePicture(CubeScene{}, QSize(693, 660), factor);
+    CubePicture expected = paintPicture(PictureScene{}, QSize(693, 660), factor);
     expected.sharpPicture.setDevicePixelRatio(1);
     const QImage onScreen = w.PB7->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRect common = QRect(QPoint(), expected.sharpPicture.size()).intersected(onScreen.rect());

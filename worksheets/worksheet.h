@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 #include "picture/hatching.h"
 
 #include <QDate>
@@ -51,7 +51,7 @@ struct Worksheet
     QString identity = QStringLiteral("(a+b)³ = a³ + 3a²b + 3ab² + b³");
     std::vector<SummandOnPaper> summands;
     std::vector<WorksheetRow> rows;
-    CubeScene scene;
+    PictureScene scene;
     QSize viewSize;
     QDate date;
     QString setLabel;
@@ -71,7 +71,7 @@ struct WorksheetSolution
 // Lays the worksheet out on one page whose printable area is `page`, in
 // points (1/72 inch) with (0, 0) its top-left corner. The cube is drawn as
 // vectors by the view's own painting, as large as the room below the table
-// allows. Throws what paintCubePicture() throws.
+// allows. Throws what paintPicture() throws.
 void paintWorksheet(QPainter &painter, const QRectF &page, const Worksheet &sheet);
 
 // The worksheet on the device's first page, A4 unless set otherwise.

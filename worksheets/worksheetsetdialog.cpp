@@ -70,6 +70,7 @@ WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, const Identity &identity
         connect(m_formula, &QComboBox::currentIndexChanged, this, [this](int index) {
             m_identity = m_formulas[std::size_t(index)];
             makeBlanks();
+            m_picture->setText(qStringOf(m_identity->picture.withPicture));
         });
         form->addRow(QStringLiteral("&Formel:"), m_formula);
     }
@@ -81,7 +82,7 @@ WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, const Identity &identity
     makeBlanks();
     form->addRow(QStringLiteral("Lücken:"), m_blanksGrid);
 
-    m_picture = new QCheckBox(QStringLiteral("Mit &Würfelbild"), this);
+    m_picture = new QCheckBox(qStringOf(m_identity->picture.withPicture), this);
     m_picture->setChecked(true);
     m_solutions = new QCheckBox(QStringLiteral("Mit &Lösungsblatt"), this);
     m_solutions->setChecked(true);

@@ -13,7 +13,7 @@
 // (a+b+c)³ (the unchecked items are then its groups).
 
 #include "identity/catalogue.h"
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 #include "textbridge/numbertext.h"
 #include "toolkit/verdana.h"
 
@@ -70,7 +70,7 @@ int main(int argc, char **argv)
     QGuiApplication application(argc, argv); // the label font needs the font database
     installVerdanaFallback();
 
-    CubeScene scene;
+    PictureScene scene;
     scene.values[0] = ReadNumber(QString::fromLocal8Bit(argv[1]));
     scene.values[1] = ReadNumber(QString::fromLocal8Bit(argv[2]));
     scene.xDegrees = shownDegrees(argv[3]);
@@ -97,7 +97,7 @@ int main(int argc, char **argv)
     }
 
     const auto shown = [&] {
-        CubePicture cube = paintCubePicture(scene, viewSize, ratio);
+        CubePicture cube = paintPicture(scene, viewSize, ratio);
         return ratio > 1 ? cube.sharpPicture : cube.picture;
     };
     if (!shown().save(QString::fromLocal8Bit(argv[6])))

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "interaction/termbuild.h"
-#include "lesson/cubeviewhost.h"
+#include "lesson/viewhost.h"
 #include "lesson/viewpart.h"
 
 #include <QElapsedTimer>
@@ -18,7 +18,7 @@ class Label;
 // steps bring their pieces one after another, the table's row of each step
 // coming in framed and the other rows dimmed. Space or Enter on the view
 // brings the next step at once, Escape ends the build with the whole cube.
-class CubeBuild : public ViewPart
+class PictureBuild : public ViewPart
 {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ public:
     // `simulationRuns` tells whether the simulation's ticks repaint the view
     // anyway: the build then paints its frames with them. The identity's
     // pieces come in step by step (Identity::stepOf).
-    CubeBuild(const CubeViewHost &host, const Table &table, std::function<bool()> simulationRuns,
+    PictureBuild(const ViewHost &host, const Table &table, std::function<bool()> simulationRuns,
               const Identity &identity);
 
     void start();
@@ -56,13 +56,13 @@ public:
     QList<QAction *> menuActions() const override { return {m_action}; }
     bool viewKey(const QKeyEvent &event) override;
     bool takesShortcutKey(const QKeyEvent &event) const override;
-    void addTo(CubeScene &scene) const override;
-    void describe(CubeViewState &state) const override;
+    void addTo(PictureScene &scene) const override;
+    void describe(ViewState &state) const override;
 
 private:
     void markRow();
 
-    CubeViewHost m_host;
+    ViewHost m_host;
     Table m_table;
     std::function<bool()> m_simulationRuns;
     const Identity &m_identity;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "picture/cubepicture.h"
+#include "picture/picture.h"
 
 #include "geometry/cubemodel.h"
 #include "geometry/explosion.h"
@@ -18,26 +18,26 @@
 
 #include <algorithm>
 
-const Identity &CubeScene::shownIdentity() const
+const Identity &PictureScene::shownIdentity() const
 {
     return *identity;
 }
 
-std::span<const double> CubeScene::summands() const
+std::span<const double> PictureScene::summands() const
 {
     return std::span<const double>(values).first(std::min(values.size(), shownIdentity().summands.size()));
 }
 
 namespace {
 
-bool somethingApart(const CubeScene &scene)
+bool somethingApart(const PictureScene &scene)
 {
     return scene.apart > 0 || std::any_of(scene.arriving.begin(), scene.arriving.end(), [](double d) { return d > 0; });
 }
 
 // The flat figure of a formula such as (a+b)², its pieces apart or coming
 // in as the scene says.
-void paintFlatScene(const CubeScene &scene, std::span<const double> summands, QImage &picture, FineSurface *fine,
+void paintFlatScene(const PictureScene &scene, std::span<const double> summands, QImage &picture, FineSurface *fine,
                     const PaintProgress &progress, ShownBoxes shown)
 {
     const Identity &identity = scene.shownIdentity();
@@ -53,7 +53,7 @@ void paintFlatScene(const CubeScene &scene, std::span<const double> summands, QI
 // finer surface if there is one. Where the summands do not allow the
 // picture (a summand not above 0; for a difference a not above b) nothing
 // is painted.
-void paintScene(const CubeScene &scene, QImage &picture, FineSurface *fine, const PaintProgress &progress = {})
+void paintScene(const PictureScene &scene, QImage &picture, FineSurface *fine, const PaintProgress &progress = {})
 {
     const Identity &identity = scene.shownIdentity();
     const std::span<const double> summands = scene.summands();
@@ -85,7 +85,7 @@ void paintScene(const CubeScene &scene, QImage &picture, FineSurface *fine, cons
 
 // Where the summands do not allow the picture and the identity says what
 // it needs: the sentence in the middle of the view.
-void sayWhatThePictureNeeds(const CubeScene &scene, QPainter &painter, QSize size)
+void sayWhatThePictureNeeds(const PictureScene &scene, QPainter &painter, QSize size)
 {
     const Identity &identity = scene.shownIdentity();
     if (identity.pictureNeedsText.empty() || !identity.edgePiecesOf(scene.summands()).empty())
@@ -96,7 +96,7 @@ void sayWhatThePictureNeeds(const CubeScene &scene, QPainter &painter, QSize siz
     painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, qStringOf(identity.pictureNeedsText));
 }
 
-void sayWhatThePictureNeeds(const CubeScene &scene, QImage &picture)
+void sayWhatThePictureNeeds(const PictureScene &scene, QImage &picture)
 {
     QPainter painter(&picture);
     countInLayoutPixels(painter, picture);
@@ -115,7 +115,7 @@ QImage whitePicture(QSize size)
 
 } // namespace
 
-CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRatio, const PaintProgress &progress)
+CubePicture paintPicture(const PictureScene &scene, QSize size, qreal pixelRatio, const PaintProgress &progress)
 {
     CubePicture result;
     result.picture = whitePicture(size);
@@ -138,7 +138,7 @@ CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRati
     return result;
 }
 
-QImage paintCubeVectors(const CubeScene &scene, QSize size, QPainter &painter, VectorLook look)
+QImage paintCubeVectors(const PictureScene &scene, QSize size, QPainter &painter, VectorLook look)
 {
     QImage picture = whitePicture(size);
     VectorSurface vectors(painter, look, scene.shownIdentity());

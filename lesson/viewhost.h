@@ -9,7 +9,7 @@ class PaintBox;
 // What every classroom function gets from the window that shows the cube,
 // and nothing more: the view, the error report every command runs under,
 // and the window's one repaint of the table and the picture.
-struct CubeViewHost
+struct ViewHost
 {
     // The cube view: its keys, its wheel and its shortcuts; view->window()
     // is the window, the parent of the dialogs a function opens.

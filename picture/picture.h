@@ -17,7 +17,7 @@ class QPainter;
 // identity, its summands as read from their fields, the three angles as
 // the exact decimals the angle fields show, and which boxes the check list
 // shows.
-struct CubeScene
+struct PictureScene
 {
     // The summands' values in the identity's order: a and b, (a, b, c), …
     std::array<double, mostSummands> values{3, 4};
@@ -60,7 +60,7 @@ struct CubePicture
 //
 // `progress`, where given, is told how far the painting has come (see
 // PaintCubeModel); what it throws passes on.
-CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRatio = 1,
+CubePicture paintPicture(const PictureScene &scene, QSize size, qreal pixelRatio = 1,
                              const PaintProgress &progress = {});
 
 // The same picture as vectors: faces, outlines, unit lines and labels drawn
@@ -70,7 +70,7 @@ CubePicture paintCubePicture(const CubeScene &scene, QSize size, qreal pixelRati
 // Returns the picture of the view's own pixels that placed the labels.
 // Hatched, each group of boxes carries lines of its own (see hatching.h).
 //
-// Throws what paintCubePicture() throws; the painter may then hold part of
+// Throws what paintPicture() throws; the painter may then hold part of
 // the cube.
-QImage paintCubeVectors(const CubeScene &scene, QSize size, QPainter &painter,
+QImage paintCubeVectors(const PictureScene &scene, QSize size, QPainter &painter,
                         VectorLook look = VectorLook::Colour);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lesson/cubebuild.h"
+#include "lesson/picturebuild.h"
 
 #include "geometry/flatmodel.h"
 #include "identity/identity.h"
-#include "picture/cubepicture.h"
+#include "textbridge/utf16text.h"
+#include "picture/picture.h"
 #include "picture/viewdescription.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/intervaltimer.h"
@@ -16,7 +17,7 @@
 // A flat piece moved by the build starts its way where the build says.
 static_assert(TermBuild::startDistance == flatArrivalDistance);
 
-CubeBuild::CubeBuild(const CubeViewHost &host, const Table &table, std::function<bool()> simulationRuns,
+PictureBuild::PictureBuild(const ViewHost &host, const Table &table, std::function<bool()> simulationRuns,
                      const Identity &identity)
     : ViewPart(Section::Pieces)
     , m_host(host)
@@ -27,7 +28,8 @@ CubeBuild::CubeBuild(const CubeViewHost &host, const Table &table, std::function
     , m_frame(m_build.frameAt(0))
 {
     m_action = new QAction(QStringLiteral("Aufbau zeigen"), this);
-    m_action->setToolTip(QStringLiteral("Baut den Würfel Summand für Summand auf; Leertaste: nächster Summand, Esc: fertig"));
+    m_action->setToolTip(QStringLiteral("Baut %1 Summand für Summand auf; Leertaste: nächster Summand, Esc: fertig")
+                             .arg(qStringOf(identity.picture.accusative)));
     connect(m_action, &QAction::triggered, this, [this] { m_host.errors->run([this] { start(); }); });
 
     m_timer = new IntervalTimer(IntervalTimer::resolutionMs, this);
@@ -36,7 +38,7 @@ CubeBuild::CubeBuild(const CubeViewHost &host, const Table &table, std::function
     m_clock.start();
 }
 
-void CubeBuild::start()
+void PictureBuild::start()
 {
     m_build.start(m_clock.elapsed());
     m_frame = m_build.frameAt(m_clock.elapsed());
@@ -45,14 +47,14 @@ void CubeBuild::start()
     m_host.repaint();
 }
 
-void CubeBuild::skipStep()
+void PictureBuild::skipStep()
 {
     m_build.skip(m_clock.elapsed());
     tick();
 }
 
 // At the build's end, by Escape, or when a repaint of it failed.
-void CubeBuild::end()
+void PictureBuild::end()
 {
     m_build.stop();
     m_frame = m_build.frameAt(m_clock.elapsed());
@@ -61,7 +63,7 @@ void CubeBuild::end()
     m_host.repaint();
 }
 
-void CubeBuild::tick()
+void PictureBuild::tick()
 {
     // A repaint that fails ends the build; the error is reported once, as
     // every failing repaint is.
@@ -89,7 +91,7 @@ void CubeBuild::tick()
 
 // The row of the term coming in is framed, the others are dimmed; after the
 // build the table shows as always.
-void CubeBuild::markRow()
+void PictureBuild::markRow()
 {
     const bool running = m_build.isRunning();
     const Label::Emphasis others = running ? Label::Emphasis::Dimmed : Label::Emphasis::Normal;
@@ -106,7 +108,7 @@ void CubeBuild::markRow()
         emphasise(m_table.terms[std::size_t(m_frame.step)], Label::Emphasis::Marked);
 }
 
-bool CubeBuild::viewKey(const QKeyEvent &event)
+bool PictureBuild::viewKey(const QKeyEvent &event)
 {
     if (!m_build.isRunning() || (event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
@@ -126,12 +128,12 @@ bool CubeBuild::viewKey(const QKeyEvent &event)
 
 // While the cube is built, Escape on the view ends the build, before it
 // would end presentation mode.
-bool CubeBuild::takesShortcutKey(const QKeyEvent &event) const
+bool PictureBuild::takesShortcutKey(const QKeyEvent &event) const
 {
     return m_build.isRunning() && event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier;
 }
 
-void CubeBuild::addTo(CubeScene &scene) const
+void PictureBuild::addTo(PictureScene &scene) const
 {
     if (!m_build.isRunning())
         return;
@@ -150,7 +152,7 @@ void CubeBuild::addTo(CubeScene &scene) const
     }
 }
 
-void CubeBuild::describe(CubeViewState &state) const
+void PictureBuild::describe(ViewState &state) const
 {
     if (m_build.isRunning())
         // The row's caption without the sign of equality of a product row.
