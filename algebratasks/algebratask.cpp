@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "algebratasks/algebratask.h"
+
+#include "algebra/notation.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace algebratasks {
+
+using algebra::Expression;
+using algebra::Polynomial;
+using algebra::Rational;
+
+namespace {
+
+struct LetterPair
+{
+    char16_t first;
+    char16_t second;
+};
+constexpr std::array<LetterPair, 4> letterPairs{{{u'x', u'y'}, {u'a', u'b'}, {u'm', u'n'}, {u'p', u'q'}}};
+
+// Coefficients of level 3 that a class computes with by hand.
+const std::array<Rational, 9> &brokenCoefficients()
+{
+    static const std::array<Rational, 9> coefficients{Rational(1, 2), Rational(1, 4), Rational(3, 2),
+                                                      Rational(1, 5), Rational(3, 10), Rational(1, 3),
+                                                      Rational(2, 3), Rational(3, 4), Rational(1, 10)};
+    return coefficients;
+}
+
+constexpr char16_t noLetter = 0;
+
+// A number as the class writes it: a decimal as one number, "0,25"; a
+// third as a fraction, "2/3".
+Expression numberOf(Rational value)
+{
+    std::int64_t denominator = value.denominator();
+    while (denominator % 2 == 0)
+        denominator /= 2;
+    while (denominator % 5 == 0)
+        denominator /= 5;
+    if (denominator == 1)
+        return Expression::ofNumber(value);
+    return Expression::quotient(Expression::ofNumber(value.numerator()), Expression::ofNumber(value.denominator()));
+}
+
+// c·x, or x alone for c = 1; a number alone where there is no letter.
+Expression termOf(Rational coefficient, char16_t letter)
+{
+    if (letter == noLetter)
+        return numberOf(coefficient);
+    if (coefficient == Rational(1))
+        return Expression::ofVariable(letter);
+    return Expression::product({numberOf(coefficient), Expression::ofVariable(letter)});
+}
+
+// The two summands of a task of the level: a with its letter, b with
+// another letter or a number.
+std::int64_t gcd(std::int64_t x, std::int64_t y)
+{
+    return std::gcd(x < 0 ? -x : x, y < 0 ? -y : y);
+}
+
+// Two coefficients without a common whole number: (4m + 4)² is 16(m + 1)²,
+// which a task to factor should not hide.
+bool coprime(const Rational &a, const Rational &b)
+{
+    return !a.isWhole() || !b.isWhole() || gcd(a.numerator(), b.numerator()) == 1;
+}
+
+// Small numbers where they grow fast: in a cube, or times a factor.
+std::pair<Expression, Expression> summandsOf(TaskLevel level, bool small, bool toFactor, TaskDice &dice)
+{
+    const LetterPair letters = letterPairs[std::size_t(dice.below(int(letterPairs.size())))];
+    const bool secondIsNumber = dice.below(2) == 0;
+    const char16_t secondLetter = secondIsNumber ? noLetter : letters.second;
+    const int largestCoefficient = small ? 3 : 9;
+    const int largestNumber = small ? 5 : 12;
+    Rational a = 1, b = 1;
+    switch (level) {
+    case TaskLevel::WholeToTen:
+        b = secondIsNumber ? Rational(1 + dice.below(small ? 5 : 9)) : Rational(1);
+        break;
+    case TaskLevel::WholeToTwenty:
+    case TaskLevel::Mixed:
+        // At least one coefficient that is not 1.
+        do {
+            a = 1 + dice.below(largestCoefficient);
+            b = secondIsNumber ? Rational(1 + dice.below(largestNumber)) : Rational(1 + dice.below(largestCoefficient));
+        } while ((a == Rational(1) && (b == Rational(1) || secondIsNumber)) || (toFactor && !coprime(a, b)));
+        break;
+    case TaskLevel::OneDecimal: {
+        const Rational broken = brokenCoefficients()[std::size_t(dice.below(int(brokenCoefficients().size())))];
+        const Rational whole = 1 + dice.below(small ? 3 : 9);
+        if (dice.below(2) == 0) {
+            a = broken;
+            b = whole;
+        } else {
+            a = whole;
+            b = broken;
+        }
+        break;
+    }
+    }
+    return {termOf(a, letters.first), termOf(b, secondLetter)};
+}
+
+BinomialFormula formulaOf(std::span<const BinomialFormula> formulas, TaskLevel level, AlgebraKind kind, TaskDice &dice)
+{
+    std::vector<BinomialFormula> offered;
+    const bool onlyCubes = std::all_of(formulas.begin(), formulas.end(), isCube);
+    for (BinomialFormula formula : formulas) {
+        // The cubes come at the highest level, where squares are known;
+        // factoring asks for them only where the formula is a cube's own.
+        if (isCube(formula) && !onlyCubes && (level != TaskLevel::Mixed || kind == AlgebraKind::Factor))
+            continue;
+        offered.push_back(formula);
+    }
+    return offered[std::size_t(dice.below(int(offered.size())))];
+}
+
+// A sum of squares or a wrong middle term can be factored by nothing but
+// a common whole number: only whole coefficients without one make an
+// honest item (4x² + 16 is 4(x² + 4)). Decimals and fractions are no
+// whole numbers to take out.
+bool withoutCommonNumber(const Polynomial &polynomial)
+{
+    std::int64_t common = 0;
+    for (const auto &[powers, coefficient] : polynomial.terms()) {
+        if (!coefficient.isWhole())
+            return true;
+        common = gcd(common, coefficient.numerator());
+    }
+    return common == 1;
+}
+
+AlgebraTask drawTask(AlgebraKind kind, TaskLevel level, std::span<const BinomialFormula> formulas, TaskDice &dice)
+{
+    if (level == TaskLevel::Mixed && dice.below(2) == 0) {
+        // Level 4: half of its tasks are those of levels 2 and 3 ...
+        level = TaskLevel(2 + dice.below(2));
+    }
+    AlgebraTask task;
+    task.kind = kind;
+    BinomialItem &item = task.item.item;
+    item.formula = formulaOf(formulas, level, kind, dice);
+    // ... the others a number before the bracket.
+    const bool withFactor = level == TaskLevel::Mixed && !isCube(item.formula);
+    std::tie(item.first, item.second) =
+        summandsOf(level, isCube(item.formula) || withFactor, kind == AlgebraKind::Factor, dice);
+    if (withFactor)
+        item.factor = 2 + dice.below(4);
+    // A negative first summand at level 3: (−2x − y)². Factored, a class
+    // writes the first summand positive.
+    if (level == TaskLevel::OneDecimal && kind == AlgebraKind::Expand && !isCube(item.formula) && dice.below(4) == 0)
+        item.first = Expression::negated(item.first);
+    if (kind == AlgebraKind::Factor && item.factor == Rational(1) && !isCube(item.formula) && dice.below(5) == 0) {
+        // x² + 4, 9x² + 12x + 16, x² − 3xy + y²: no binomial formula.
+        static constexpr std::array<int, 4> middles{0, 1, -1, 3};
+        FactoringItem none{item, Rational(middles[std::size_t(dice.below(int(middles.size())))])};
+        none.item.formula = BinomialFormula::SquareOfSum;
+        if (withoutCommonNumber(none.polynomial()))
+            task.item = none;
+    }
+    return task;
+}
+
+// "nicht faktorisierbar" typed, in any case, blanks around it.
+bool saysNotFactorable(std::u16string_view typed)
+{
+    const auto first = typed.find_first_not_of(u' ');
+    if (first == std::u16string_view::npos)
+        return false;
+    const auto last = typed.find_last_not_of(u' ');
+    const std::u16string_view word = typed.substr(first, last - first + 1);
+    if (word.size() != notFactorableText.size())
+        return false;
+    return std::equal(word.begin(), word.end(), notFactorableText.begin(), [](char16_t x, char16_t y) {
+        return (x >= u'A' && x <= u'Z' ? char16_t(x - u'A' + u'a') : x) == y;
+    });
+}
+
+bool isMultipliedOut(algebra::Form form)
+{
+    return form == algebra::Form::Number || form == algebra::Form::Term || form == algebra::Form::SumOfTerms;
+}
+
+bool isFactored(algebra::Form form)
+{
+    return form == algebra::Form::PowerOfSum || form == algebra::Form::ProductOfSums;
+}
+
+} // namespace
+
+std::u16string AlgebraTask::given() const
+{
+    if (kind == AlgebraKind::Expand)
+        return algebra::written(item.item.product());
+    return algebra::written(item.polynomial());
+}
+
+std::u16string AlgebraTask::answer() const
+{
+    if (kind == AlgebraKind::Expand)
+        return algebra::written(item.item.expanded());
+    if (!item.factorable())
+        return {};
+    return algebra::written(item.item.product());
+}
+
+std::vector<std::u16string> AlgebraTask::working() const
+{
+    const BinomialItem &binomial = item.item;
+    const bool factored = binomial.factor != Rational(1);
+    const std::u16string factorText = algebra::written(binomial.factor);
+    BinomialItem inner = binomial;
+    inner.factor = 1;
+    const std::u16string applied =
+        factored ? factorText + u" · (" + binomial.appliedFormula() + u")" : binomial.appliedFormula();
+    std::vector<std::u16string> lines;
+    if (kind == AlgebraKind::Expand) {
+        lines.push_back(given() + u" = " + applied);
+        if (factored)
+            lines.push_back(u"= " + factorText + u" · (" + algebra::written(inner.expanded()) + u")");
+        lines.push_back(u"= " + answer());
+        return lines;
+    }
+    if (!item.factorable())
+        return {given()};
+    lines.push_back(given() + u" = " + applied);
+    lines.push_back(u"= " + answer());
+    return lines;
+}
+
+std::vector<AlgebraTask> algebraTasks(AlgebraKind kind, TaskLevel level, int count, std::uint64_t seed,
+                                      std::span<const BinomialFormula> formulas)
+{
+    std::vector<AlgebraTask> tasks;
+    if (formulas.empty())
+        return tasks;
+    TaskDice dice(seed);
+    std::vector<std::u16string> given;
+    for (int attempt = 0; int(tasks.size()) < count; ++attempt) {
+        AlgebraTask task = drawTask(kind, level, formulas, dice);
+        const std::u16string text = task.given();
+        // No task twice, as long as the level has others to give.
+        if (std::find(given.begin(), given.end(), text) != given.end() && attempt < 50 * count)
+            continue;
+        given.push_back(text);
+        tasks.push_back(std::move(task));
+    }
+    return tasks;
+}
+
+AlgebraVerdict checkNotFactorable(const AlgebraTask &task)
+{
+    if (task.kind != AlgebraKind::Factor)
+        return {AlgebraVerdict::Kind::Wrong, std::nullopt, std::nullopt};
+    if (!task.item.factorable())
+        return {AlgebraVerdict::Kind::Right, std::nullopt, std::nullopt};
+    return {AlgebraVerdict::Kind::Wrong, std::nullopt, factoringError(task.item, std::nullopt)};
+}
+
+AlgebraVerdict checkAnswer(const AlgebraTask &task, std::u16string_view typed)
+{
+    if (task.kind == AlgebraKind::Factor && saysNotFactorable(typed))
+        return checkNotFactorable(task);
+    const algebra::AlgebraReading reading = algebra::readAlgebra(typed);
+    if (!reading.isRead())
+        return {AlgebraVerdict::Kind::Unreadable, reading.error, std::nullopt};
+    const algebra::Form form = algebra::formOf(*reading.expression);
+    if (task.kind == AlgebraKind::Expand) {
+        if (reading.polynomial == task.item.item.expanded())
+            return {isMultipliedOut(form) ? AlgebraVerdict::Kind::Right : AlgebraVerdict::Kind::NotInForm, std::nullopt,
+                    std::nullopt};
+        return {AlgebraVerdict::Kind::Wrong, std::nullopt, expandingError(task.item.item, reading.polynomial)};
+    }
+    if (!task.item.factorable()) {
+        // A product for what cannot be factored; the polynomial typed back
+        // is no answer either, but no typical error.
+        return {AlgebraVerdict::Kind::Wrong, std::nullopt,
+                isFactored(form) ? std::optional(TypicalError::ForcedFactoring) : std::nullopt};
+    }
+    if (reading.polynomial == task.item.polynomial())
+        return {isFactored(form) ? AlgebraVerdict::Kind::Right : AlgebraVerdict::Kind::NotInForm, std::nullopt,
+                std::nullopt};
+    return {AlgebraVerdict::Kind::Wrong, std::nullopt, factoringError(task.item, reading.polynomial)};
+}
+
+} // namespace algebratasks

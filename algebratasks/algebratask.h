@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "algebra/reader.h"
+#include "algebratasks/typicalerrors.h"
+#include "formula/practicetasks.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace algebratasks {
+
+// What a task asks the pupil to do with its expression.
+enum class AlgebraKind {
+    Expand, // "Multipliziere aus: (2x − 3y)²"
+    Factor, // "Faktorisiere: x² − 10x + 25", or say that it cannot be done
+};
+
+// A task: multiply the item out, or factor what it multiplies out to.
+struct AlgebraTask
+{
+    AlgebraKind kind = AlgebraKind::Expand;
+    FactoringItem item;
+
+    // The expression the task gives: "(2x − 3y)²", "x² − 10x + 25".
+    std::u16string given() const;
+    // The answer, as the solution writes it: "4x² − 12xy + 9y²", "(x − 5)²";
+    // empty for a polynomial that cannot be factored.
+    std::u16string answer() const;
+    // The working from the given expression to the answer, a line each;
+    // the German words around it are the caller's.
+    std::vector<std::u16string> working() const;
+};
+
+// `count` tasks of the kind and level from the formulas given, the same for
+// the same seed, none twice. Level 1 has single letters and whole numbers
+// ((x + 3)², x² − 16), level 2 coefficients ((2x − 3y)², 49a² − 16b²),
+// level 3 decimals, fractions and a negative first summand ((0,5a + 4)²,
+// (−2x − y)²), level 4 a factor before the bracket (2(4a + 3b)²) and the
+// cubes where the formulas have squares too. About one factoring task in
+// five cannot be factored (x² + 4, 9x² + 12x + 16).
+std::vector<AlgebraTask> algebraTasks(AlgebraKind kind, TaskLevel level, int count, std::uint64_t seed,
+                                      std::span<const BinomialFormula> formulas);
+
+// How a typed answer fares. An answer that is right as a polynomial but not
+// in the form asked for is not yet an answer: "noch nicht ausmultipliziert".
+struct AlgebraVerdict
+{
+    enum class Kind {
+        Unreadable, // the reader's fault, at its place
+        NotInForm,  // the right polynomial, not multiplied out or not factored
+        Right,
+        Wrong,      // with the typical error where one makes the answer
+    };
+    Kind kind = Kind::Wrong;
+    std::optional<algebra::ReadError> readError;
+    std::optional<TypicalError> error;
+};
+
+// The typed answer; for a factoring task "nicht faktorisierbar" too, in any
+// case and with blanks around it.
+AlgebraVerdict checkAnswer(const AlgebraTask &task, std::u16string_view typed);
+// The pupil says the polynomial cannot be factored.
+AlgebraVerdict checkNotFactorable(const AlgebraTask &task);
+
+// What a pupil types for "cannot be factored".
+inline constexpr std::u16string_view notFactorableText = u"nicht faktorisierbar";
+
+} // namespace algebratasks
