@@ -122,6 +122,11 @@ bool Practice::hidesSum() const
 
 void Practice::showTask()
 {
+    // Algebra asks nothing of the window's numbers: it shows its own.
+    if (!m_dialog->asksNumbers()) {
+        end();
+        return;
+    }
     const PracticeSeries &series = m_dialog->series();
     if (series.isOver()) {
         // The last task stays in the window, its value shown.
@@ -148,6 +153,8 @@ void Practice::showTask()
 
 void Practice::showValue()
 {
+    if (!m_dialog->asksNumbers())
+        return;
     m_hidden = false;
     for (Label *value : m_window.values)
         value->setConcealed(false);

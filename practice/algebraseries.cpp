@@ -201,7 +201,7 @@ AlgebraSeries::Reply AlgebraSeries::judged(const AlgebraVerdict &verdict, const 
         diagnosis = QStringLiteral("Zur Probe ausmultipliziert ergibt deine Antwort %1.")
                         .arg(text(algebra::written(reading.polynomial)));
     } else
-        diagnosis = QStringLiteral("Das stimmt noch nicht. Rechne Term für Term nach.");
+        diagnosis = QStringLiteral("Rechne Term für Term nach.");
     if (wrong == 1)
         return {Outcome::Hint, QStringLiteral("Falsch. ") + diagnosis, -1};
     if (wrong == 2)

@@ -16,6 +16,12 @@ QStringList taskLevelNames()
             QStringLiteral("Eine Nachkommastelle (0,1 bis 9,9)"), QStringLiteral("Gemischt")};
 }
 
+QStringList algebraLevelNames()
+{
+    return {QStringLiteral("Einfache Terme wie (x + 3)²"), QStringLiteral("Mit Vorzahlen wie (2x − 3y)²"),
+            QStringLiteral("Mit Dezimalzahlen und Brüchen"), QStringLiteral("Gemischt, mit Faktor vor der Klammer")};
+}
+
 QComboBox *levelBox(QWidget *parent, const QString &settingsKey)
 {
     auto *box = new QComboBox(parent);

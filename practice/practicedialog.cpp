@@ -23,6 +23,7 @@ namespace {
 
 const QString levelKey = QStringLiteral("practice/level");
 const QString countKey = QStringLiteral("practice/count");
+const QString kindKey = QStringLiteral("practice/kind");
 constexpr int defaultCount = 10;
 constexpr int mostTasks = 30;
 
@@ -35,6 +36,20 @@ QPushButton *plainButton(const QString &text, QWidget *parent)
     return button;
 }
 
+// The binomial formulas an identity's practice draws algebra from: all of
+// them in the first window, a formula's own in its window, none for the
+// others.
+std::vector<algebratasks::BinomialFormula> binomialsOf(const Identity &identity)
+{
+    using algebratasks::BinomialFormula;
+    if (identity.ofFirstWindow)
+        return {BinomialFormula::SquareOfSum, BinomialFormula::SquareOfDifference, BinomialFormula::SumTimesDifference,
+                BinomialFormula::CubeOfSum, BinomialFormula::CubeOfDifference};
+    if (const auto formula = algebratasks::binomialFormulaOf(identity.product))
+        return {*formula};
+    return {};
+}
+
 } // namespace
 
 
@@ -42,6 +57,7 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     : QDialog(parent)
     , m_identity(identity)
     , m_series({}, identity)
+    , m_binomials(binomialsOf(identity))
 {
     setObjectName(QStringLiteral("practiceDialog"));
     setWindowTitle(QStringLiteral("Üben"));
@@ -57,6 +73,17 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
 
     auto *settingsForm = new QFormLayout;
     settingsForm->addRow(QStringLiteral("&Stufe:"), m_level);
+    if (!m_binomials.empty()) {
+        m_kind = new QComboBox(this);
+        m_kind->setObjectName(QStringLiteral("kind"));
+        m_kind->addItems({QStringLiteral("Zahlenwerte"), QStringLiteral("Ausmultiplizieren"),
+                          QStringLiteral("Faktorisieren")});
+        m_kind->setToolTip(QStringLiteral("Was die Aufgaben fragen: Werte der Tabelle, oder Terme zum "
+                                          "Ausmultiplizieren oder Faktorisieren"));
+        m_kind->setCurrentIndex(std::clamp(settings.value(kindKey, 0).toInt(), 0, m_kind->count() - 1));
+        connect(m_kind, &QComboBox::currentIndexChanged, this, &PracticeDialog::kindChosen);
+        settingsForm->addRow(QStringLiteral("A&rt:"), m_kind);
+    }
     settingsForm->addRow(QStringLiteral("&Aufgaben:"), m_count);
     m_settingsForm = settingsForm;
 
@@ -77,12 +104,17 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     connect(m_answer, &QLineEdit::returnPressed, this, &PracticeDialog::checkOrGoOn);
     m_check = plainButton(QStringLiteral("&Prüfen"), this);
     connect(m_check, &QPushButton::clicked, this, &PracticeDialog::check);
+    m_notFactorable = plainButton(QStringLiteral("Nicht fa&ktorisierbar"), this);
+    m_notFactorable->setToolTip(QStringLiteral("Der Term lässt sich mit keiner binomischen Formel faktorisieren"));
+    m_notFactorable->hide();
+    connect(m_notFactorable, &QPushButton::clicked, this, &PracticeDialog::sayNotFactorable);
     m_next = plainButton(QStringLiteral("&Weiter"), this);
     connect(m_next, &QPushButton::clicked, this, &PracticeDialog::goOn);
     auto *answerRow = new QHBoxLayout;
     answerRow->addWidget(answerCaption);
     answerRow->addWidget(m_answer, 1);
     answerRow->addWidget(m_check);
+    answerRow->addWidget(m_notFactorable);
     answerRow->addWidget(m_next);
 
     m_reply = new QLabel(this);
@@ -113,10 +145,30 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     m_announcer = new Announcer(this);
     m_announcer->setObjectName(QStringLiteral("practiceAnnouncer"));
     setTabOrder(m_answer, m_check);
-    setTabOrder(m_check, m_next);
+    setTabOrder(m_check, m_notFactorable);
+    setTabOrder(m_notFactorable, m_next);
     setTabOrder(m_next, m_level);
-    setTabOrder(m_level, m_count);
+    if (m_kind) {
+        setTabOrder(m_level, m_kind);
+        setTabOrder(m_kind, m_count);
+    } else {
+        setTabOrder(m_level, m_count);
+    }
     setTabOrder(m_count, m_new);
+    kindChosen();
+}
+
+PracticeDialog::Kind PracticeDialog::chosenKind() const
+{
+    return m_kind ? Kind(m_kind->currentIndex()) : Kind::Values;
+}
+
+// The levels say what they hold for the kind chosen; the level stays.
+void PracticeDialog::kindChosen()
+{
+    const QStringList names = chosenKind() == Kind::Values ? taskLevelNames() : algebraLevelNames();
+    for (int level = 0; level < m_level->count() && level < names.size(); ++level)
+        m_level->setItemText(level, names[level]);
 }
 
 void PracticeDialog::startNew()
@@ -125,7 +177,9 @@ void PracticeDialog::startNew()
     QSettings settings = programSettings();
     settings.setValue(levelKey, level);
     settings.setValue(countKey, m_count->value());
-    // Another formula is practised in its own window, at the level and
+    if (m_kind)
+        settings.setValue(kindKey, m_kind->currentIndex());
+    // Another formula is practised in its own window, at the kind, level and
     // length chosen here.
     if (m_formula && m_formula->currentIndex() != ownFormulaIndex()) {
         const Identity &chosen = *m_formulas[std::size_t(m_formula->currentIndex())];
@@ -133,14 +187,33 @@ void PracticeDialog::startNew()
         emit formulaChosen(chosen);
         return;
     }
-    start(PracticeSeries(practiceTasks(TaskLevel(level), m_count->value(), QRandomGenerator::global()->generate64(),
-                                       int(m_identity.rows.size()), m_identity.numbersWanted()),
-                         m_identity));
+    const std::uint64_t seed = QRandomGenerator::global()->generate64();
+    switch (chosenKind()) {
+    case Kind::Values:
+        start(PracticeSeries(practiceTasks(TaskLevel(level), m_count->value(), seed, int(m_identity.rows.size()),
+                                           m_identity.numbersWanted()),
+                             m_identity));
+        return;
+    case Kind::Expand:
+    case Kind::Factor:
+        break;
+    }
+    const algebratasks::AlgebraKind kind =
+        chosenKind() == Kind::Expand ? algebratasks::AlgebraKind::Expand : algebratasks::AlgebraKind::Factor;
+    start(AlgebraSeries(algebratasks::algebraTasks(kind, TaskLevel(level), m_count->value(), seed, m_binomials)));
 }
 
 void PracticeDialog::start(PracticeSeries series)
 {
     m_series = std::move(series);
+    m_algebraRunning = false;
+    showTask();
+}
+
+void PracticeDialog::start(AlgebraSeries series)
+{
+    m_algebra = std::move(series);
+    m_algebraRunning = true;
     showTask();
 }
 
@@ -149,30 +222,36 @@ void PracticeDialog::showTask()
     m_answer->clear();
     m_answer->setReadOnly(false);
     m_reply->clear();
-    const bool over = m_series.isOver();
+    const bool over = m_algebraRunning ? m_algebra.isOver() : m_series.isOver();
     m_answer->setEnabled(!over);
     m_check->setEnabled(!over);
     m_next->setEnabled(false);
+    const bool factoring =
+        m_algebraRunning && !over && m_algebra.task().kind == algebratasks::AlgebraKind::Factor;
+    m_notFactorable->setVisible(factoring);
+    m_notFactorable->setEnabled(factoring);
     if (over) {
+        const QString summary = m_algebraRunning ? m_algebra.summary() : m_series.summary();
         m_question->setText(QStringLiteral("Die Serie ist beendet."));
-        m_reply->setText(m_series.summary());
+        m_reply->setText(summary);
         fitTexts();
         m_new->setFocus();
         emit taskChanged();
-        say(m_question->text() + QLatin1Char(' ') + m_series.summary());
+        say(m_question->text() + QLatin1Char(' ') + summary);
         return;
     }
-    m_question->setText(m_series.question());
+    const QString question = m_algebraRunning ? m_algebra.question() : m_series.question();
+    m_question->setText(question);
     fitTexts();
-    m_answer->setAccessibleDescription(m_series.question());
+    m_answer->setAccessibleDescription(question);
     m_answer->setFocus();
     emit taskChanged();
-    say(m_series.question());
+    say(question);
 }
 
 void PracticeDialog::checkOrGoOn()
 {
-    if (m_series.taskDone())
+    if (m_algebraRunning ? m_algebra.taskDone() : m_series.taskDone())
         goOn();
     else
         check();
@@ -180,6 +259,11 @@ void PracticeDialog::checkOrGoOn()
 
 void PracticeDialog::check()
 {
+    if (m_algebraRunning) {
+        if (!m_algebra.isOver() && !m_algebra.taskDone())
+            showReply(m_algebra.answer(m_answer->text()));
+        return;
+    }
     if (m_series.isOver() || m_series.taskDone())
         return;
     const PracticeSeries::Reply reply = m_series.answer(m_answer->text());
@@ -202,8 +286,46 @@ void PracticeDialog::check()
     say(reply.text + (m_series.taskDone() ? QStringLiteral(" Weiter mit der Eingabetaste.") : QString()));
 }
 
+void PracticeDialog::sayNotFactorable()
+{
+    if (m_algebraRunning && !m_algebra.isOver() && !m_algebra.taskDone())
+        showReply(m_algebra.notFactorable());
+}
+
+// The pupil's text stays as typed: the cursor goes to a fault the reader
+// found, and a wrong answer is there to be mended.
+void PracticeDialog::showReply(const AlgebraSeries::Reply &reply)
+{
+    m_reply->setText(reply.text);
+    fitTexts();
+    switch (reply.outcome) {
+    case AlgebraSeries::Outcome::NoAnswer:
+    case AlgebraSeries::Outcome::Hint:
+        if (reply.faultAt >= 0)
+            m_answer->setCursorPosition(reply.faultAt);
+        break;
+    case AlgebraSeries::Outcome::Right:
+    case AlgebraSeries::Outcome::Shown:
+        m_check->setEnabled(false);
+        m_notFactorable->setEnabled(false);
+        m_next->setEnabled(true);
+        m_answer->setReadOnly(true);
+        emit taskDone();
+        break;
+    }
+    m_answer->setFocus();
+    say(reply.text + (m_algebra.taskDone() ? QStringLiteral(" Weiter mit der Eingabetaste.") : QString()));
+}
+
 void PracticeDialog::goOn()
 {
+    if (m_algebraRunning) {
+        if (!m_algebra.taskDone())
+            return;
+        m_algebra.next();
+        showTask();
+        return;
+    }
     if (!m_series.taskDone())
         return;
     m_series.next();

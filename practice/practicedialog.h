@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "practice/algebraseries.h"
 #include "practice/practiceseries.h"
 
 #include <QDialog>
@@ -27,10 +28,18 @@ public:
     // Tasks on the rows of the identity's table.
     explicit PracticeDialog(QWidget *parent, const Identity &identity = binomialCube());
 
-    // A new series of the level and length chosen in the dialog.
+    // What a series asks: the values of the table's rows, or algebra.
+    enum class Kind { Values, Expand, Factor };
+
+    // A new series of the kind, level and length chosen in the dialog.
     void startNew();
     void start(PracticeSeries series);
+    void start(AlgebraSeries series);
     const PracticeSeries &series() const { return m_series; }
+    const AlgebraSeries &algebraSeries() const { return m_algebra; }
+    // Whether the series running asks for values of the window's numbers:
+    // only then does the window show its tasks.
+    bool asksNumbers() const { return !m_algebraRunning; }
 
     // Enter in the answer field: check the answer, or go on once the task is done.
     void checkOrGoOn();
@@ -40,6 +49,10 @@ public:
     // (formulaChosen), which its own window holds.
     void offerFormulas(const std::vector<const Identity *> &formulas);
     QComboBox *formulaField() const { return m_formula; }
+    // "Art": the kinds of tasks, where the identity is a binomial formula.
+    QComboBox *kindField() const { return m_kind; }
+    QComboBox *levelField() const { return m_level; }
+    QPushButton *notFactorableButton() const { return m_notFactorable; }
 
     QLineEdit *answerField() const { return m_answer; }
     QLabel *questionLabel() const { return m_question; }
@@ -57,6 +70,10 @@ signals:
 private:
     void showTask();
     void check();
+    void sayNotFactorable();
+    void showReply(const AlgebraSeries::Reply &reply);
+    Kind chosenKind() const;
+    void kindChosen();
     void goOn();
     void say(const QString &text);
     // Taller where a question or a reply needs more lines than there is
@@ -66,6 +83,12 @@ private:
 
     const Identity &m_identity;
     PracticeSeries m_series;
+    AlgebraSeries m_algebra;
+    bool m_algebraRunning = false;
+    // The binomial formulas the algebra tasks draw from.
+    std::vector<algebratasks::BinomialFormula> m_binomials;
+    QComboBox *m_kind = nullptr;
+    QPushButton *m_notFactorable = nullptr;
     QFormLayout *m_settingsForm = nullptr;
     QComboBox *m_formula = nullptr;
     std::vector<const Identity *> m_formulas;

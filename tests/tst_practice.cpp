@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -74,6 +75,8 @@ private slots:
     void otherFormulasInTheirOwnWindows();
     void everySummandTakesTheTasksNumber();
     void longQuestionsAndRepliesAreShownWhole();
+    void algebraInTheSameDialog();
+    void kindsWhereTheFormulaHasThem();
 
 private:
     // Types the answer into the dialog's field and presses Enter.
@@ -472,6 +475,84 @@ void PracticeTest::longQuestionsAndRepliesAreShownWhole()
     QVERIFY(wholeInView(dialog->replyLabel()));
     QCOMPARE(dialog->width(), before.width());
     dialog->close();
+}
+
+// "Art" beside "Stufe": the algebra tasks in the dialog the class knows,
+// the window's numbers and table left as they are, the levels named for
+// algebra, "Nicht faktorisierbar" where a task is to factor.
+void PracticeTest::algebraInTheSameDialog()
+{
+    TFchem &w = *m_window;
+    PracticeDialog *dialog = openByKey();
+    QVERIFY(dialog && dialog->kindField());
+    QCOMPARE(dialog->kindField()->currentText(), QStringLiteral("Zahlenwerte"));
+    QCOMPARE(dialog->levelField()->itemText(0), QStringLiteral("Ganze Zahlen von 1 bis 10"));
+    dialog->kindField()->setCurrentIndex(1);
+    QCOMPARE(dialog->kindField()->currentText(), QStringLiteral("Ausmultiplizieren"));
+    QCOMPARE(dialog->levelField()->itemText(1), QStringLiteral("Mit Vorzahlen wie (2x − 3y)²"));
+    dialog->startNew();
+    QVERIFY(!dialog->asksNumbers());
+    QVERIFY(dialog->questionLabel()->text().contains(QStringLiteral("Multipliziere aus: ")));
+    QCOMPARE(w.E35->text(), QStringLiteral("3"));
+    QVERIFY(!w.L75->isConcealed() && !w.L80->isConcealed());
+
+    // A series of its own, answered by keys.
+    using algebratasks::AlgebraKind;
+    using algebratasks::BinomialFormula;
+    algebratasks::AlgebraTask expand;
+    expand.item.item = {BinomialFormula::SquareOfDifference, algebra::Expression::ofVariable(u'x'),
+                        algebra::Expression::ofNumber(5)};
+    algebratasks::AlgebraTask factor = expand;
+    factor.kind = AlgebraKind::Factor;
+    dialog->start(AlgebraSeries({expand, factor}));
+    QCOMPARE(dialog->questionLabel()->text(), QStringLiteral("Aufgabe 1 von 2: Multipliziere aus: (x − 5)²"));
+    QVERIFY(!dialog->notFactorableButton()->isVisible());
+    QTest::keyClicks(dialog->answerField(), QStringLiteral("x^2 - 25"));
+    QTest::keyClick(dialog->answerField(), Qt::Key_Return);
+    QVERIFY2(dialog->replyLabel()->text().startsWith(QStringLiteral("Falsch. (a − b)² ist nicht a² − b²")),
+             qPrintable(dialog->replyLabel()->text()));
+    // The pupil's text stays to be mended.
+    QCOMPARE(dialog->answerField()->text(), QStringLiteral("x^2 - 25"));
+    dialog->answerField()->setText(QStringLiteral("x² − 10x + 25"));
+    QTest::keyClick(dialog->answerField(), Qt::Key_Return);
+    QVERIFY(dialog->replyLabel()->text().startsWith(QStringLiteral("Richtig! (x − 5)² = x² − 10x + 25")));
+    QTest::keyClick(dialog->answerField(), Qt::Key_Return);
+    QCOMPARE(dialog->questionLabel()->text(), QStringLiteral("Aufgabe 2 von 2: Faktorisiere: x² − 10x + 25"));
+    QVERIFY(dialog->notFactorableButton()->isVisible());
+    QTest::mouseClick(dialog->notFactorableButton(), Qt::LeftButton);
+    QVERIFY(dialog->replyLabel()->text().startsWith(QStringLiteral("Falsch. Doch")));
+    QTest::keyClicks(dialog->answerField(), QStringLiteral("(x - 5"));
+    QTest::keyClick(dialog->answerField(), Qt::Key_Return);
+    QCOMPARE(dialog->replyLabel()->text(), QStringLiteral("Nach „(x - 5“ fehlt die Klammer „)“."));
+    QCOMPARE(dialog->answerField()->text(), QStringLiteral("(x - 5"));
+    QTest::keyClicks(dialog->answerField(), QStringLiteral(")²"));
+    QTest::keyClick(dialog->answerField(), Qt::Key_Return);
+    QVERIFY(dialog->replyLabel()->text().startsWith(QStringLiteral("Richtig!")));
+    QTest::keyClick(dialog->answerField(), Qt::Key_Return);
+    QCOMPARE(dialog->questionLabel()->text(), QStringLiteral("Die Serie ist beendet."));
+    QCOMPARE(w.E35->text(), QStringLiteral("3"));
+    dialog->kindField()->setCurrentIndex(0);
+    dialog->close();
+}
+
+// Algebra where the window's formula is a binomial formula; values alone
+// for the others.
+void PracticeTest::kindsWhereTheFormulaHasThem()
+{
+    for (const Identity *identity : catalogue()) {
+        PracticeDialog dialog(nullptr, *identity);
+        const bool binomial = identity->ofFirstWindow || algebratasks::binomialFormulaOf(identity->product);
+        QCOMPARE(dialog.kindField() != nullptr, binomial);
+    }
+    PracticeDialog cube(nullptr, cubeOfDifference());
+    cube.kindField()->setCurrentIndex(2);
+    cube.startNew();
+    QVERIFY(cube.algebraSeries().count() > 0);
+    // The cube of a difference's own window factors its own formula.
+    QCOMPARE(cube.algebraSeries().task().item.item.formula, algebratasks::BinomialFormula::CubeOfDifference);
+    QVERIFY(cube.questionLabel()->text().startsWith(QStringLiteral("Aufgabe 1 von ")));
+    cube.kindField()->setCurrentIndex(0);
+    cube.startNew();
 }
 
 QTEST_MAIN(PracticeTest)
