@@ -127,11 +127,8 @@ std::optional<TypicalError> firstMatch(const Candidates &candidates, const Polyn
 
 } // namespace
 
-std::optional<TypicalError> expandingError(const BinomialItem &item, const Polynomial &answer)
+std::vector<std::pair<TypicalError, Polynomial>> typicalExpansions(const BinomialItem &item)
 {
-    const Polynomial correct = item.expanded();
-    if (answer == correct)
-        return std::nullopt;
     const Polynomial factor = item.factor;
     Candidates candidates;
     for (auto &[error, wrong] : innerCandidates(item))
@@ -144,7 +141,15 @@ std::optional<TypicalError> expandingError(const BinomialItem &item, const Polyn
         candidates.push_back({TypicalError::FactorNotOnEveryTerm,
                               withoutFactor + (factor - Polynomial(Rational(1))) * leadingPower(item)});
     }
-    return firstMatch(candidates, answer, correct);
+    return candidates;
+}
+
+std::optional<TypicalError> expandingError(const BinomialItem &item, const Polynomial &answer)
+{
+    const Polynomial correct = item.expanded();
+    if (answer == correct)
+        return std::nullopt;
+    return firstMatch(typicalExpansions(item), answer, correct);
 }
 
 Polynomial FactoringItem::polynomial() const

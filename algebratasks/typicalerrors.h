@@ -4,6 +4,8 @@
 #include "algebratasks/binomialitem.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace algebratasks {
 
@@ -33,6 +35,10 @@ enum class TypicalError {
     ForcedFactoring,        // x² + 4 or 9x² + 12x + 16 "factored" although they cannot be
     ClaimedNotFactorable,   // "nicht faktorisierbar" for what is a binomial formula
 };
+
+// What each typical error makes of the item multiplied out, in the order
+// they are told apart (the first that fits an answer names its error).
+std::vector<std::pair<TypicalError, algebra::Polynomial>> typicalExpansions(const BinomialItem &item);
 
 // The typical error that makes `answer` of the item multiplied out, if one
 // does; none where the answer is right or its error is not one of them.

@@ -3,6 +3,8 @@
 
 #include "algebra/notation.h"
 #include "algebra/reader.h"
+#include "algebratasks/typicalerrors.h"
+#include "practice/algebraseries.h"
 #include "formula/exactanswer.h"
 #include "formula/floatingpoint.h"
 #include "identity/catalogue.h"
@@ -191,6 +193,50 @@ QString writtenFormHint(const Identity &identity, const PracticeTask &task)
     return qStringOf(algebra::written(withNumbers(identity.product, identity, task)));
 }
 
+// A summand's typed number as an exact rational: "2.3" is 23/10.
+algebra::Rational exactNumber(const std::string &typed)
+{
+    const algebra::AlgebraReading reading = algebra::readAlgebra(std::u16string(typed.begin(), typed.end()));
+    return reading.isRead() ? reading.polynomial.constantTerm() : algebra::Rational(0);
+}
+
+// A rational as the table writes it: "-20", "42,875".
+std::u16string tableText(const algebra::Rational &value)
+{
+    std::u16string text = algebra::written(value);
+    for (char16_t &c : text)
+        if (c == u'−')
+            c = u'-';
+    return text;
+}
+
+// Where the row is a binomial formula's product and the wrong answer is the
+// value a typical error gives for the task's numbers, what it is: "58 ist
+// der Wert von a² + b². Der Mittelterm 2ab fehlt: …".
+QString typicalErrorOf(const Identity &identity, const PracticeTask &task, const AnswerReading &reading)
+{
+    const TableRow &row = identity.rows[std::size_t(task.row)];
+    if (row.meaning != RowValue::ProductForm)
+        return QString();
+    const std::optional<algebratasks::BinomialFormula> formula = algebratasks::binomialFormulaOf(identity.product);
+    if (!formula || task.numbers.size() < 2)
+        return QString();
+    algebratasks::AlgebraTask inLetters;
+    inLetters.item.item = {*formula, algebra::Expression::ofVariable(u'a'), algebra::Expression::ofVariable(u'b')};
+    std::array<algebra::Rational, 26> values{};
+    values[std::size_t(algebra::variableIndex(u'a'))] = exactNumber(task.numbers[0]);
+    values[std::size_t(algebra::variableIndex(u'b'))] = exactNumber(task.numbers[1]);
+    const algebra::Rational right = inLetters.item.item.expanded().valueAt(values);
+    for (const auto &[error, wrong] : algebratasks::typicalExpansions(inLetters.item.item)) {
+        const algebra::Rational value = wrong.valueAt(values);
+        if (value != right && answerIsExactly(reading, tableText(value)))
+            return QStringLiteral("%1 ist der Wert von %2. %3")
+                .arg(qStringOf(tableText(value)), qStringOf(algebra::written(wrong)),
+                     AlgebraSeries::errorText(error, inLetters));
+    }
+    return QString();
+}
+
 } // namespace
 
 QString PracticeSeries::numbersText(const Identity &identity, const TaskNumbers &numbers)
@@ -326,12 +372,16 @@ PracticeSeries::Reply PracticeSeries::answer(const QString &text)
                                  .arg(text.trimmed(), writtenText(reading.value),
                                       writtenText(*reading.alsoReadAs))
                            : QString();
+    // A typical error of the formula is named before the hint.
+    QString diagnosis = typicalErrorOf(identity(), current, reading);
+    if (!diagnosis.isEmpty())
+        diagnosis += QLatin1Char(' ');
     if (wrong == 1)
         return {Outcome::Hint,
-                QStringLiteral("Falsch. Tipp: %1 = %2").arg(name, hintOf(identity(), current)) + readings};
+                QStringLiteral("Falsch. %1Tipp: %2 = %3").arg(diagnosis, name, hintOf(identity(), current)) + readings};
     m_done = true;
-    return {Outcome::Shown, QStringLiteral("Falsch. Richtig ist %1, denn %2 = %3.")
-                                    .arg(value, name, workingOf(identity(), current))
+    return {Outcome::Shown, QStringLiteral("Falsch. %1Richtig ist %2, denn %3 = %4.")
+                                    .arg(diagnosis, value, name, workingOf(identity(), current))
                                 + readings};
 }
 

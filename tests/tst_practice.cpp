@@ -76,6 +76,8 @@ private slots:
     void everySummandTakesTheTasksNumber();
     void longQuestionsAndRepliesAreShownWhole();
     void algebraInTheSameDialog();
+    void typicalErrorsInValues_data();
+    void typicalErrorsInValues();
     void kindsWhereTheFormulaHasThem();
 
 private:
@@ -533,6 +535,59 @@ void PracticeTest::algebraInTheSameDialog()
     QCOMPARE(w.E35->text(), QStringLiteral("3"));
     dialog->kindField()->setCurrentIndex(0);
     dialog->close();
+}
+
+void PracticeTest::typicalErrorsInValues_data()
+{
+    QTest::addColumn<const Identity *>("identity");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("reply");
+    const Identity *sum = &squareOfSum();
+    const Identity *difference = &squareOfDifference();
+    const QStringList sevenThree{"7", "3"};
+    QTest::newRow("the freshman's dream") << sum << 4 << sevenThree << "58"
+                                          << "Falsch. 58 ist der Wert von a² + b². Der Mittelterm 2ab fehlt: (a + b)² "
+                                             "ist nicht a² + b². Tipp: (a+b)² = (7 + 3)²";
+    QTest::newRow("ab for 2ab") << sum << 4 << sevenThree << "79"
+                                << "Falsch. 79 ist der Wert von a² + ab + b². Der Mittelterm ist 2ab, nicht ab: Im Bild "
+                                   "sind es zwei Streifen ab. Tipp: (a+b)² = (7 + 3)²";
+    QTest::newRow("a difference taken for a² − b²")
+        << difference << 4 << sevenThree << "40"
+        << "Falsch. 40 ist der Wert von a² − b². (a − b)² ist nicht a² − b²: Der Mittelterm −2ab fehlt, und b² kommt mit "
+           "Plus. Tipp: (a−b)² = (7 − 3)²";
+    QTest::newRow("the middle term's sign") << difference << 4 << sevenThree << "100"
+                                            << "Falsch. 100 ist der Wert von a² + 2ab + b². Das Vorzeichen des "
+                                               "Mittelterms stimmt nicht. Tipp: (a−b)² = (7 − 3)²";
+    QTest::newRow("decimals") << sum << 4 << QStringList{"1.5", "2"} << "6,25"
+                              << "Falsch. 6,25 ist der Wert von a² + b². Der Mittelterm 2ab fehlt: (a + b)² ist nicht "
+                                 "a² + b². Tipp: (a+b)² = (1,5 + 2)²";
+    QTest::newRow("the cube's terms forgotten") << &binomialCube() << int(CubeOfSum) << QStringList{"2", "3"} << "35"
+                                                << "Falsch. 35 ist der Wert von a³ + b³. (a + b)³ ist nicht a³ + b³: Es "
+                                                   "fehlen die Terme mit a²b und ab². Tipp: (a+b)³ = (2 + 3)³";
+    QTest::newRow("no known error: an honest hint") << sum << 4 << sevenThree << "57"
+                                                    << "Falsch. Tipp: (a+b)² = (7 + 3)²";
+    QTest::newRow("a term's row has no formula's error") << sum << 0 << sevenThree << "58"
+                                                         << "Falsch. Tipp: a² = 7²";
+}
+
+// A value of the product that a typical error gives is named as that
+// error before the hint.
+void PracticeTest::typicalErrorsInValues()
+{
+    QFETCH(const Identity *, identity);
+    QFETCH(int, row);
+    QFETCH(QStringList, numbers);
+    QFETCH(QString, answer);
+    QFETCH(QString, reply);
+    TaskNumbers typed;
+    for (const QString &number : numbers)
+        typed.typed.push_back(number.toStdString());
+    PracticeSeries series({{typed, row}}, *identity);
+    const PracticeSeries::Reply first = series.answer(answer);
+    QCOMPARE(first.outcome, PracticeSeries::Outcome::Hint);
+    QCOMPARE(first.text, reply);
 }
 
 // Algebra where the window's formula is a binomial formula; values alone
