@@ -137,8 +137,54 @@ bool withoutCommonNumber(const Polynomial &polynomial)
     return common == 1;
 }
 
+// A number near one that is easy to square: 49 is 50 − 1, 2,9 is 3 − 0,1.
+AlgebraTask mentalTask(TaskLevel level, std::span<const BinomialFormula> formulas, TaskDice &dice)
+{
+    AlgebraTask task;
+    task.kind = AlgebraKind::Mental;
+    BinomialItem &item = task.item.item;
+    const bool onlyCubes = std::all_of(formulas.begin(), formulas.end(), isCube);
+    std::vector<BinomialFormula> offered;
+    for (BinomialFormula formula : formulas)
+        if (!isCube(formula) || onlyCubes || level == TaskLevel::Mixed)
+            offered.push_back(formula);
+    item.formula = offered[std::size_t(dice.below(int(offered.size())))];
+    Rational round = 10, step = 1;
+    switch (level) {
+    case TaskLevel::WholeToTen:
+        round = 10 * (1 + dice.below(9));
+        break;
+    case TaskLevel::WholeToTwenty:
+        round = 10 * (2 + dice.below(8));
+        step = 1 + dice.below(3);
+        break;
+    case TaskLevel::OneDecimal:
+        round = dice.below(4) == 0 ? 1000 : 100;
+        step = 1 + dice.below(5);
+        break;
+    case TaskLevel::Mixed:
+        round = 1 + dice.below(9);
+        step = Rational(1, 10);
+        break;
+    }
+    if (isCube(item.formula)) {
+        // 11³ and 9³, 21³, 101³, 1,1³: a cube stays one a class can work out.
+        static constexpr std::array<int, 4> cubeRounds{10, 20, 100, 1};
+        round = cubeRounds[std::size_t(int(level) - 1)];
+        step = level == TaskLevel::Mixed ? Rational(1, 10) : Rational(1);
+    }
+    // 10 − 1 and 10 + 1 at level 1; the ones at least 1 below the round number.
+    if (item.formula == BinomialFormula::SquareOfDifference && round == Rational(10) && level != TaskLevel::WholeToTen)
+        round = 20;
+    item.first = Expression::ofNumber(round);
+    item.second = Expression::ofNumber(step);
+    return task;
+}
+
 AlgebraTask drawTask(AlgebraKind kind, TaskLevel level, std::span<const BinomialFormula> formulas, TaskDice &dice)
 {
+    if (kind == AlgebraKind::Mental)
+        return mentalTask(level, formulas, dice);
     if (level == TaskLevel::Mixed && dice.below(2) == 0) {
         // Level 4: half of its tasks are those of levels 2 and 3 ...
         level = TaskLevel(2 + dice.below(2));
@@ -195,16 +241,43 @@ bool isFactored(algebra::Form form)
 
 } // namespace
 
+// The number the formula's bracket is: 49 for (50 − 1).
+Rational bracketValue(const BinomialItem &item, bool difference)
+{
+    const Rational first = item.first.polynomial().constantTerm(), second = item.second.polynomial().constantTerm();
+    return difference ? first - second : first + second;
+}
+
 std::u16string AlgebraTask::given() const
 {
-    if (kind == AlgebraKind::Expand)
-        return algebra::written(item.item.product());
-    return algebra::written(item.polynomial());
+    const BinomialItem &binomial = item.item;
+    switch (kind) {
+    case AlgebraKind::Expand:
+        return algebra::written(binomial.product());
+    case AlgebraKind::Factor:
+        return algebra::written(item.polynomial());
+    case AlgebraKind::Mental:
+        break;
+    }
+    // "49²", "21 · 19", "11³".
+    switch (binomial.formula) {
+    case BinomialFormula::SumTimesDifference:
+        return algebra::written(bracketValue(binomial, false)) + u" · " + algebra::written(bracketValue(binomial, true));
+    case BinomialFormula::SquareOfSum:
+    case BinomialFormula::CubeOfSum:
+        return algebra::written(Expression::powerOf(Expression::ofNumber(bracketValue(binomial, false)),
+                                                    isCube(binomial.formula) ? 3 : 2));
+    case BinomialFormula::SquareOfDifference:
+    case BinomialFormula::CubeOfDifference:
+        break;
+    }
+    return algebra::written(
+        Expression::powerOf(Expression::ofNumber(bracketValue(binomial, true)), isCube(binomial.formula) ? 3 : 2));
 }
 
 std::u16string AlgebraTask::answer() const
 {
-    if (kind == AlgebraKind::Expand)
+    if (kind == AlgebraKind::Expand || kind == AlgebraKind::Mental)
         return algebra::written(item.item.expanded());
     if (!item.factorable())
         return {};
@@ -221,6 +294,21 @@ std::vector<std::u16string> AlgebraTask::working() const
     const std::u16string applied =
         factored ? factorText + u" · (" + binomial.appliedFormula() + u")" : binomial.appliedFormula();
     std::vector<std::u16string> lines;
+    if (kind == AlgebraKind::Mental) {
+        // 49² = (50 − 1)² = 50² − 2 · 50 · 1 + 1² = 2500 − 100 + 1 = 2401
+        lines.push_back(given() + u" = " + algebra::written(binomial.product()) + u" = " + applied);
+        std::u16string terms;
+        for (const Polynomial &term : formulaTerms(binomial)) {
+            const Rational value = term.constantTerm();
+            if (terms.empty())
+                terms = algebra::written(value);
+            else
+                terms += (value.isNegative() ? u" − " : u" + ") + algebra::written(value.abs());
+        }
+        lines.push_back(u"= " + terms);
+        lines.push_back(u"= " + answer());
+        return lines;
+    }
     if (kind == AlgebraKind::Expand) {
         lines.push_back(given() + u" = " + applied);
         if (factored)
@@ -255,6 +343,36 @@ std::vector<AlgebraTask> algebraTasks(AlgebraKind kind, TaskLevel level, int cou
     return tasks;
 }
 
+namespace {
+
+bool hasSum(const Expression &expression)
+{
+    if (expression.kind == Expression::Kind::Sum)
+        return true;
+    return std::any_of(expression.parts.begin(), expression.parts.end(), hasSum);
+}
+
+AlgebraVerdict checkMental(const AlgebraTask &task, std::u16string_view typed)
+{
+    const algebra::AlgebraReading reading = algebra::readAlgebra(typed);
+    if (!reading.isRead())
+        return {AlgebraVerdict::Kind::Unreadable, reading.error, std::nullopt};
+    if (reading.polynomial == task.item.item.expanded()) {
+        // The number, or a way by a formula; "49²" or "49 · 49" again is no answer yet.
+        const Expression &typedExpression = *reading.expression;
+        const bool number = typedExpression.kind == Expression::Kind::Number
+                            || (typedExpression.kind == Expression::Kind::Negation
+                                && typedExpression.parts[0].kind == Expression::Kind::Number);
+        return {number || hasSum(*reading.expression) ? AlgebraVerdict::Kind::Right : AlgebraVerdict::Kind::NotInForm,
+                std::nullopt, std::nullopt};
+    }
+    if (!reading.polynomial.isConstant())
+        return {AlgebraVerdict::Kind::Wrong, std::nullopt, std::nullopt};
+    return {AlgebraVerdict::Kind::Wrong, std::nullopt, expandingError(task.item.item, reading.polynomial)};
+}
+
+} // namespace
+
 AlgebraVerdict checkNotFactorable(const AlgebraTask &task)
 {
     if (task.kind != AlgebraKind::Factor)
@@ -266,6 +384,8 @@ AlgebraVerdict checkNotFactorable(const AlgebraTask &task)
 
 AlgebraVerdict checkAnswer(const AlgebraTask &task, std::u16string_view typed)
 {
+    if (task.kind == AlgebraKind::Mental)
+        return checkMental(task, typed);
     if (task.kind == AlgebraKind::Factor && saysNotFactorable(typed))
         return checkNotFactorable(task);
     const algebra::AlgebraReading reading = algebra::readAlgebra(typed);

@@ -18,6 +18,7 @@ namespace algebratasks {
 enum class AlgebraKind {
     Expand, // "Multipliziere aus: (2x − 3y)²"
     Factor, // "Faktorisiere: x² − 10x + 25", or say that it cannot be done
+    Mental, // "Rechne im Kopf: 49²", by (50 − 1)², the number or the way
 };
 
 // A task: multiply the item out, or factor what it multiplies out to.
@@ -42,7 +43,10 @@ struct AlgebraTask
 // level 3 decimals, fractions and a negative first summand ((0,5a + 4)²,
 // (−2x − y)²), level 4 a factor before the bracket (2(4a + 3b)²) and the
 // cubes where the formulas have squares too. About one factoring task in
-// five cannot be factored (x² + 4, 9x² + 12x + 16).
+// five cannot be factored (x² + 4, 9x² + 12x + 16). In the head: level 1
+// from 11² to 91² by tens and ones, level 2 tens and up to three
+// ((60 + 2)², 21 · 19), level 3 near 100 (103², 102 · 98), level 4
+// decimals (2,9², 3,1 · 2,9) and cubes (11³).
 std::vector<AlgebraTask> algebraTasks(AlgebraKind kind, TaskLevel level, int count, std::uint64_t seed,
                                       std::span<const BinomialFormula> formulas);
 
@@ -62,7 +66,9 @@ struct AlgebraVerdict
 };
 
 // The typed answer; for a factoring task "nicht faktorisierbar" too, in any
-// case and with blanks around it.
+// case and with blanks around it. In the head, the number or a way that
+// has a sum in it ("(50 − 1)²") is right; the task typed back is not yet
+// an answer.
 AlgebraVerdict checkAnswer(const AlgebraTask &task, std::u16string_view typed);
 // The pupil says the polynomial cannot be factored.
 AlgebraVerdict checkNotFactorable(const AlgebraTask &task);

@@ -103,6 +103,23 @@ Polynomial BinomialItem::expanded() const
     return product().polynomial();
 }
 
+std::vector<Polynomial> formulaTerms(const BinomialItem &item)
+{
+    const Polynomial a = item.first.polynomial(), b = item.second.polynomial();
+    const Polynomial s = isDifference(item.formula) ? algebra::Rational(-1) : algebra::Rational(1);
+    switch (item.formula) {
+    case BinomialFormula::SquareOfSum:
+    case BinomialFormula::SquareOfDifference:
+        return {a * a, s * Polynomial(2) * a * b, b * b};
+    case BinomialFormula::SumTimesDifference:
+        return {a * a, -(b * b)};
+    case BinomialFormula::CubeOfSum:
+    case BinomialFormula::CubeOfDifference:
+        break;
+    }
+    return {a * a * a, s * Polynomial(3) * a * a * b, Polynomial(3) * a * b * b, s * b * b * b};
+}
+
 std::u16string BinomialItem::appliedFormula() const
 {
     const std::u16string a = factorText(first), b = factorText(second);

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace algebratasks {
 
@@ -44,5 +45,9 @@ struct BinomialItem
     // out: "(2x)² − 2 · 2x · 3y + (3y)²".
     std::u16string appliedFormula() const;
 };
+
+// The formula's terms with a and b put in, each with its sign and worked
+// out: 2500, −100, 1 for (50 − 1)².
+std::vector<algebra::Polynomial> formulaTerms(const BinomialItem &item);
 
 } // namespace algebratasks

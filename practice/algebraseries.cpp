@@ -53,8 +53,15 @@ AlgebraSeries::AlgebraSeries(std::vector<AlgebraTask> tasks)
 QString AlgebraSeries::taskText(const AlgebraTask &task)
 {
     const QString given = text(task.given());
-    return task.kind == AlgebraKind::Expand ? QStringLiteral("Multipliziere aus: %1").arg(given)
-                                            : QStringLiteral("Faktorisiere: %1").arg(given);
+    switch (task.kind) {
+    case AlgebraKind::Expand:
+        return QStringLiteral("Multipliziere aus: %1").arg(given);
+    case AlgebraKind::Factor:
+        return QStringLiteral("Faktorisiere: %1").arg(given);
+    case AlgebraKind::Mental:
+        break;
+    }
+    return QStringLiteral("Rechne im Kopf: %1").arg(given);
 }
 
 QString AlgebraSeries::question() const
@@ -172,10 +179,17 @@ AlgebraSeries::Reply AlgebraSeries::judged(const AlgebraVerdict &verdict, const 
         return {Outcome::NoAnswer, text(algebra::germanMessage(error)), int(error.at)};
     }
     case AlgebraVerdict::Kind::NotInForm:
+        switch (current.kind) {
+        case AlgebraKind::Expand:
+            return {Outcome::NoAnswer,
+                    QStringLiteral("Noch nicht ausmultipliziert: Löse die Klammern auf und fasse zusammen."), -1};
+        case AlgebraKind::Factor:
+            return {Outcome::NoAnswer, QStringLiteral("Noch nicht faktorisiert: Schreibe den Term als Produkt."), -1};
+        case AlgebraKind::Mental:
+            break;
+        }
         return {Outcome::NoAnswer,
-                current.kind == AlgebraKind::Expand
-                    ? QStringLiteral("Noch nicht ausmultipliziert: Löse die Klammern auf und fasse zusammen.")
-                    : QStringLiteral("Noch nicht faktorisiert: Schreibe den Term als Produkt."),
+                QStringLiteral("Noch nicht gerechnet: Schreibe die Zahl oder den Weg mit einer binomischen Formel."),
                 -1};
     case AlgebraVerdict::Kind::Right:
         m_solved[std::size_t(m_index)] = true;
@@ -200,7 +214,9 @@ AlgebraSeries::Reply AlgebraSeries::judged(const AlgebraVerdict &verdict, const 
         const algebra::AlgebraReading reading = algebra::readAlgebra(typed.toStdU16String());
         diagnosis = QStringLiteral("Zur Probe ausmultipliziert ergibt deine Antwort %1.")
                         .arg(text(algebra::written(reading.polynomial)));
-    } else
+    } else if (current.kind == AlgebraKind::Mental)
+        diagnosis = QStringLiteral("Zerlege die Zahl in eine runde Zahl und einen kleinen Rest.");
+    else
         diagnosis = QStringLiteral("Rechne Term für Term nach.");
     if (wrong == 1)
         return {Outcome::Hint, QStringLiteral("Falsch. ") + diagnosis, -1};

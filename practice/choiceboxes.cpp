@@ -22,6 +22,12 @@ QStringList algebraLevelNames()
             QStringLiteral("Mit Dezimalzahlen und Brüchen"), QStringLiteral("Gemischt, mit Faktor vor der Klammer")};
 }
 
+QStringList mentalLevelNames()
+{
+    return {QStringLiteral("Nahe bei Zehnern wie 49²"), QStringLiteral("Zehner und bis zu drei wie 21 · 19"),
+            QStringLiteral("Nahe bei 100 und 1000 wie 103²"), QStringLiteral("Dezimalzahlen und hoch 3 wie 2,9²")};
+}
+
 QComboBox *levelBox(QWidget *parent, const QString &settingsKey)
 {
     auto *box = new QComboBox(parent);

@@ -76,10 +76,12 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     if (!m_binomials.empty()) {
         m_kind = new QComboBox(this);
         m_kind->setObjectName(QStringLiteral("kind"));
-        m_kind->addItems({QStringLiteral("Zahlenwerte"), QStringLiteral("Ausmultiplizieren"),
-                          QStringLiteral("Faktorisieren")});
-        m_kind->setToolTip(QStringLiteral("Was die Aufgaben fragen: Werte der Tabelle, oder Terme zum "
-                                          "Ausmultiplizieren oder Faktorisieren"));
+        m_kind->addItem(QStringLiteral("Zahlenwerte"), int(Kind::Values));
+        m_kind->addItem(QStringLiteral("Ausmultiplizieren"), int(Kind::Expand));
+        m_kind->addItem(QStringLiteral("Faktorisieren"), int(Kind::Factor));
+        m_kind->addItem(QStringLiteral("Kopfrechnen"), int(Kind::Mental));
+        m_kind->setToolTip(QStringLiteral("Was die Aufgaben fragen: Werte der Tabelle, Terme zum "
+                                          "Ausmultiplizieren oder Faktorisieren, oder Zahlen im Kopf"));
         m_kind->setCurrentIndex(std::clamp(settings.value(kindKey, 0).toInt(), 0, m_kind->count() - 1));
         connect(m_kind, &QComboBox::currentIndexChanged, this, &PracticeDialog::kindChosen);
         settingsForm->addRow(QStringLiteral("A&rt:"), m_kind);
@@ -160,13 +162,16 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
 
 PracticeDialog::Kind PracticeDialog::chosenKind() const
 {
-    return m_kind ? Kind(m_kind->currentIndex()) : Kind::Values;
+    return m_kind ? Kind(m_kind->currentData().toInt()) : Kind::Values;
 }
 
 // The levels say what they hold for the kind chosen; the level stays.
 void PracticeDialog::kindChosen()
 {
-    const QStringList names = chosenKind() == Kind::Values ? taskLevelNames() : algebraLevelNames();
+    const Kind kind = chosenKind();
+    const QStringList names = kind == Kind::Values   ? taskLevelNames()
+                              : kind == Kind::Mental ? mentalLevelNames()
+                                                     : algebraLevelNames();
     for (int level = 0; level < m_level->count() && level < names.size(); ++level)
         m_level->setItemText(level, names[level]);
 }
@@ -196,10 +201,12 @@ void PracticeDialog::startNew()
         return;
     case Kind::Expand:
     case Kind::Factor:
+    case Kind::Mental:
         break;
     }
-    const algebratasks::AlgebraKind kind =
-        chosenKind() == Kind::Expand ? algebratasks::AlgebraKind::Expand : algebratasks::AlgebraKind::Factor;
+    const algebratasks::AlgebraKind kind = chosenKind() == Kind::Expand   ? algebratasks::AlgebraKind::Expand
+                                           : chosenKind() == Kind::Factor ? algebratasks::AlgebraKind::Factor
+                                                                          : algebratasks::AlgebraKind::Mental;
     start(AlgebraSeries(algebratasks::algebraTasks(kind, TaskLevel(level), m_count->value(), seed, m_binomials)));
 }
 

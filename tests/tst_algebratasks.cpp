@@ -109,6 +109,7 @@ private slots:
     void hintsAreGraded();
     void unreadableAnswersNameTheirPlace();
     void notYetInFormIsNoAnswer();
+    void mentalArithmeticShowsTheWay();
 };
 
 void AlgebraTasksTest::answersAreJudged_data()
@@ -189,6 +190,19 @@ void AlgebraTasksTest::answersAreJudged_data()
     const AlgebraTask wrongMiddle = taskOf(AlgebraKind::Factor, F::SquareOfSum, "3x", "4", 1, 1);
     QTest::newRow("9x² + 12x + 16 cannot be factored") << wrongMiddle << "nicht faktorisierbar" << V::Right << none;
     QTest::newRow("9x² + 12x + 16 forced") << wrongMiddle << "(3x + 4)²" << V::Wrong << std::optional(E::ForcedFactoring);
+    const AlgebraTask fortyNine = taskOf(AlgebraKind::Mental, F::SquareOfDifference, "50", "1");
+    QTest::newRow("49² as a number") << fortyNine << "2401" << V::Right << none;
+    QTest::newRow("49² by its way") << fortyNine << "(50−1)²" << V::Right << none;
+    QTest::newRow("49² by the formula") << fortyNine << "50² − 2·50·1 + 1" << V::Right << none;
+    QTest::newRow("49² typed back") << fortyNine << "49²" << V::NotInForm << none;
+    QTest::newRow("49 · 49 is no way yet") << fortyNine << "49 · 49" << V::NotInForm << none;
+    QTest::newRow("49² as 50² − 1²") << fortyNine << "2499" << V::Wrong << std::optional(E::DifferenceOfSquares);
+    QTest::newRow("49² without the middle term") << fortyNine << "2501" << V::Wrong << std::optional(E::MiddleTermMissing);
+    QTest::newRow("49² as 51²") << fortyNine << "2601" << V::Wrong << std::optional(E::MiddleTermSign);
+    QTest::newRow("a letter in a number") << fortyNine << "2401x" << V::Wrong << none;
+    const AlgebraTask twentyOne = taskOf(AlgebraKind::Mental, F::SumTimesDifference, "20", "1");
+    QTest::newRow("21 · 19") << twentyOne << "399" << V::Right << none;
+    QTest::newRow("21 · 19 with + 1²") << twentyOne << "401" << V::Wrong << std::optional(E::SumTimesDifferenceSign);
     const AlgebraTask common = taskOf(AlgebraKind::Factor, F::SquareOfSum, "x", "3", 2);
     QTest::newRow("2x² + 12x + 18 factored") << common << "2(x + 3)²" << V::Right << none;
     QTest::newRow("with the factor behind") << common << "(x+3)^2*2" << V::Right << none;
@@ -214,9 +228,11 @@ void AlgebraTasksTest::everyTaskIsRightAndWorkedOut_data()
 {
     QTest::addColumn<AlgebraKind>("kind");
     QTest::addColumn<int>("level");
-    for (AlgebraKind kind : {AlgebraKind::Expand, AlgebraKind::Factor})
+    const std::pair<AlgebraKind, const char *> kinds[] = {
+        {AlgebraKind::Expand, "expand"}, {AlgebraKind::Factor, "factor"}, {AlgebraKind::Mental, "in the head"}};
+    for (const auto &[kind, name] : kinds)
         for (int level = 1; level <= levelCount; ++level)
-            QTest::addRow("%s, level %d", kind == AlgebraKind::Expand ? "expand" : "factor", level) << kind << level;
+            QTest::addRow("%s, level %d", name, level) << kind << level;
 }
 
 // Random tasks of every kind and level: the given expression and the
@@ -295,6 +311,12 @@ void AlgebraTasksTest::seriesComeBackFromTheirSeed()
     for (const AlgebraTask &task : algebraTasks(AlgebraKind::Expand, TaskLevel::WholeToTen, 5, 1, cube))
         QCOMPARE(task.item.item.formula, BinomialFormula::CubeOfDifference);
     QVERIFY(algebraTasks(AlgebraKind::Expand, TaskLevel::WholeToTen, 5, 1, {}).empty());
+    // In the head: a number near a round one, its way in the working.
+    for (int level = 1; level <= levelCount; ++level)
+        for (const AlgebraTask &task : algebraTasks(AlgebraKind::Mental, TaskLevel(level), 20, 7, allFormulas)) {
+            QVERIFY(task.item.item.expanded().isConstant());
+            QVERIFY(isCube(task.item.item.formula) == (level == 4 && task.given().ends_with(u"³")));
+        }
 }
 
 void AlgebraTasksTest::formulasOfTheCatalogue()
@@ -372,6 +394,22 @@ void AlgebraTasksTest::notYetInFormIsNoAnswer()
     QCOMPARE(series.answer(QStringLiteral("(x+3)^2")).outcome, AlgebraSeries::Outcome::Right);
     series.next();
     QCOMPARE(series.rightAtFirstTry(), 2);
+}
+
+void AlgebraTasksTest::mentalArithmeticShowsTheWay()
+{
+    AlgebraSeries series({taskOf(AlgebraKind::Mental, BinomialFormula::SquareOfDifference, "50", "1")});
+    QCOMPARE(series.question(), QStringLiteral("Aufgabe 1 von 1: Rechne im Kopf: 49²"));
+    QCOMPARE(series.answer(QStringLiteral("49*49")).text,
+             QStringLiteral("Noch nicht gerechnet: Schreibe die Zahl oder den Weg mit einer binomischen Formel."));
+    QCOMPARE(series.answer(QStringLiteral("2499")).text,
+             QStringLiteral("Falsch. (a − b)² ist nicht a² − b²: Der Mittelterm −2ab fehlt, und b² kommt mit Plus."));
+    QCOMPARE(series.answer(QStringLiteral("2400")).text,
+             QStringLiteral("Falsch. Zerlege die Zahl in eine runde Zahl und einen kleinen Rest. Tipp: (a − b)² = a² − "
+                            "2ab + b² mit a = 50 und b = 1."));
+    QCOMPARE(series.answer(QStringLiteral("2500")).text,
+             QStringLiteral("Falsch. Richtig ist 2401:\n49² = (50 − 1)² = 50² − 2 · 50 · 1 + 1²\n= 2500 − 100 + 1\n= "
+                            "2401"));
 }
 
 QTEST_MAIN(AlgebraTasksTest)
