@@ -181,10 +181,50 @@ AlgebraTask mentalTask(TaskLevel level, std::span<const BinomialFormula> formula
     return task;
 }
 
+// x² + px + q with p and q of the level, or k·x² + … at level 4.
+AlgebraTask vertexTask(TaskLevel level, TaskDice &dice)
+{
+    AlgebraTask task;
+    task.kind = AlgebraKind::CompleteSquare;
+    VertexItem &vertex = task.vertex;
+    const auto sign = [&dice] { return dice.below(2) == 0 ? Rational(1) : Rational(-1); };
+    Rational p = 2, q = 0;
+    switch (level) {
+    case TaskLevel::WholeToTen:
+        p = sign() * Rational(2 * (1 + dice.below(6)));
+        q = Rational(dice.below(19) - 9);
+        break;
+    case TaskLevel::WholeToTwenty:
+        p = sign() * Rational(2 * dice.below(6) + 1);
+        q = Rational(dice.below(19) - 9);
+        break;
+    case TaskLevel::OneDecimal: {
+        static const std::array<Rational, 4> halves{Rational(1, 2), Rational(3, 2), Rational(1, 5), Rational(3, 5)};
+        p = sign() * halves[std::size_t(dice.below(int(halves.size())))];
+        q = Rational(dice.below(19) - 9, 10);
+        break;
+    }
+    case TaskLevel::Mixed: {
+        static const std::array<Rational, 5> factors{Rational(2), Rational(3), Rational(-1), Rational(-2),
+                                                     Rational(1, 2)};
+        vertex.factor = factors[std::size_t(dice.below(int(factors.size())))];
+        p = sign() * Rational(2 * (1 + dice.below(4)));
+        q = Rational(dice.below(19) - 9);
+        break;
+    }
+    }
+    // x² + px + q = (x + p/2)² + q − (p/2)², times the factor.
+    vertex.shift = p / 2;
+    vertex.lowest = q - vertex.factor * vertex.shift * vertex.shift;
+    return task;
+}
+
 AlgebraTask drawTask(AlgebraKind kind, TaskLevel level, std::span<const BinomialFormula> formulas, TaskDice &dice)
 {
     if (kind == AlgebraKind::Mental)
         return mentalTask(level, formulas, dice);
+    if (kind == AlgebraKind::CompleteSquare)
+        return vertexTask(level, dice);
     if (level == TaskLevel::Mixed && dice.below(2) == 0) {
         // Level 4: half of its tasks are those of levels 2 and 3 ...
         level = TaskLevel(2 + dice.below(2));
@@ -256,6 +296,8 @@ std::u16string AlgebraTask::given() const
         return algebra::written(binomial.product());
     case AlgebraKind::Factor:
         return algebra::written(item.polynomial());
+    case AlgebraKind::CompleteSquare:
+        return algebra::written(vertex.polynomial());
     case AlgebraKind::Mental:
         break;
     }
@@ -277,6 +319,8 @@ std::u16string AlgebraTask::given() const
 
 std::u16string AlgebraTask::answer() const
 {
+    if (kind == AlgebraKind::CompleteSquare)
+        return algebra::written(vertex.vertexForm());
     if (kind == AlgebraKind::Expand || kind == AlgebraKind::Mental)
         return algebra::written(item.item.expanded());
     if (!item.factorable())
@@ -286,6 +330,8 @@ std::u16string AlgebraTask::answer() const
 
 std::vector<std::u16string> AlgebraTask::working() const
 {
+    if (kind == AlgebraKind::CompleteSquare)
+        return vertex.working();
     const BinomialItem &binomial = item.item;
     const bool factored = binomial.factor != Rational(1);
     const std::u16string factorText = algebra::written(binomial.factor);
@@ -352,6 +398,17 @@ bool hasSum(const Expression &expression)
     return std::any_of(expression.parts.begin(), expression.parts.end(), hasSum);
 }
 
+AlgebraVerdict checkVertexForm(const AlgebraTask &task, std::u16string_view typed)
+{
+    const algebra::AlgebraReading reading = algebra::readAlgebra(typed);
+    if (!reading.isRead())
+        return {AlgebraVerdict::Kind::Unreadable, reading.error, std::nullopt};
+    if (reading.polynomial == task.vertex.polynomial())
+        return {isVertexForm(*reading.expression) ? AlgebraVerdict::Kind::Right : AlgebraVerdict::Kind::NotInForm,
+                std::nullopt, std::nullopt};
+    return {AlgebraVerdict::Kind::Wrong, std::nullopt, completingError(task.vertex, reading.polynomial)};
+}
+
 AlgebraVerdict checkMental(const AlgebraTask &task, std::u16string_view typed)
 {
     const algebra::AlgebraReading reading = algebra::readAlgebra(typed);
@@ -386,6 +443,8 @@ AlgebraVerdict checkAnswer(const AlgebraTask &task, std::u16string_view typed)
 {
     if (task.kind == AlgebraKind::Mental)
         return checkMental(task, typed);
+    if (task.kind == AlgebraKind::CompleteSquare)
+        return checkVertexForm(task, typed);
     if (task.kind == AlgebraKind::Factor && saysNotFactorable(typed))
         return checkNotFactorable(task);
     const algebra::AlgebraReading reading = algebra::readAlgebra(typed);

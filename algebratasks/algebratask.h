@@ -3,6 +3,7 @@
 
 #include "algebra/reader.h"
 #include "algebratasks/typicalerrors.h"
+#include "algebratasks/vertexform.h"
 #include "formula/practicetasks.h"
 
 #include <cstdint>
@@ -19,6 +20,7 @@ enum class AlgebraKind {
     Expand, // "Multipliziere aus: (2x − 3y)²"
     Factor, // "Faktorisiere: x² − 10x + 25", or say that it cannot be done
     Mental, // "Rechne im Kopf: 49²", by (50 − 1)², the number or the way
+    CompleteSquare, // "Schreibe in Scheitelpunktform: x² + 6x + 2", (x + 3)² − 7
 };
 
 // A task: multiply the item out, or factor what it multiplies out to.
@@ -26,6 +28,7 @@ struct AlgebraTask
 {
     AlgebraKind kind = AlgebraKind::Expand;
     FactoringItem item;
+    VertexItem vertex; // for completing the square
 
     // The expression the task gives: "(2x − 3y)²", "x² − 10x + 25".
     std::u16string given() const;
@@ -46,7 +49,9 @@ struct AlgebraTask
 // five cannot be factored (x² + 4, 9x² + 12x + 16). In the head: level 1
 // from 11² to 91² by tens and ones, level 2 tens and up to three
 // ((60 + 2)², 21 · 19), level 3 near 100 (103², 102 · 98), level 4
-// decimals (2,9², 3,1 · 2,9) and cubes (11³).
+// decimals (2,9², 3,1 · 2,9) and cubes (11³). Completing the square: level 1
+// x² + 6x + 2, level 2 an odd p (x² − 5x + 3), level 3 fractions, level 4
+// a factor before x² (0,5x² + 2x − 2); the formulas play no part there.
 std::vector<AlgebraTask> algebraTasks(AlgebraKind kind, TaskLevel level, int count, std::uint64_t seed,
                                       std::span<const BinomialFormula> formulas);
 

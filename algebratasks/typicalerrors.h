@@ -34,6 +34,12 @@ enum class TypicalError {
     FactorSign,             // x² − 10x + 25 = (x + 5)²
     ForcedFactoring,        // x² + 4 or 9x² + 12x + 16 "factored" although they cannot be
     ClaimedNotFactorable,   // "nicht faktorisierbar" for what is a binomial formula
+    // Completing the square
+    SquareNotTakenAway,     // x² + 6x + 2 = (x + 3)² + 2
+    SquareAdded,            // x² + 6x + 2 = (x + 3)² + 9 + 2
+    HalfWithWrongSign,      // x² + 6x + 2 = (x − 3)² − 7
+    NotHalved,              // x² + 6x + 2 = (x + 6)² − 34
+    FactorNotOnSquare,      // 2x² + 12x + 1 = 2(x + 3)² − 9 + 1
 };
 
 // What each typical error makes of the item multiplied out, in the order

@@ -58,6 +58,8 @@ QString AlgebraSeries::taskText(const AlgebraTask &task)
         return QStringLiteral("Multipliziere aus: %1").arg(given);
     case AlgebraKind::Factor:
         return QStringLiteral("Faktorisiere: %1").arg(given);
+    case AlgebraKind::CompleteSquare:
+        return QStringLiteral("Schreibe in Scheitelpunktform: %1").arg(given);
     case AlgebraKind::Mental:
         break;
     }
@@ -128,12 +130,31 @@ QString AlgebraSeries::errorText(TypicalError error, const AlgebraTask &task)
     }
     case TypicalError::ClaimedNotFactorable:
         return QStringLiteral("Doch, der Term lässt sich mit einer binomischen Formel faktorisieren.");
+    case TypicalError::SquareNotTakenAway:
+        return QStringLiteral("Die Ergänzung (p/2)² muss auch wieder abgezogen werden, sonst ändert sich der Term.");
+    case TypicalError::SquareAdded:
+        return QStringLiteral("Die Ergänzung (p/2)² wird nach der Klammer abgezogen, nicht addiert.");
+    case TypicalError::HalfWithWrongSign:
+        return QStringLiteral("Das Vorzeichen in der Klammer stimmt nicht: Es ist das Vorzeichen von p.");
+    case TypicalError::NotHalved:
+        return QStringLiteral("In die Klammer kommt die Hälfte von p, nicht p.");
+    case TypicalError::FactorNotOnSquare:
+        return QStringLiteral("Die Ergänzung steht in der Klammer mit dem Faktor %1: Sie wird mal %1 abgezogen.")
+            .arg(text(algebra::written(task.vertex.factor)));
     }
     return QString();
 }
 
 QString AlgebraSeries::formulaHint(const AlgebraTask &task)
 {
+    if (task.kind == AlgebraKind::CompleteSquare) {
+        const algebratasks::VertexItem &vertex = task.vertex;
+        const QString p = text(algebra::written(algebra::Rational(2) * vertex.shift));
+        const QString formula = QStringLiteral("x² + px = (x + p/2)² − (p/2)² mit p = %1.").arg(p);
+        if (vertex.factor == algebra::Rational(1))
+            return formula;
+        return QStringLiteral("Klammere zuerst %1 aus, dann %2").arg(text(algebra::written(vertex.factor)), formula);
+    }
     const algebratasks::BinomialItem &item = task.item.item;
     const QString summands = QStringLiteral("mit a = %1 und b = %2")
                                  .arg(text(algebra::written(item.first)), text(algebra::written(item.second)));
@@ -152,6 +173,12 @@ QString AlgebraSeries::formulaHint(const AlgebraTask &task)
 QStringList AlgebraSeries::workingOf(const AlgebraTask &task)
 {
     QStringList lines;
+    if (task.kind == AlgebraKind::CompleteSquare) {
+        for (const std::u16string &line : task.working())
+            lines << text(line);
+        lines << QStringLiteral("Scheitelpunkt %1").arg(text(task.vertex.vertex()));
+        return lines;
+    }
     if (task.kind == AlgebraKind::Factor && !task.item.factorable()) {
         const algebratasks::BinomialItem &item = task.item.item;
         const QString given = text(task.given());
@@ -185,6 +212,12 @@ AlgebraSeries::Reply AlgebraSeries::judged(const AlgebraVerdict &verdict, const 
                     QStringLiteral("Noch nicht ausmultipliziert: Löse die Klammern auf und fasse zusammen."), -1};
         case AlgebraKind::Factor:
             return {Outcome::NoAnswer, QStringLiteral("Noch nicht faktorisiert: Schreibe den Term als Produkt."), -1};
+        case AlgebraKind::CompleteSquare:
+            return {Outcome::NoAnswer,
+                    current.vertex.factor == algebra::Rational(1)
+                        ? QStringLiteral("Noch nicht in Scheitelpunktform: Schreibe den Term als (x + d)² + e.")
+                        : QStringLiteral("Noch nicht in Scheitelpunktform: Schreibe den Term als a(x + d)² + e."),
+                    -1};
         case AlgebraKind::Mental:
             break;
         }
@@ -196,6 +229,11 @@ AlgebraSeries::Reply AlgebraSeries::judged(const AlgebraVerdict &verdict, const 
         m_done = true;
         if (current.kind == AlgebraKind::Factor && !current.item.factorable())
             return {Outcome::Right, QStringLiteral("Richtig! %1 lässt sich nicht faktorisieren.").arg(text(current.given())),
+                    -1};
+        if (current.kind == AlgebraKind::CompleteSquare)
+            return {Outcome::Right,
+                    QStringLiteral("Richtig! %1 = %2, Scheitelpunkt %3")
+                        .arg(text(current.given()), text(current.answer()), text(current.vertex.vertex())),
                     -1};
         return {Outcome::Right,
                 QStringLiteral("Richtig! %1 = %2").arg(text(current.given()), text(current.answer())), -1};
@@ -209,7 +247,7 @@ AlgebraSeries::Reply AlgebraSeries::judged(const AlgebraVerdict &verdict, const 
         diagnosis = errorText(*verdict.error, current);
     else if (current.kind == AlgebraKind::Factor && !current.item.factorable())
         diagnosis = QStringLiteral("Lässt sich der Term nicht faktorisieren, dann wähle „nicht faktorisierbar“.");
-    else if (current.kind == AlgebraKind::Factor) {
+    else if (current.kind == AlgebraKind::Factor || current.kind == AlgebraKind::CompleteSquare) {
         // An honest hint: what the answer multiplies out to.
         const algebra::AlgebraReading reading = algebra::readAlgebra(typed.toStdU16String());
         diagnosis = QStringLiteral("Zur Probe ausmultipliziert ergibt deine Antwort %1.")

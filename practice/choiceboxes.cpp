@@ -28,6 +28,12 @@ QStringList mentalLevelNames()
             QStringLiteral("Nahe bei 100 und 1000 wie 103²"), QStringLiteral("Dezimalzahlen und hoch 3 wie 2,9²")};
 }
 
+QStringList completingLevelNames()
+{
+    return {QStringLiteral("Gerade Zahl vor x wie x² + 6x + 2"), QStringLiteral("Ungerade Zahl vor x wie x² − 5x + 3"),
+            QStringLiteral("Dezimalzahlen wie x² + 0,5x − 0,2"), QStringLiteral("Mit Faktor vor x² wie 0,5x² + 2x − 2")};
+}
+
 QComboBox *levelBox(QWidget *parent, const QString &settingsKey)
 {
     auto *box = new QComboBox(parent);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/practicedialog.h"
 
+#include "algebra/reader.h"
 #include "practice/choiceboxes.h"
 #include "accessibility/announcer.h"
 #include "platform/programsettings.h"
@@ -50,6 +51,20 @@ std::vector<algebratasks::BinomialFormula> binomialsOf(const Identity &identity)
     return {};
 }
 
+// Completing the square belongs to the squares: the first window's, those
+// of a sum and a difference, and the completed square x² + px itself.
+bool completesSquares(const Identity &identity)
+{
+    using algebratasks::BinomialFormula;
+    if (identity.ofFirstWindow)
+        return true;
+    const auto formula = algebratasks::binomialFormulaOf(identity.product);
+    if (formula == BinomialFormula::SquareOfSum || formula == BinomialFormula::SquareOfDifference)
+        return true;
+    const algebra::AlgebraReading completed = algebra::readAlgebra(u"x² + px");
+    return identity.expanded.polynomial() == completed.polynomial;
+}
+
 } // namespace
 
 
@@ -73,16 +88,22 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
 
     auto *settingsForm = new QFormLayout;
     settingsForm->addRow(QStringLiteral("&Stufe:"), m_level);
-    if (!m_binomials.empty()) {
+    const bool completes = completesSquares(identity);
+    if (!m_binomials.empty() || completes) {
         m_kind = new QComboBox(this);
         m_kind->setObjectName(QStringLiteral("kind"));
         m_kind->addItem(QStringLiteral("Zahlenwerte"), int(Kind::Values));
-        m_kind->addItem(QStringLiteral("Ausmultiplizieren"), int(Kind::Expand));
-        m_kind->addItem(QStringLiteral("Faktorisieren"), int(Kind::Factor));
-        m_kind->addItem(QStringLiteral("Kopfrechnen"), int(Kind::Mental));
-        m_kind->setToolTip(QStringLiteral("Was die Aufgaben fragen: Werte der Tabelle, Terme zum "
-                                          "Ausmultiplizieren oder Faktorisieren, oder Zahlen im Kopf"));
-        m_kind->setCurrentIndex(std::clamp(settings.value(kindKey, 0).toInt(), 0, m_kind->count() - 1));
+        if (!m_binomials.empty()) {
+            m_kind->addItem(QStringLiteral("Ausmultiplizieren"), int(Kind::Expand));
+            m_kind->addItem(QStringLiteral("Faktorisieren"), int(Kind::Factor));
+            m_kind->addItem(QStringLiteral("Kopfrechnen"), int(Kind::Mental));
+        }
+        if (completes)
+            m_kind->addItem(QStringLiteral("Quadratische Ergänzung"), int(Kind::CompleteSquare));
+        m_kind->setToolTip(QStringLiteral("Was die Aufgaben fragen: Werte der Tabelle, Terme zum Ausmultiplizieren "
+                                          "oder Faktorisieren, Zahlen im Kopf oder die Scheitelpunktform"));
+        // The kind chosen last, where this window has it.
+        m_kind->setCurrentIndex(std::max(0, m_kind->findData(settings.value(kindKey, 0).toInt())));
         connect(m_kind, &QComboBox::currentIndexChanged, this, &PracticeDialog::kindChosen);
         settingsForm->addRow(QStringLiteral("A&rt:"), m_kind);
     }
@@ -169,9 +190,10 @@ PracticeDialog::Kind PracticeDialog::chosenKind() const
 void PracticeDialog::kindChosen()
 {
     const Kind kind = chosenKind();
-    const QStringList names = kind == Kind::Values   ? taskLevelNames()
-                              : kind == Kind::Mental ? mentalLevelNames()
-                                                     : algebraLevelNames();
+    const QStringList names = kind == Kind::Values           ? taskLevelNames()
+                              : kind == Kind::Mental         ? mentalLevelNames()
+                              : kind == Kind::CompleteSquare ? completingLevelNames()
+                                                             : algebraLevelNames();
     for (int level = 0; level < m_level->count() && level < names.size(); ++level)
         m_level->setItemText(level, names[level]);
 }
@@ -183,7 +205,7 @@ void PracticeDialog::startNew()
     settings.setValue(levelKey, level);
     settings.setValue(countKey, m_count->value());
     if (m_kind)
-        settings.setValue(kindKey, m_kind->currentIndex());
+        settings.setValue(kindKey, int(chosenKind()));
     // Another formula is practised in its own window, at the kind, level and
     // length chosen here.
     if (m_formula && m_formula->currentIndex() != ownFormulaIndex()) {
@@ -202,11 +224,13 @@ void PracticeDialog::startNew()
     case Kind::Expand:
     case Kind::Factor:
     case Kind::Mental:
+    case Kind::CompleteSquare:
         break;
     }
     const algebratasks::AlgebraKind kind = chosenKind() == Kind::Expand   ? algebratasks::AlgebraKind::Expand
                                            : chosenKind() == Kind::Factor ? algebratasks::AlgebraKind::Factor
-                                                                          : algebratasks::AlgebraKind::Mental;
+                                           : chosenKind() == Kind::Mental ? algebratasks::AlgebraKind::Mental
+                                                                          : algebratasks::AlgebraKind::CompleteSquare;
     start(AlgebraSeries(algebratasks::algebraTasks(kind, TaskLevel(level), m_count->value(), seed, m_binomials)));
 }
 

@@ -29,7 +29,7 @@ public:
     explicit PracticeDialog(QWidget *parent, const Identity &identity = binomialCube());
 
     // What a series asks: the values of the table's rows, or algebra.
-    enum class Kind { Values, Expand, Factor, Mental };
+    enum class Kind { Values, Expand, Factor, Mental, CompleteSquare };
 
     // A new series of the kind, level and length chosen in the dialog.
     void startNew();

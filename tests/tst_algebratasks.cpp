@@ -45,6 +45,15 @@ AlgebraTask taskOf(AlgebraKind kind, BinomialFormula formula, const QString &a, 
     return task;
 }
 
+// x² + px + q as k(x + d)² + e.
+AlgebraTask vertexTaskOf(Rational k, Rational d, Rational e)
+{
+    AlgebraTask task;
+    task.kind = AlgebraKind::CompleteSquare;
+    task.vertex = {k, d, e};
+    return task;
+}
+
 // The test's own exact value of an expression as written, by Boost's
 // rationals, independent of the core's polynomials.
 using Exact = boost::multiprecision::cpp_rational;
@@ -110,6 +119,7 @@ private slots:
     void unreadableAnswersNameTheirPlace();
     void notYetInFormIsNoAnswer();
     void mentalArithmeticShowsTheWay();
+    void completingTheSquareNamesTheVertex();
 };
 
 void AlgebraTasksTest::answersAreJudged_data()
@@ -203,6 +213,25 @@ void AlgebraTasksTest::answersAreJudged_data()
     const AlgebraTask twentyOne = taskOf(AlgebraKind::Mental, F::SumTimesDifference, "20", "1");
     QTest::newRow("21 · 19") << twentyOne << "399" << V::Right << none;
     QTest::newRow("21 · 19 with + 1²") << twentyOne << "401" << V::Wrong << std::optional(E::SumTimesDifferenceSign);
+    const AlgebraTask six = vertexTaskOf(1, 3, -7);
+    QTest::newRow("x² + 6x + 2 completed") << six << "(x + 3)² − 7" << V::Right << none;
+    QTest::newRow("completed, typed with ^") << six << "(x+3)^2-7" << V::Right << none;
+    QTest::newRow("completed, the number first") << six << "-7 + (x+3)²" << V::Right << none;
+    QTest::newRow("completed with fractions") << vertexTaskOf(1, Rational(7, 2), Rational(-49, 4)) << "(x+7/2)^2-49/4"
+                                              << V::Right << none;
+    QTest::newRow("not yet worked out") << six << "(x + 3)² − 9 + 2" << V::NotInForm << none;
+    QTest::newRow("the quadratic typed back") << six << "x² + 6x + 2" << V::NotInForm << none;
+    QTest::newRow("the square not taken away") << six << "(x + 3)² + 2" << V::Wrong << std::optional(E::SquareNotTakenAway);
+    QTest::newRow("the square added") << six << "(x + 3)² + 11" << V::Wrong << std::optional(E::SquareAdded);
+    QTest::newRow("the half with the wrong sign") << six << "(x − 3)² − 7" << V::Wrong
+                                                  << std::optional(E::HalfWithWrongSign);
+    QTest::newRow("p not halved") << six << "(x + 6)² − 34" << V::Wrong << std::optional(E::NotHalved);
+    QTest::newRow("a vertex form of no known error") << six << "(x + 3)² − 6" << V::Wrong << none;
+    const AlgebraTask twoX = vertexTaskOf(2, 3, -17);
+    QTest::newRow("with a factor before x²") << twoX << "2(x + 3)² − 17" << V::Right << none;
+    QTest::newRow("the square without the factor") << twoX << "2(x + 3)² − 8" << V::Wrong
+                                                   << std::optional(E::FactorNotOnSquare);
+    QTest::newRow("a negative factor") << vertexTaskOf(-2, -2, 10) << "−2(x − 2)² + 10" << V::Right << none;
     const AlgebraTask common = taskOf(AlgebraKind::Factor, F::SquareOfSum, "x", "3", 2);
     QTest::newRow("2x² + 12x + 18 factored") << common << "2(x + 3)²" << V::Right << none;
     QTest::newRow("with the factor behind") << common << "(x+3)^2*2" << V::Right << none;
@@ -229,7 +258,10 @@ void AlgebraTasksTest::everyTaskIsRightAndWorkedOut_data()
     QTest::addColumn<AlgebraKind>("kind");
     QTest::addColumn<int>("level");
     const std::pair<AlgebraKind, const char *> kinds[] = {
-        {AlgebraKind::Expand, "expand"}, {AlgebraKind::Factor, "factor"}, {AlgebraKind::Mental, "in the head"}};
+        {AlgebraKind::Expand, "expand"},
+        {AlgebraKind::Factor, "factor"},
+        {AlgebraKind::Mental, "in the head"},
+        {AlgebraKind::CompleteSquare, "complete the square"}};
     for (const auto &[kind, name] : kinds)
         for (int level = 1; level <= levelCount; ++level)
             QTest::addRow("%s, level %d", name, level) << kind << level;
@@ -410,6 +442,25 @@ void AlgebraTasksTest::mentalArithmeticShowsTheWay()
     QCOMPARE(series.answer(QStringLiteral("2500")).text,
              QStringLiteral("Falsch. Richtig ist 2401:\n49² = (50 − 1)² = 50² − 2 · 50 · 1 + 1²\n= 2500 − 100 + 1\n= "
                             "2401"));
+}
+
+void AlgebraTasksTest::completingTheSquareNamesTheVertex()
+{
+    AlgebraSeries series({vertexTaskOf(Rational(1, 2), 2, -4), vertexTaskOf(1, 3, -7)});
+    QCOMPARE(series.question(), QStringLiteral("Aufgabe 1 von 2: Schreibe in Scheitelpunktform: 0,5x² + 2x − 2"));
+    QCOMPARE(series.answer(QStringLiteral("0,5(x + 2)² − 2 − 2")).text,
+             QStringLiteral("Noch nicht in Scheitelpunktform: Schreibe den Term als a(x + d)² + e."));
+    QCOMPARE(series.answer(QStringLiteral("0,5(x + 2)² − 6")).text,
+             QStringLiteral("Falsch. Die Ergänzung steht in der Klammer mit dem Faktor 0,5: Sie wird mal 0,5 abgezogen."));
+    QCOMPARE(series.answer(QStringLiteral("0,5(x + 2)² − 5")).text,
+             QStringLiteral("Falsch. Zur Probe ausmultipliziert ergibt deine Antwort 0,5x² + 2x − 3. Tipp: Klammere "
+                            "zuerst 0,5 aus, dann x² + px = (x + p/2)² − (p/2)² mit p = 4."));
+    QCOMPARE(series.answer(QStringLiteral("(x + 2)²")).text,
+             QStringLiteral("Falsch. Richtig ist 0,5(x + 2)² − 4:\n0,5x² + 2x − 2 = 0,5(x² + 4x) − 2\n= 0,5(x² + 4x + "
+                            "2² − 2²) − 2\n= 0,5(x + 2)² − 2 − 2\n= 0,5(x + 2)² − 4\nScheitelpunkt S(−2 | −4)"));
+    series.next();
+    QCOMPARE(series.answer(QStringLiteral("(x+3)^2-7")).text,
+             QStringLiteral("Richtig! x² + 6x + 2 = (x + 3)² − 7, Scheitelpunkt S(−3 | −7)"));
 }
 
 QTEST_MAIN(AlgebraTasksTest)

@@ -594,10 +594,20 @@ void PracticeTest::typicalErrorsInValues()
 // for the others.
 void PracticeTest::kindsWhereTheFormulaHasThem()
 {
-    for (const Identity *identity : catalogue()) {
+    const QStringList algebra{"Zahlenwerte", "Ausmultiplizieren", "Faktorisieren", "Kopfrechnen"};
+    const QStringList squares = algebra + QStringList{"Quadratische Ergänzung"};
+    const std::pair<const Identity *, QStringList> kinds[] = {
+        {&binomialCube(), squares},          {&squareOfSum(), squares},
+        {&squareOfDifference(), squares},    {&productOfSumAndDifference(), algebra},
+        {&cubeOfDifference(), algebra},      {&productOfSums(), {}},
+        {&completedSquare(), {"Zahlenwerte", "Quadratische Ergänzung"}}, {&trinomialCube(), {}},
+    };
+    for (const auto &[identity, offered] : kinds) {
         PracticeDialog dialog(nullptr, *identity);
-        const bool binomial = identity->ofFirstWindow || algebratasks::binomialFormulaOf(identity->product);
-        QCOMPARE(dialog.kindField() != nullptr, binomial);
+        QStringList items;
+        for (int item = 0; dialog.kindField() && item < dialog.kindField()->count(); ++item)
+            items << dialog.kindField()->itemText(item);
+        QCOMPARE(items, offered);
     }
     PracticeDialog cube(nullptr, cubeOfDifference());
     cube.kindField()->setCurrentIndex(2);
