@@ -264,6 +264,61 @@ std::u16string written(const Polynomial &polynomial, const Notation &notation)
     return text;
 }
 
+std::u16string spokenGerman(std::u16string_view written)
+{
+    static constexpr std::u16string_view superscripts = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    std::u16string spoken;
+    const auto word = [&spoken](std::u16string_view text) {
+        if (!spoken.empty() && spoken.back() != u' ')
+            spoken += u' ';
+        spoken += text;
+        spoken += u' ';
+    };
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const char16_t c = written[i];
+        const std::size_t digit = superscripts.find(c);
+        if (digit != std::u16string_view::npos) {
+            // "hoch 10": the digits of one exponent together.
+            std::u16string exponent;
+            for (; i < written.size() && superscripts.find(written[i]) != std::u16string_view::npos; ++i)
+                exponent += char16_t(u'0' + superscripts.find(written[i]));
+            --i;
+            word(u"hoch " + exponent);
+            continue;
+        }
+        switch (c) {
+        case u'(':
+            word(u"Klammer auf");
+            break;
+        case u')':
+            word(u"Klammer zu");
+            break;
+        case u'−':
+        case u'-':
+            word(u"minus");
+            break;
+        case u'+':
+            word(u"plus");
+            break;
+        case u'·':
+            word(u"mal");
+            break;
+        case u'/':
+            word(u"durch");
+            break;
+        case u' ':
+            if (!spoken.empty() && spoken.back() != u' ')
+                spoken += u' ';
+            break;
+        default:
+            spoken += c;
+        }
+    }
+    while (!spoken.empty() && spoken.back() == u' ')
+        spoken.pop_back();
+    return spoken;
+}
+
 std::u16string written(const Expression &expression, const Notation &notation)
 {
     return writtenAt(expression, Place::Alone, notation);

@@ -4,6 +4,7 @@
 #include "algebra/expression.h"
 
 #include <string>
+#include <string_view>
 
 namespace algebra {
 
@@ -34,6 +35,11 @@ std::u16string written(const Polynomial &polynomial, const Notation &notation = 
 // As written, brackets where they are needed and nowhere else:
 // "(2x − 3y)²", "2(x + 1)", "(−3)²", "x/2".
 std::u16string written(const Expression &expression, const Notation &notation = {});
+// Algebra as written here, in words a listener can follow, for screen
+// readers: "(2x − 3y)²" is "Klammer auf 2x minus 3y Klammer zu hoch 2". The
+// words around the algebra stay as they are.
+std::u16string spokenGerman(std::u16string_view written);
+
 // "²" for 2, "¹⁰" for 10.
 std::u16string superscript(unsigned exponent);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/practicedialog.h"
 
+#include "algebra/notation.h"
 #include "algebra/reader.h"
 #include "practice/choiceboxes.h"
 #include "accessibility/announcer.h"
@@ -274,10 +275,13 @@ void PracticeDialog::showTask()
     const QString question = m_algebraRunning ? m_algebra.question() : m_series.question();
     m_question->setText(question);
     fitTexts();
-    m_answer->setAccessibleDescription(question);
+    // Algebra in words a listener can follow: "Klammer auf 2x minus 3y Klammer zu hoch 2".
+    const QString heard = m_algebraRunning ? qStringOf(algebra::spokenGerman(question.toStdU16String())) : question;
+    m_question->setAccessibleName(heard);
+    m_answer->setAccessibleDescription(heard);
     m_answer->setFocus();
     emit taskChanged();
-    say(question);
+    say(heard);
 }
 
 void PracticeDialog::checkOrGoOn()
@@ -345,7 +349,8 @@ void PracticeDialog::showReply(const AlgebraSeries::Reply &reply)
         break;
     }
     m_answer->setFocus();
-    say(reply.text + (m_algebra.taskDone() ? QStringLiteral(" Weiter mit der Eingabetaste.") : QString()));
+    say(qStringOf(algebra::spokenGerman(reply.text.toStdU16String()))
+        + (m_algebra.taskDone() ? QStringLiteral(" Weiter mit der Eingabetaste.") : QString()));
 }
 
 void PracticeDialog::goOn()

@@ -31,6 +31,8 @@ private slots:
     void readAsWritten();
     void faultsAreNamedAtTheirPlace_data();
     void faultsAreNamedAtTheirPlace();
+    void spokenForScreenReaders_data();
+    void spokenForScreenReaders();
     void polynomialsInSchoolNotation_data();
     void polynomialsInSchoolNotation();
     void samePolynomialNotSameForm();
@@ -337,6 +339,26 @@ void AlgebraTest::randomProductsOfSumsExpandExactly()
         QVERIFY2(expressionAgain.isRead() && *expressionAgain.expression == *reading.expression,
                  qPrintable(text(written(*reading.expression))));
     }
+}
+
+void AlgebraTest::spokenForScreenReaders_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("a square of a difference") << "(2x − 3y)²" << "Klammer auf 2x minus 3y Klammer zu hoch 2";
+    QTest::newRow("terms") << "4x² − 12xy + 9y²" << "4x hoch 2 minus 12xy plus 9y hoch 2";
+    QTest::newRow("an exponent of two digits") << "a¹⁰" << "a hoch 10";
+    QTest::newRow("a product and a fraction") << "21 · 19 + 1/3 a" << "21 mal 19 plus 1 durch 3 a";
+    QTest::newRow("words stay") << "Aufgabe 1 von 2: Faktorisiere: x² − 16"
+                                << "Aufgabe 1 von 2: Faktorisiere: x hoch 2 minus 16";
+    QTest::newRow("a sign first") << "−(−3)²" << "minus Klammer auf minus 3 Klammer zu hoch 2";
+}
+
+void AlgebraTest::spokenForScreenReaders()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, spoken);
+    QCOMPARE(QString::fromStdU16String(algebra::spokenGerman(written.toStdU16String())), spoken);
 }
 
 QTEST_GUILESS_MAIN(AlgebraTest)

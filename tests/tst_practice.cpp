@@ -508,6 +508,10 @@ void PracticeTest::algebraInTheSameDialog()
     factor.kind = AlgebraKind::Factor;
     dialog->start(AlgebraSeries({expand, factor}));
     QCOMPARE(dialog->questionLabel()->text(), QStringLiteral("Aufgabe 1 von 2: Multipliziere aus: (x − 5)²"));
+    // Heard as mathematics a listener can follow.
+    QCOMPARE(dialog->announcer()->lastMessage(),
+             QStringLiteral("Aufgabe 1 von 2: Multipliziere aus: Klammer auf x minus 5 Klammer zu hoch 2"));
+    QCOMPARE(dialog->answerField()->accessibleDescription(), dialog->announcer()->lastMessage());
     QVERIFY(!dialog->notFactorableButton()->isVisible());
     QTest::keyClicks(dialog->answerField(), QStringLiteral("x^2 - 25"));
     QTest::keyClick(dialog->answerField(), Qt::Key_Return);
