@@ -4,6 +4,7 @@
 #include "algebra/notation.h"
 #include "algebra/reader.h"
 #include "practice/choiceboxes.h"
+#include "practice/mathkeys.h"
 #include "accessibility/announcer.h"
 #include "platform/programsettings.h"
 #include "textbridge/utf16text.h"
@@ -138,7 +139,6 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     answerRow->addWidget(answerCaption);
     answerRow->addWidget(m_answer, 1);
     answerRow->addWidget(m_check);
-    answerRow->addWidget(m_notFactorable);
     answerRow->addWidget(m_next);
 
     m_reply = new QLabel(this);
@@ -162,6 +162,14 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     layout->addSpacing(fontMetrics().height());
     layout->addWidget(m_question);
     layout->addLayout(answerRow);
+    // Under the answer, where algebra is typed: the keys a tablet lacks, and
+    // the answer that a term cannot be factored.
+    m_mathKeys = new MathKeys(m_answer, this);
+    m_mathKeys->hide();
+    auto *keysRow = new QHBoxLayout;
+    keysRow->addWidget(m_mathKeys, 1);
+    keysRow->addWidget(m_notFactorable);
+    layout->addLayout(keysRow);
     layout->addWidget(m_reply);
     layout->addWidget(buttons);
     setMinimumWidth(fontMetrics().averageCharWidth() * 60);
@@ -262,6 +270,15 @@ void PracticeDialog::showTask()
         m_algebraRunning && !over && m_algebra.task().kind == algebratasks::AlgebraKind::Factor;
     m_notFactorable->setVisible(factoring);
     m_notFactorable->setEnabled(factoring);
+    // Keys for what a tablet's keyboard lacks, where algebra is typed.
+    m_mathKeys->setVisible(m_algebraRunning && !over);
+    if (m_algebraRunning && !over) {
+        QStringList letters;
+        for (const QChar c : qStringOf(m_algebra.task().given()))
+            if (c >= QLatin1Char('a') && c <= QLatin1Char('z') && !letters.contains(c))
+                letters << c;
+        m_mathKeys->setLetters(letters);
+    }
     if (over) {
         const QString summary = m_algebraRunning ? m_algebra.summary() : m_series.summary();
         m_question->setText(QStringLiteral("Die Serie ist beendet."));

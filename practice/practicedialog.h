@@ -9,6 +9,7 @@
 #include <vector>
 
 class Announcer;
+class MathKeys;
 class QComboBox;
 class QFormLayout;
 class QLabel;
@@ -53,6 +54,7 @@ public:
     QComboBox *kindField() const { return m_kind; }
     QComboBox *levelField() const { return m_level; }
     QPushButton *notFactorableButton() const { return m_notFactorable; }
+    MathKeys *mathKeys() const { return m_mathKeys; }
 
     QLineEdit *answerField() const { return m_answer; }
     QLabel *questionLabel() const { return m_question; }
@@ -89,6 +91,7 @@ private:
     std::vector<algebratasks::BinomialFormula> m_binomials;
     QComboBox *m_kind = nullptr;
     QPushButton *m_notFactorable = nullptr;
+    MathKeys *m_mathKeys = nullptr;
     QFormLayout *m_settingsForm = nullptr;
     QComboBox *m_formula = nullptr;
     std::vector<const Identity *> m_formulas;

@@ -14,6 +14,7 @@
 #include "lesson/screenreaderaids.h"
 #include "lesson/takeapart.h"
 #include "picture/picture.h"
+#include "practice/mathkeys.h"
 #include "practice/practicedialog.h"
 #include "testhelpers.h"
 #include "accessibility/announcer.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -513,6 +515,25 @@ void PracticeTest::algebraInTheSameDialog()
              QStringLiteral("Aufgabe 1 von 2: Multipliziere aus: Klammer auf x minus 5 Klammer zu hoch 2"));
     QCOMPARE(dialog->answerField()->accessibleDescription(), dialog->announcer()->lastMessage());
     QVERIFY(!dialog->notFactorableButton()->isVisible());
+    // The keys a tablet lacks: the task's letter, then ², ³, brackets, signs and ⌫.
+    QVERIFY(dialog->mathKeys()->isVisible());
+    QStringList keys;
+    for (const QToolButton *key : dialog->mathKeys()->keys())
+        if (key->isVisible())
+            keys << key->text();
+    QCOMPARE(keys, (QStringList{"x", "²", "³", "(", ")", "−", "+", "·", "⌫"}));
+    const auto tap = [&](const QString &text) {
+        for (QToolButton *key : dialog->mathKeys()->keys())
+            if (key->text() == text && key->isVisible())
+                QTest::mouseClick(key, Qt::LeftButton);
+    };
+    dialog->answerField()->setFocus();
+    for (const char *key : {"x", "²", "³", "⌫", "−", "·"})
+        tap(QString::fromUtf8(key));
+    QCOMPARE(dialog->answerField()->text(), QStringLiteral("x²−·"));
+    QCOMPARE(dialog->focusWidget(), dialog->answerField());
+    QCOMPARE(dialog->mathKeys()->keys()[3]->accessibleName(), QStringLiteral("hoch 2"));
+    dialog->answerField()->clear();
     QTest::keyClicks(dialog->answerField(), QStringLiteral("x^2 - 25"));
     QTest::keyClick(dialog->answerField(), Qt::Key_Return);
     QVERIFY2(dialog->replyLabel()->text().startsWith(QStringLiteral("Falsch. (a − b)² ist nicht a² − b²")),
@@ -536,6 +557,7 @@ void PracticeTest::algebraInTheSameDialog()
     QVERIFY(dialog->replyLabel()->text().startsWith(QStringLiteral("Richtig!")));
     QTest::keyClick(dialog->answerField(), Qt::Key_Return);
     QCOMPARE(dialog->questionLabel()->text(), QStringLiteral("Die Serie ist beendet."));
+    QVERIFY(!dialog->mathKeys()->isVisible());
     QCOMPARE(w.E35->text(), QStringLiteral("3"));
     dialog->kindField()->setCurrentIndex(0);
     dialog->close();

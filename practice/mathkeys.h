@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class QLineEdit;
+class QToolButton;
+
+// A row of keys under the answer field, for a tablet whose keyboard has no
+// ² and no ^: the task's letters, ², ³, brackets, −, +, · and a key that
+// takes back the character before the cursor. Each types into the field at
+// its cursor and leaves the keyboard's focus there.
+class MathKeys : public QWidget
+{
+    Q_OBJECT
+
+public:
+    MathKeys(QLineEdit *field, QWidget *parent);
+
+    // The letters of the task at hand ("x", "y"); none for numbers.
+    void setLetters(const QStringList &letters);
+    const std::vector<QToolButton *> &keys() const { return m_keys; }
+
+private:
+    QToolButton *addKey(const QString &text, const QString &spoken);
+
+    QLineEdit *m_field;
+    std::vector<QToolButton *> m_letterKeys;
+    std::vector<QToolButton *> m_keys;
+};
