@@ -192,7 +192,7 @@ soak: build
 
 # Each fuzz target for FUZZ_SECONDS; what they find lands in build-fuzz/found_*.
 fuzz: test-fuzz
-	for name in readnumber formatdecimal readanswer algebra; do \
+	for name in readnumber formatdecimal readanswer algebra algebratasks; do \
 		tests/fuzz/run-fuzzer.sh $(FUZZ_DIR)/tests/fuzz/fuzz_$$name tests/fuzz/corpus/$$name \
 			$(FUZZ_DIR)/found_$$name -max_total_time=$(FUZZ_SECONDS) || exit 1; \
 	done

@@ -6,6 +6,7 @@
 
 #include "algebra/notation.h"
 #include "algebra/reader.h"
+#include "algebratasks/algebratask.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +67,35 @@ void tooLargeRefused(benchmark::State &state)
     }
 }
 BENCHMARK(tooLargeRefused);
+
+// A whole verdict of practice: the answer read, compared, its form told and,
+// wrong, every typical error of the task tried: a cube with a factor has
+// the most.
+void verdictWithTypicalErrors(benchmark::State &state)
+{
+    using namespace algebratasks;
+    AlgebraTask task;
+    task.item.item = {BinomialFormula::CubeOfDifference, readAlgebra(u"2x").expression.value(),
+                      readAlgebra(u"3y").expression.value()};
+    for (auto _ : state) {
+        const AlgebraVerdict verdict = checkAnswer(task, u"8x³ + 36x²y + 54xy² + 27y³");
+        benchmark::DoNotOptimize(verdict.error.has_value());
+    }
+}
+BENCHMARK(verdictWithTypicalErrors);
+
+// A series of ten tasks made, as "Neue Serie" makes it.
+void seriesMade(benchmark::State &state)
+{
+    using namespace algebratasks;
+    const BinomialFormula formulas[] = {BinomialFormula::SquareOfSum, BinomialFormula::SquareOfDifference,
+                                        BinomialFormula::SumTimesDifference, BinomialFormula::CubeOfSum,
+                                        BinomialFormula::CubeOfDifference};
+    std::uint64_t seed = 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(algebraTasks(AlgebraKind::Factor, TaskLevel::Mixed, 10, seed++, formulas).size());
+}
+BENCHMARK(seriesMade);
 
 } // namespace
 
