@@ -8,10 +8,24 @@
 #include "toolkit/errorreport.h"
 #include "toolkit/label.h"
 #include "toolkit/paintbox.h"
+#include "fileout/picturefile.h"
+#include "fileout/savefiledialog.h"
+#include "platform/opendialog.h"
+#include "platform/waitcursor.h"
+#include "worksheets/practicerecordpage.h"
+#include "worksheets/printing.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPageSize>
 #include <QScreen>
+#if TESSARON_PRINTS
+#include <QPrintDialog>
+#include <QPrinter>
+#endif
+
+#include <memory>
 
 #include <algorithm>
 
@@ -63,6 +77,49 @@ void placeBesideWindow(QWidget *dialog, const QWidget *window)
     dialog->move(std::max(free.left(), free.right() - size.width()), std::max(free.top(), frame.top()));
 }
 
+const QString recordTitle = QStringLiteral("Übungsnachweis");
+
+// The record as a PDF file where the pupil chooses; in a browser, a download.
+void saveRecord(QWidget *parent, const PracticeRecord &record)
+{
+    const QString title = QStringLiteral("Übungsnachweis als PDF speichern");
+    saveAskingWhere(parent, title, recordTitle, {{QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")}},
+                    [parent, title, record](const QString &path) {
+                        return writeFileOrSayWhy(parent, path, title,
+                                                 QStringLiteral("Der Übungsnachweis wurde nicht gespeichert."), [&] {
+                                                     return writePdfFile(path, recordTitle, [&](QPagedPaintDevice &pdf) {
+                                                         return printPracticeRecord(pdf, record);
+                                                     });
+                                                 });
+                    });
+}
+
+#if TESSARON_PRINTS
+void printRecord(QWidget *parent, const PracticeRecord &record)
+{
+    // The printer lives as long as the dialog and the printing after it.
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setDocName(recordTitle);
+    auto *dialog = new QPrintDialog(printer.get(), parent);
+    dialog->setWindowTitle(QStringLiteral("Übungsnachweis drucken"));
+    openDialog<QPrintDialog>(dialog, [parent, printer, record](QPrintDialog *) {
+        afterDialog(parent, [=] {
+            const WaitCursor busy;
+            if (!printPracticeRecord(*printer, record))
+                openMessage(parent, QMessageBox::Warning, QStringLiteral("Übungsnachweis drucken"),
+                            QStringLiteral("Der Übungsnachweis wurde nicht gedruckt: Der Drucker nimmt keinen Auftrag "
+                                           "an."));
+        });
+    });
+}
+#else
+void printRecord(QWidget *parent, const PracticeRecord &record)
+{
+    saveRecord(parent, record);
+}
+#endif
+
 } // namespace
 
 Practice::Practice(const ViewHost &host, const Window &window, const Identity &identity)
@@ -94,6 +151,10 @@ void Practice::open()
         connect(m_dialog, &PracticeDialog::taskChanged, this, [this] { m_host.errors->run([this] { showTask(); }); });
         connect(m_dialog, &PracticeDialog::taskDone, this, [this] { m_host.errors->run([this] { showValue(); }); });
         connect(m_dialog, &QDialog::finished, this, [this] { m_host.errors->run([this] { end(); }); });
+        connect(m_dialog, &PracticeDialog::recordToPrint, this,
+                [this] { m_host.errors->run([this] { printRecord(m_dialog, m_dialog->record()); }); });
+        connect(m_dialog, &PracticeDialog::recordToSave, this,
+                [this] { m_host.errors->run([this] { saveRecord(m_dialog, m_dialog->record()); }); });
         m_dialog->offerFormulas(m_formulas);
         connect(m_dialog, &PracticeDialog::formulaChosen, this, [this](const Identity &chosen) {
             m_dialog->close();

@@ -4,6 +4,8 @@
 #include "algebra/notation.h"
 #include "textbridge/utf16text.h"
 
+#include <algorithm>
+
 using algebratasks::AlgebraKind;
 using algebratasks::AlgebraTask;
 using algebratasks::AlgebraVerdict;
@@ -47,7 +49,66 @@ AlgebraSeries::AlgebraSeries(std::vector<AlgebraTask> tasks)
     : m_tasks(std::move(tasks))
     , m_wrong(m_tasks.size(), 0)
     , m_solved(m_tasks.size(), false)
+    , m_answers(m_tasks.size())
 {
+}
+
+// Every answer goes into the record with what it was taken for.
+AlgebraSeries::Reply AlgebraSeries::recorded(const QString &typed, Reply reply)
+{
+    QString verdict;
+    switch (reply.outcome) {
+    case Outcome::NoAnswer:
+        verdict = QStringLiteral("nicht gewertet: %1").arg(reply.text);
+        break;
+    case Outcome::Right:
+        verdict = QStringLiteral("richtig");
+        break;
+    case Outcome::Hint:
+        verdict = QStringLiteral("falsch");
+        break;
+    case Outcome::Shown:
+        verdict = QStringLiteral("falsch, Lösung gezeigt");
+        break;
+    }
+    m_answers[std::size_t(m_index)].push_back({typed, verdict});
+    return reply;
+}
+
+std::vector<PracticeRecord::Task> AlgebraSeries::recordedTasks() const
+{
+    std::vector<PracticeRecord::Task> tasks;
+    for (std::size_t i = 0; i < m_tasks.size() && int(i) <= m_index; ++i) {
+        const bool shown = !m_solved[i] && m_wrong[i] >= 3;
+        // Hints are the replies to wrong answers before the solution.
+        const int hints = std::min(m_wrong[i], 2);
+        tasks.push_back({taskText(m_tasks[i]), m_answers[i], hints, recordedResult(m_solved[i], shown, m_wrong[i])});
+    }
+    return tasks;
+}
+
+QString AlgebraSeries::kindName(AlgebraKind kind)
+{
+    switch (kind) {
+    case AlgebraKind::Expand:
+        return QStringLiteral("Ausmultiplizieren");
+    case AlgebraKind::Factor:
+        return QStringLiteral("Faktorisieren");
+    case AlgebraKind::Mental:
+        return QStringLiteral("Kopfrechnen");
+    case AlgebraKind::CompleteSquare:
+        break;
+    }
+    return QStringLiteral("Quadratische Ergänzung");
+}
+
+QString AlgebraSeries::kindsText() const
+{
+    QStringList kinds;
+    for (const AlgebraTask &task : m_tasks)
+        if (!kinds.contains(kindName(task.kind)))
+            kinds << kindName(task.kind);
+    return kinds.join(QStringLiteral(", "));
 }
 
 QString AlgebraSeries::taskText(const AlgebraTask &task)
@@ -273,14 +334,16 @@ AlgebraSeries::Reply AlgebraSeries::answer(const QString &typed)
 {
     if (isOver() || m_done)
         return {};
-    return judged(algebratasks::checkAnswer(task(), typed.toStdU16String()), typed);
+    return recorded(typed, judged(algebratasks::checkAnswer(task(), typed.toStdU16String()), typed));
 }
 
 AlgebraSeries::Reply AlgebraSeries::notFactorable()
 {
     if (isOver() || m_done)
         return {};
-    return judged(algebratasks::checkNotFactorable(task()), QString());
+    return recorded(QString::fromUtf16(algebratasks::notFactorableText.data(),
+                                       qsizetype(algebratasks::notFactorableText.size())),
+                    judged(algebratasks::checkNotFactorable(task()), QString()));
 }
 
 void AlgebraSeries::next()

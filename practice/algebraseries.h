@@ -2,6 +2,7 @@
 #pragma once
 
 #include "algebratasks/algebratask.h"
+#include "practice/practicerecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -48,7 +49,13 @@ public:
     QString summary() const;
 
     int rightAtFirstTry() const;
+    // Each task asked so far with every answer given, for the record.
+    std::vector<PracticeRecord::Task> recordedTasks() const;
 
+    // The kind's name as the dialog offers it: "Ausmultiplizieren".
+    static QString kindName(algebratasks::AlgebraKind kind);
+    // The kinds of the series' tasks, as the record names them.
+    QString kindsText() const;
     // What the task asks: "Multipliziere aus: (2x − 3y)²".
     static QString taskText(const algebratasks::AlgebraTask &task);
     // What a typical error is, told to the pupil of this task: "Der
@@ -62,10 +69,12 @@ public:
 
 private:
     Reply judged(const algebratasks::AlgebraVerdict &verdict, const QString &typed);
+    Reply recorded(const QString &typed, Reply reply);
 
     std::vector<algebratasks::AlgebraTask> m_tasks;
     std::vector<int> m_wrong;
     std::vector<bool> m_solved;
+    std::vector<std::vector<PracticeRecord::Answer>> m_answers;
     int m_index = 0;
     bool m_done = false;
 };

@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
@@ -95,13 +96,14 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
         m_kind = new QComboBox(this);
         m_kind->setObjectName(QStringLiteral("kind"));
         m_kind->addItem(QStringLiteral("Zahlenwerte"), int(Kind::Values));
+        using algebratasks::AlgebraKind;
         if (!m_binomials.empty()) {
-            m_kind->addItem(QStringLiteral("Ausmultiplizieren"), int(Kind::Expand));
-            m_kind->addItem(QStringLiteral("Faktorisieren"), int(Kind::Factor));
-            m_kind->addItem(QStringLiteral("Kopfrechnen"), int(Kind::Mental));
+            m_kind->addItem(AlgebraSeries::kindName(AlgebraKind::Expand), int(Kind::Expand));
+            m_kind->addItem(AlgebraSeries::kindName(AlgebraKind::Factor), int(Kind::Factor));
+            m_kind->addItem(AlgebraSeries::kindName(AlgebraKind::Mental), int(Kind::Mental));
         }
         if (completes)
-            m_kind->addItem(QStringLiteral("Quadratische Ergänzung"), int(Kind::CompleteSquare));
+            m_kind->addItem(AlgebraSeries::kindName(AlgebraKind::CompleteSquare), int(Kind::CompleteSquare));
         m_kind->setToolTip(QStringLiteral("Was die Aufgaben fragen: Werte der Tabelle, Terme zum Ausmultiplizieren "
                                           "oder Faktorisieren, Zahlen im Kopf oder die Scheitelpunktform"));
         // The kind chosen last, where this window has it.
@@ -148,7 +150,18 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     m_reply->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_reply->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    // The record of a series for the teacher, once it is over.
+    m_record = plainButton(QStringLiteral("Übungsna&chweis"), this);
+    m_record->setToolTip(QStringLiteral("Jede Aufgabe mit den Antworten, den Tipps und dem Ergebnis, zum Drucken "
+                                        "oder als PDF"));
+    auto *recordMenu = new QMenu(m_record);
+    recordMenu->addAction(QStringLiteral("Drucken …"), this, &PracticeDialog::recordToPrint);
+    recordMenu->addAction(QStringLiteral("Als PDF speichern …"), this, &PracticeDialog::recordToSave);
+    m_record->setMenu(recordMenu);
+    m_record->hide();
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->addButton(m_record, QDialogButtonBox::ActionRole);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
     buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -247,6 +260,8 @@ void PracticeDialog::start(PracticeSeries series)
 {
     m_series = std::move(series);
     m_algebraRunning = false;
+    m_seriesKind = QStringLiteral("Zahlenwerte");
+    m_seriesLevel = taskLevelNames().value(m_level->currentIndex());
     showTask();
 }
 
@@ -254,6 +269,14 @@ void PracticeDialog::start(AlgebraSeries series)
 {
     m_algebra = std::move(series);
     m_algebraRunning = true;
+    m_seriesKind = m_algebra.kindsText();
+    // The level as the kind of the series names it.
+    const algebratasks::AlgebraKind kind =
+        m_algebra.count() > 0 ? m_algebra.task().kind : algebratasks::AlgebraKind::Expand;
+    const QStringList levels = kind == algebratasks::AlgebraKind::Mental           ? mentalLevelNames()
+                               : kind == algebratasks::AlgebraKind::CompleteSquare ? completingLevelNames()
+                                                                                   : algebraLevelNames();
+    m_seriesLevel = levels.value(m_level->currentIndex());
     showTask();
 }
 
@@ -279,6 +302,7 @@ void PracticeDialog::showTask()
                 letters << c;
         m_mathKeys->setLetters(letters);
     }
+    m_record->setVisible(over);
     if (over) {
         const QString summary = m_algebraRunning ? m_algebra.summary() : m_series.summary();
         m_question->setText(QStringLiteral("Die Serie ist beendet."));
@@ -336,6 +360,20 @@ void PracticeDialog::check()
     }
     m_answer->setFocus();
     say(reply.text + (m_series.taskDone() ? QStringLiteral(" Weiter mit der Eingabetaste.") : QString()));
+}
+
+PracticeRecord PracticeDialog::record() const
+{
+    PracticeRecord record;
+    record.date = QDate::currentDate();
+    record.formula = qStringOf(m_identity.title);
+    record.kind = m_seriesKind;
+    record.level = m_seriesLevel;
+    record.tasks = m_algebraRunning ? m_algebra.recordedTasks() : m_series.recordedTasks();
+    const bool over = m_algebraRunning ? m_algebra.isOver() : m_series.isOver();
+    if (over)
+        record.summary = m_algebraRunning ? m_algebra.summary() : m_series.summary();
+    return record;
 }
 
 void PracticeDialog::sayNotFactorable()

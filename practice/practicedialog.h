@@ -55,6 +55,10 @@ public:
     QComboBox *levelField() const { return m_level; }
     QPushButton *notFactorableButton() const { return m_notFactorable; }
     MathKeys *mathKeys() const { return m_mathKeys; }
+    // "Übungsnachweis" once a series is over: to print or to save.
+    QPushButton *recordButton() const { return m_record; }
+    // The series so far, for the teacher.
+    PracticeRecord record() const;
 
     QLineEdit *answerField() const { return m_answer; }
     QLabel *questionLabel() const { return m_question; }
@@ -68,6 +72,9 @@ signals:
     void taskDone();
     // Another formula was chosen in "Formel".
     void formulaChosen(const Identity &identity);
+    // The record is to be printed, or saved as PDF.
+    void recordToPrint();
+    void recordToSave();
 
 private:
     void showTask();
@@ -92,6 +99,10 @@ private:
     QComboBox *m_kind = nullptr;
     QPushButton *m_notFactorable = nullptr;
     MathKeys *m_mathKeys = nullptr;
+    QPushButton *m_record = nullptr;
+    // What the series running was chosen as, for its record.
+    QString m_seriesKind;
+    QString m_seriesLevel;
     QFormLayout *m_settingsForm = nullptr;
     QComboBox *m_formula = nullptr;
     std::vector<const Identity *> m_formulas;

@@ -256,6 +256,7 @@ PracticeSeries::PracticeSeries(std::vector<PracticeTask> tasks, const Identity &
     , m_identity(&identity)
     , m_wrong(m_tasks.size(), 0)
     , m_solved(m_tasks.size(), false)
+    , m_answers(m_tasks.size())
 {
 }
 
@@ -346,6 +347,45 @@ PracticeSeries::Reply PracticeSeries::answer(const QString &text)
 {
     if (isOver() || m_done)
         return {};
+    return recorded(text.trimmed(), judged(text));
+}
+
+// Every answer goes into the record with what it was taken for.
+PracticeSeries::Reply PracticeSeries::recorded(const QString &typed, Reply reply)
+{
+    QString verdict;
+    switch (reply.outcome) {
+    case Outcome::NoAnswer:
+        verdict = QStringLiteral("nicht gewertet: %1").arg(reply.text);
+        break;
+    case Outcome::Right:
+        verdict = QStringLiteral("richtig");
+        break;
+    case Outcome::Hint:
+        verdict = QStringLiteral("falsch");
+        break;
+    case Outcome::Shown:
+        verdict = QStringLiteral("falsch, Lösung gezeigt");
+        break;
+    }
+    m_answers[std::size_t(m_index)].push_back({typed, verdict});
+    return reply;
+}
+
+std::vector<PracticeRecord::Task> PracticeSeries::recordedTasks() const
+{
+    std::vector<PracticeRecord::Task> tasks;
+    for (std::size_t i = 0; i < m_tasks.size() && int(i) <= m_index; ++i) {
+        const QString question = QStringLiteral("%1: %2").arg(numbersText(identity(), m_tasks[i].numbers),
+                                                             nameOf(identity(), m_tasks[i].row));
+        const bool shown = !m_solved[i] && m_wrong[i] >= 2;
+        tasks.push_back({question, m_answers[i], std::min(m_wrong[i], 1), recordedResult(m_solved[i], shown, m_wrong[i])});
+    }
+    return tasks;
+}
+
+PracticeSeries::Reply PracticeSeries::judged(const QString &text)
+{
     const AnswerReading reading = readAnswer(numberText(text));
     if (reading.kind == AnswerReading::Kind::Empty)
         return {Outcome::NoAnswer, QStringLiteral("Bitte eine Zahl eingeben.")};

@@ -3,6 +3,7 @@
 
 #include "formula/practicetasks.h"
 #include "identity/catalogue.h"
+#include "practice/practicerecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,8 @@ public:
 
     int rightAtFirstTry() const;
     int rightAtSecondTry() const;
+    // Each task asked so far with every answer given, for the record.
+    std::vector<PracticeRecord::Task> recordedTasks() const;
 
     // The task's numbers as the question gives them: "a = 2 und b = 5",
     // "a = 2, b = 5, c = 3 und d = 4".
@@ -69,11 +72,15 @@ public:
     static QString workingOf(const Identity &identity, const PracticeTask &task);
 
 private:
+    Reply judged(const QString &text);
+    Reply recorded(const QString &typed, Reply reply);
+
     std::vector<PracticeTask> m_tasks;
     const Identity *m_identity;
     // Wrong answers given to each task (0, 1, 2), and whether it was solved.
     std::vector<int> m_wrong;
     std::vector<bool> m_solved;
+    std::vector<std::vector<PracticeRecord::Answer>> m_answers;
     int m_index = 0;
     bool m_done = false;
 };

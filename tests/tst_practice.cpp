@@ -14,7 +14,9 @@
 #include "lesson/screenreaderaids.h"
 #include "lesson/takeapart.h"
 #include "picture/picture.h"
+#include "fileout/picturefile.h"
 #include "practice/mathkeys.h"
+#include "worksheets/practicerecordpage.h"
 #include "practice/practicedialog.h"
 #include "testhelpers.h"
 #include "accessibility/announcer.h"
@@ -27,7 +29,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -78,6 +82,7 @@ private slots:
     void everySummandTakesTheTasksNumber();
     void longQuestionsAndRepliesAreShownWhole();
     void algebraInTheSameDialog();
+    void recordForTheTeacher();
     void typicalErrorsInValues_data();
     void typicalErrorsInValues();
     void kindsWhereTheFormulaHasThem();
@@ -561,6 +566,55 @@ void PracticeTest::algebraInTheSameDialog()
     QCOMPARE(w.E35->text(), QStringLiteral("3"));
     dialog->kindField()->setCurrentIndex(0);
     dialog->close();
+}
+
+// At the end of a series, the record: each task, every answer in order,
+// the hints and how it ended; as a PDF that pdftotext reads back.
+void PracticeTest::recordForTheTeacher()
+{
+    PracticeDialog *dialog = openByKey();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->recordButton()->isVisible());
+    algebratasks::AlgebraTask expand;
+    expand.item.item = {algebratasks::BinomialFormula::SquareOfDifference, algebra::Expression::ofVariable(u'x'),
+                        algebra::Expression::ofNumber(5)};
+    algebratasks::AlgebraTask factor = expand;
+    factor.kind = algebratasks::AlgebraKind::Factor;
+    dialog->start(AlgebraSeries({expand, factor}));
+    for (const char *typed : {"x^2 - 25", "x² − 10x + 25", "", "(x - 5", "(x-5)^2", ""})
+        dialog->answerField()->setText(QString::fromUtf8(typed)), dialog->checkOrGoOn();
+    QCOMPARE(dialog->questionLabel()->text(), QStringLiteral("Die Serie ist beendet."));
+    QVERIFY(dialog->recordButton()->isVisible());
+    QCOMPARE(dialog->recordButton()->menu()->actions().size(), 2);
+
+    const PracticeRecord record = dialog->record();
+    QCOMPARE(record.formula, QStringLiteral("(a+b)³"));
+    QCOMPARE(record.kind, QStringLiteral("Ausmultiplizieren, Faktorisieren"));
+    QCOMPARE(int(record.tasks.size()), 2);
+    QCOMPARE(record.tasks[0].question, QStringLiteral("Multipliziere aus: (x − 5)²"));
+    QCOMPARE(int(record.tasks[0].answers.size()), 2);
+    QCOMPARE(record.tasks[0].answers[0].typed, QStringLiteral("x^2 - 25"));
+    QCOMPARE(record.tasks[0].answers[0].verdict, QStringLiteral("falsch"));
+    QCOMPARE(record.tasks[0].hints, 1);
+    QCOMPARE(record.tasks[0].result, QStringLiteral("beim zweiten Versuch richtig"));
+    QCOMPARE(record.tasks[1].answers[0].verdict,
+             QStringLiteral("nicht gewertet: Nach „(x - 5“ fehlt die Klammer „)“."));
+    QCOMPARE(record.tasks[1].result, QStringLiteral("beim ersten Versuch richtig"));
+    QVERIFY(record.summary.startsWith(QStringLiteral("Geschafft: 2 Aufgaben.")));
+
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils (pdftotext) is not installed; `make test` installs it");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Nachweis.pdf"));
+    QVERIFY(!writePdfFile(path, QStringLiteral("Übungsnachweis"),
+                          [&](QPagedPaintDevice &pdf) { return printPracticeRecord(pdf, record); }));
+    const QString text = pdfText(path);
+    for (const QString &expected : {QStringLiteral("Übungsnachweis"), QStringLiteral("1. Multipliziere aus: (x − 5)²"),
+                                    QStringLiteral("„x^2 - 25“ – falsch"), QStringLiteral("„x² − 10x + 25“ – richtig"),
+                                    QStringLiteral("Ergebnis: beim zweiten Versuch richtig (1 Tipp)"),
+                                    QStringLiteral("2. Faktorisiere: x² − 10x + 25"),
+                                    QStringLiteral("Aufgaben. Beim ersten Versuch richtig: 1.")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
 }
 
 void PracticeTest::typicalErrorsInValues_data()

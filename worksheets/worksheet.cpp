@@ -2,6 +2,7 @@
 #include "worksheets/worksheet.h"
 
 #include "toolkit/verdana.h"
+#include "worksheets/pagetext.h"
 
 #include <QFontMetricsF>
 #include <QLocale>
@@ -33,7 +34,6 @@ namespace {
 constexpr int titleSize = 22;
 constexpr int identitySize = 16;
 constexpr int textSize = 12;
-constexpr int footerSize = 9;
 constexpr qreal swatchWidth = 60;
 constexpr qreal swatchHeight = 20;
 constexpr qreal rowGap = 6;
@@ -48,41 +48,6 @@ constexpr qreal swatchHatchWidth = 0.8;
 // At most this many lines for a value: a longer one is shortened with "…"
 // (the window keeps it whole), so that every part of the page has room.
 constexpr int linesPerValue = 2;
-
-// The text as it fits into `lines` lines of the width, wrapped anywhere:
-// whole where it fits, else as much as fits followed by "…".
-QString fittedText(const QFont &font, qreal width, const QString &text, int lines)
-{
-    const QFontMetricsF metrics(font);
-    const auto linesOf = [&](const QString &candidate) {
-        const QRectF used = metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWrapAnywhere, candidate);
-        return qRound(used.height() / metrics.lineSpacing());
-    };
-    if (linesOf(text) <= lines)
-        return text;
-    // The longest beginning that fits with the ellipsis.
-    qsizetype fits = 0;
-    qsizetype tooLong = text.size();
-    while (tooLong - fits > 1) {
-        const qsizetype middle = (fits + tooLong) / 2;
-        (linesOf(text.left(middle) + QStringLiteral("…")) <= lines ? fits : tooLong) = middle;
-    }
-    return text.left(fits) + QStringLiteral("…");
-}
-
-// Writes the text from the top of the room left, wrapped where it is
-// wider, long numbers anywhere, in at most `lines` lines (0: as many as it
-// needs); returns the height it took.
-qreal writeText(QPainter &painter, const QFont &font, const QRectF &room, const QString &text,
-                Qt::Alignment alignment = Qt::AlignLeft, int lines = 0)
-{
-    painter.setFont(font);
-    const QString shown = lines > 0 ? fittedText(font, room.width(), text, lines) : text;
-    const int flags = int(alignment) | Qt::AlignTop | Qt::TextWrapAnywhere;
-    const QRectF used = painter.boundingRect(room, flags, shown);
-    painter.drawText(room, flags, shown);
-    return used.height();
-}
 
 // A line to write on, from `left` along the baseline of text set at `top`.
 void drawWritingLine(QPainter &painter, const QFont &font, qreal left, qreal top, qreal width)
@@ -142,19 +107,6 @@ qreal writeTable(QPainter &painter, const QRectF &room, const std::vector<Worksh
     return y - room.top();
 }
 
-// "Erstellt mit Tessaron am 3. März 2026" at the page's foot, and the set's number.
-void writeFooter(QPainter &painter, const QRectF &page, const QDate &date, const QString &setLabel)
-{
-    const QFont footerFont = verdana(footerSize);
-    const qreal footerHeight = QFontMetricsF(footerFont).height();
-    const QRectF footer(page.left(), page.bottom() - footerHeight, page.width(), footerHeight);
-    writeText(painter, footerFont, footer,
-              QStringLiteral("Erstellt mit Tessaron am %1")
-                  .arg(QLocale(QLocale::German, QLocale::Germany).toString(date, QStringLiteral("d. MMMM yyyy"))));
-    if (!setLabel.isEmpty())
-        writeText(painter, footerFont, footer, setLabel, Qt::AlignRight);
-}
-
 // One sheet's solutions: its number, its summands (a and b, …), then its
 // values in rows of three.
 qreal writeSolution(QPainter &painter, const QRectF &room, const WorksheetSolution &solution)
@@ -198,9 +150,7 @@ void paintWorksheet(QPainter &painter, const QRectF &page, const Worksheet &shee
     painter.save();
     painter.setPen(Qt::black);
     // The footer at the page's foot; nothing above it comes nearer than half a gap.
-    const QFont footerFont = verdana(footerSize);
-    const qreal footerHeight = QFontMetricsF(footerFont).height();
-    const qreal footerTop = page.bottom() - footerHeight;
+    const qreal footerTop = page.bottom() - footerHeight();
     qreal y = page.top();
     const auto room = [&] { return QRectF(page.left(), y, page.width(), std::max(0.0, footerTop - sectionGap / 2 - y)); };
 
@@ -231,7 +181,7 @@ void paintWorksheet(QPainter &painter, const QRectF &page, const Worksheet &shee
     // The cube in the room between the table and the footer.
     writeFooter(painter, page, sheet.date, sheet.setLabel);
 
-    const QRectF cubeRoom(page.left(), y + sectionGap / 2, page.width(), page.bottom() - footerHeight - sectionGap - y);
+    const QRectF cubeRoom(page.left(), y + sectionGap / 2, page.width(), page.bottom() - footerHeight() - sectionGap - y);
     if (sheet.picture && cubeRoom.height() > 0 && !sheet.viewSize.isEmpty()) {
         const qreal scale =
             std::min(cubeRoom.width() / sheet.viewSize.width(), cubeRoom.height() / sheet.viewSize.height());
@@ -273,8 +223,7 @@ bool printWorksheets(QPagedPaintDevice &device, const std::vector<Worksheet> &sh
         return painter.end();
 
     const QDate date = sheets.empty() ? QDate::currentDate() : sheets.front().date;
-    const QFont footerFont = verdana(footerSize);
-    const qreal bottom = page.bottom() - QFontMetricsF(footerFont).height() - sectionGap / 2;
+    const qreal bottom = page.bottom() - footerHeight() - sectionGap / 2;
     qreal y = bottom; // no room: the first solution starts a page
     for (const WorksheetSolution &solution : solutions) {
         const qreal height = solutionHeight(page, solution);

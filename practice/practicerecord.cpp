@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "practice/practicerecord.h"
+
+QString recordedResult(bool solved, bool shown, int wrong)
+{
+    if (solved) {
+        switch (wrong) {
+        case 0:
+            return QStringLiteral("beim ersten Versuch richtig");
+        case 1:
+            return QStringLiteral("beim zweiten Versuch richtig");
+        case 2:
+            return QStringLiteral("beim dritten Versuch richtig");
+        default:
+            break;
+        }
+        return QStringLiteral("richtig nach %1 Versuchen").arg(wrong + 1);
+    }
+    if (shown)
+        return QStringLiteral("Lösung gezeigt");
+    return QStringLiteral("nicht beantwortet");
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDate>
+#include <QRectF>
+#include <QString>
+
+class QFont;
+class QPainter;
+
+// Text on the program's pages, worksheets and practice records alike, in
+// points with (0, 0) the page's top-left corner.
+
+// Writes the text from the top of the room left, wrapped where it is
+// wider, long numbers anywhere, in at most `lines` lines (0: as many as it
+// needs; a longer text is shortened with "…"); returns the height it took.
+qreal writeText(QPainter &painter, const QFont &font, const QRectF &room, const QString &text,
+                Qt::Alignment alignment = Qt::AlignLeft, int lines = 0);
+
+// The same for sentences: wrapped between words.
+qreal writeWords(QPainter &painter, const QFont &font, const QRectF &room, const QString &text);
+
+// "Erstellt mit Tessaron am 3. März 2026" at the page's foot, and on the
+// right a label such as a set's number.
+void writeFooter(QPainter &painter, const QRectF &page, const QDate &date, const QString &label);
+// The height the footer takes.
+qreal footerHeight();

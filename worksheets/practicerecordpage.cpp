@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheets/practicerecordpage.h"
+
+#include "toolkit/verdana.h"
+#include "worksheets/pagetext.h"
+
+#include <QImage>
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace {
+
+// Sizes in points, as on the worksheets.
+constexpr int titleSize = 22;
+constexpr int textSize = 12;
+constexpr qreal lineGap = 3;
+constexpr qreal taskGap = 12;
+constexpr qreal indent = 24;
+
+// One task: its question, each answer with its verdict, how it ended.
+qreal writeTask(QPainter &painter, const QRectF &room, int number, const PracticeRecord::Task &task)
+{
+    const QFont bold = verdana(textSize, true);
+    const QFont regular = verdana(textSize);
+    const QRectF answers = room.adjusted(indent, 0, 0, 0);
+    qreal y = room.top();
+    y += writeWords(painter, bold, QRectF(room.left(), y, room.width(), room.height()),
+                   QStringLiteral("%1. %2").arg(number).arg(task.question));
+    for (const PracticeRecord::Answer &answer : task.answers) {
+        y += lineGap;
+        y += writeWords(painter, regular, QRectF(answers.left(), y, answers.width(), room.bottom() - y),
+                       QStringLiteral("„%1“ – %2").arg(answer.typed, answer.verdict));
+    }
+    y += lineGap;
+    const QString hints = task.hints == 1 ? QStringLiteral("1 Tipp") : QStringLiteral("%1 Tipps").arg(task.hints);
+    y += writeWords(painter, regular, QRectF(answers.left(), y, answers.width(), room.bottom() - y),
+                   QStringLiteral("Ergebnis: %1 (%2)").arg(task.result, hints));
+    return y - room.top();
+}
+
+qreal taskHeight(const QRectF &page, int number, const PracticeRecord::Task &task)
+{
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter measuring(&scratch);
+    return writeTask(measuring, QRectF(page.left(), 0, page.width(), 1e6), number, task);
+}
+
+} // namespace
+
+bool printPracticeRecord(QPagedPaintDevice &device, const PracticeRecord &record)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
+    const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
+    const qreal bottom = page.bottom() - footerHeight() - taskGap;
+    painter.setPen(Qt::black);
+
+    qreal y = page.top();
+    const auto room = [&] { return QRectF(page.left(), y, page.width(), bottom - y); };
+    y += writeWords(painter, verdana(titleSize, true), room(), QStringLiteral("Übungsnachweis"));
+    y += taskGap / 2;
+    const QString day = QLocale(QLocale::German, QLocale::Germany).toString(record.date, QStringLiteral("d. MMMM yyyy"));
+    y += writeWords(painter, verdana(textSize), room(),
+                   QStringLiteral("Tessaron – %1 · %2 · Stufe: %3 · %4").arg(record.formula, record.kind, record.level, day));
+    y += taskGap;
+    writeFooter(painter, page, record.date, QString());
+    for (std::size_t task = 0; task < record.tasks.size(); ++task) {
+        const int number = int(task) + 1;
+        if (y + taskHeight(page, number, record.tasks[task]) > bottom && y > page.top() + taskGap * 4) {
+            device.newPage();
+            painter.setPen(Qt::black);
+            y = page.top();
+            writeFooter(painter, page, record.date, QString());
+        }
+        y += writeTask(painter, room(), number, record.tasks[task]) + taskGap;
+    }
+    if (!record.summary.isEmpty()) {
+        if (y + taskGap * 3 > bottom) {
+            device.newPage();
+            painter.setPen(Qt::black);
+            y = page.top();
+            writeFooter(painter, page, record.date, QString());
+        }
+        writeWords(painter, verdana(textSize, true), room(), record.summary);
+    }
+    return painter.end();
+}
