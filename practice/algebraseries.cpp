@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/algebraseries.h"
 
+#include "practice/taskkinds.h"
+
 #include "algebra/notation.h"
 #include "textbridge/utf16text.h"
 
@@ -87,27 +89,13 @@ std::vector<PracticeRecord::Task> AlgebraSeries::recordedTasks() const
     return tasks;
 }
 
-QString AlgebraSeries::kindName(AlgebraKind kind)
-{
-    switch (kind) {
-    case AlgebraKind::Expand:
-        return QStringLiteral("Ausmultiplizieren");
-    case AlgebraKind::Factor:
-        return QStringLiteral("Faktorisieren");
-    case AlgebraKind::Mental:
-        return QStringLiteral("Kopfrechnen");
-    case AlgebraKind::CompleteSquare:
-        break;
-    }
-    return QStringLiteral("Quadratische Ergänzung");
-}
-
 QString AlgebraSeries::kindsText() const
 {
     QStringList kinds;
     for (const AlgebraTask &task : m_tasks)
-        if (!kinds.contains(kindName(task.kind)))
-            kinds << kindName(task.kind);
+        for (TaskKind kind : {TaskKind::Expand, TaskKind::Factor, TaskKind::Mental, TaskKind::CompleteSquare})
+            if (algebraKindOf(kind) == task.kind && !kinds.contains(taskKindName(kind)))
+                kinds << taskKindName(kind);
     return kinds.join(QStringLiteral(", "));
 }
 

@@ -52,8 +52,6 @@ public:
     // Each task asked so far with every answer given, for the record.
     std::vector<PracticeRecord::Task> recordedTasks() const;
 
-    // The kind's name as the dialog offers it: "Ausmultiplizieren".
-    static QString kindName(algebratasks::AlgebraKind kind);
     // The kinds of the series' tasks, as the record names them.
     QString kindsText() const;
     // What the task asks: "Multipliziere aus: (2x − 3y)²".

@@ -16,24 +16,6 @@ QStringList taskLevelNames()
             QStringLiteral("Eine Nachkommastelle (0,1 bis 9,9)"), QStringLiteral("Gemischt")};
 }
 
-QStringList algebraLevelNames()
-{
-    return {QStringLiteral("Einfache Terme wie (x + 3)²"), QStringLiteral("Mit Vorzahlen wie (2x − 3y)²"),
-            QStringLiteral("Mit Dezimalzahlen und Brüchen"), QStringLiteral("Gemischt, mit Faktor vor der Klammer")};
-}
-
-QStringList mentalLevelNames()
-{
-    return {QStringLiteral("Nahe bei Zehnern wie 49²"), QStringLiteral("Zehner und bis zu drei wie 21 · 19"),
-            QStringLiteral("Nahe bei 100 und 1000 wie 103²"), QStringLiteral("Dezimalzahlen und hoch 3 wie 2,9²")};
-}
-
-QStringList completingLevelNames()
-{
-    return {QStringLiteral("Gerade Zahl vor x wie x² + 6x + 2"), QStringLiteral("Ungerade Zahl vor x wie x² − 5x + 3"),
-            QStringLiteral("Dezimalzahlen wie x² + 0,5x − 0,2"), QStringLiteral("Mit Faktor vor x² wie 0,5x² + 2x − 2")};
-}
-
 QComboBox *levelBox(QWidget *parent, const QString &settingsKey)
 {
     auto *box = new QComboBox(parent);

@@ -14,13 +14,6 @@ struct Identity;
 
 // The levels as the boxes name them, level 1 first.
 QStringList taskLevelNames();
-// The levels of the algebra tasks, level 1 first: from (x + 3)² to
-// 2(4a + 3b)² and the cubes.
-QStringList algebraLevelNames();
-// The levels of calculating in the head: from 49² to 2,9² and 11³.
-QStringList mentalLevelNames();
-// The levels of completing the square: from x² + 6x + 2 to 0,5x² + 2x − 2.
-QStringList completingLevelNames();
 // The levels, at the one last chosen under the settings' key (level 1 at
 // first, and for a value out of range).
 QComboBox *levelBox(QWidget *parent, const QString &settingsKey);

@@ -5,6 +5,7 @@
 #include "algebra/reader.h"
 #include "practice/choiceboxes.h"
 #include "practice/mathkeys.h"
+#include "practice/taskkinds.h"
 #include "accessibility/announcer.h"
 #include "platform/programsettings.h"
 #include "textbridge/utf16text.h"
@@ -40,34 +41,6 @@ QPushButton *plainButton(const QString &text, QWidget *parent)
     return button;
 }
 
-// The binomial formulas an identity's practice draws algebra from: all of
-// them in the first window, a formula's own in its window, none for the
-// others.
-std::vector<algebratasks::BinomialFormula> binomialsOf(const Identity &identity)
-{
-    using algebratasks::BinomialFormula;
-    if (identity.ofFirstWindow)
-        return {BinomialFormula::SquareOfSum, BinomialFormula::SquareOfDifference, BinomialFormula::SumTimesDifference,
-                BinomialFormula::CubeOfSum, BinomialFormula::CubeOfDifference};
-    if (const auto formula = algebratasks::binomialFormulaOf(identity.product))
-        return {*formula};
-    return {};
-}
-
-// Completing the square belongs to the squares: the first window's, those
-// of a sum and a difference, and the completed square x² + px itself.
-bool completesSquares(const Identity &identity)
-{
-    using algebratasks::BinomialFormula;
-    if (identity.ofFirstWindow)
-        return true;
-    const auto formula = algebratasks::binomialFormulaOf(identity.product);
-    if (formula == BinomialFormula::SquareOfSum || formula == BinomialFormula::SquareOfDifference)
-        return true;
-    const algebra::AlgebraReading completed = algebra::readAlgebra(u"x² + px");
-    return identity.expanded.polynomial() == completed.polynomial;
-}
-
 } // namespace
 
 
@@ -91,19 +64,12 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
 
     auto *settingsForm = new QFormLayout;
     settingsForm->addRow(QStringLiteral("&Stufe:"), m_level);
-    const bool completes = completesSquares(identity);
-    if (!m_binomials.empty() || completes) {
+    const std::vector<TaskKind> kinds = taskKindsOf(identity);
+    if (kinds.size() > 1) {
         m_kind = new QComboBox(this);
         m_kind->setObjectName(QStringLiteral("kind"));
-        m_kind->addItem(QStringLiteral("Zahlenwerte"), int(Kind::Values));
-        using algebratasks::AlgebraKind;
-        if (!m_binomials.empty()) {
-            m_kind->addItem(AlgebraSeries::kindName(AlgebraKind::Expand), int(Kind::Expand));
-            m_kind->addItem(AlgebraSeries::kindName(AlgebraKind::Factor), int(Kind::Factor));
-            m_kind->addItem(AlgebraSeries::kindName(AlgebraKind::Mental), int(Kind::Mental));
-        }
-        if (completes)
-            m_kind->addItem(AlgebraSeries::kindName(AlgebraKind::CompleteSquare), int(Kind::CompleteSquare));
+        for (TaskKind kind : kinds)
+            m_kind->addItem(taskKindName(kind), int(kind));
         m_kind->setToolTip(QStringLiteral("Was die Aufgaben fragen: Werte der Tabelle, Terme zum Ausmultiplizieren "
                                           "oder Faktorisieren, Zahlen im Kopf oder die Scheitelpunktform"));
         // The kind chosen last, where this window has it.
@@ -203,19 +169,15 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     kindChosen();
 }
 
-PracticeDialog::Kind PracticeDialog::chosenKind() const
+TaskKind PracticeDialog::chosenKind() const
 {
-    return m_kind ? Kind(m_kind->currentData().toInt()) : Kind::Values;
+    return m_kind ? TaskKind(m_kind->currentData().toInt()) : TaskKind::Values;
 }
 
 // The levels say what they hold for the kind chosen; the level stays.
 void PracticeDialog::kindChosen()
 {
-    const Kind kind = chosenKind();
-    const QStringList names = kind == Kind::Values           ? taskLevelNames()
-                              : kind == Kind::Mental         ? mentalLevelNames()
-                              : kind == Kind::CompleteSquare ? completingLevelNames()
-                                                             : algebraLevelNames();
+    const QStringList names = levelNamesOf(chosenKind());
     for (int level = 0; level < m_level->count() && level < names.size(); ++level)
         m_level->setItemText(level, names[level]);
 }
@@ -237,31 +199,22 @@ void PracticeDialog::startNew()
         return;
     }
     const std::uint64_t seed = QRandomGenerator::global()->generate64();
-    switch (chosenKind()) {
-    case Kind::Values:
+    const std::optional<algebratasks::AlgebraKind> algebra = algebraKindOf(chosenKind());
+    if (!algebra) {
         start(PracticeSeries(practiceTasks(TaskLevel(level), m_count->value(), seed, int(m_identity.rows.size()),
                                            m_identity.numbersWanted()),
                              m_identity));
         return;
-    case Kind::Expand:
-    case Kind::Factor:
-    case Kind::Mental:
-    case Kind::CompleteSquare:
-        break;
     }
-    const algebratasks::AlgebraKind kind = chosenKind() == Kind::Expand   ? algebratasks::AlgebraKind::Expand
-                                           : chosenKind() == Kind::Factor ? algebratasks::AlgebraKind::Factor
-                                           : chosenKind() == Kind::Mental ? algebratasks::AlgebraKind::Mental
-                                                                          : algebratasks::AlgebraKind::CompleteSquare;
-    start(AlgebraSeries(algebratasks::algebraTasks(kind, TaskLevel(level), m_count->value(), seed, m_binomials)));
+    start(AlgebraSeries(algebratasks::algebraTasks(*algebra, TaskLevel(level), m_count->value(), seed, m_binomials)));
 }
 
 void PracticeDialog::start(PracticeSeries series)
 {
     m_series = std::move(series);
     m_algebraRunning = false;
-    m_seriesKind = QStringLiteral("Zahlenwerte");
-    m_seriesLevel = taskLevelNames().value(m_level->currentIndex());
+    m_seriesKind = taskKindName(TaskKind::Values);
+    m_seriesLevel = levelNamesOf(TaskKind::Values).value(m_level->currentIndex());
     showTask();
 }
 
@@ -271,12 +224,11 @@ void PracticeDialog::start(AlgebraSeries series)
     m_algebraRunning = true;
     m_seriesKind = m_algebra.kindsText();
     // The level as the kind of the series names it.
-    const algebratasks::AlgebraKind kind =
-        m_algebra.count() > 0 ? m_algebra.task().kind : algebratasks::AlgebraKind::Expand;
-    const QStringList levels = kind == algebratasks::AlgebraKind::Mental           ? mentalLevelNames()
-                               : kind == algebratasks::AlgebraKind::CompleteSquare ? completingLevelNames()
-                                                                                   : algebraLevelNames();
-    m_seriesLevel = levels.value(m_level->currentIndex());
+    TaskKind kind = TaskKind::Expand;
+    for (TaskKind each : {TaskKind::Expand, TaskKind::Factor, TaskKind::Mental, TaskKind::CompleteSquare})
+        if (m_algebra.count() > 0 && algebraKindOf(each) == m_algebra.task().kind)
+            kind = each;
+    m_seriesLevel = levelNamesOf(kind).value(m_level->currentIndex());
     showTask();
 }
 

@@ -3,6 +3,7 @@
 
 #include "practice/algebraseries.h"
 #include "practice/practiceseries.h"
+#include "practice/taskkinds.h"
 
 #include <QDialog>
 
@@ -28,9 +29,6 @@ class PracticeDialog : public QDialog
 public:
     // Tasks on the rows of the identity's table.
     explicit PracticeDialog(QWidget *parent, const Identity &identity = binomialCube());
-
-    // What a series asks: the values of the table's rows, or algebra.
-    enum class Kind { Values, Expand, Factor, Mental, CompleteSquare };
 
     // A new series of the kind, level and length chosen in the dialog.
     void startNew();
@@ -81,7 +79,7 @@ private:
     void check();
     void sayNotFactorable();
     void showReply(const AlgebraSeries::Reply &reply);
-    Kind chosenKind() const;
+    TaskKind chosenKind() const;
     void kindChosen();
     void goOn();
     void say(const QString &text);
