@@ -373,7 +373,8 @@ std::vector<AlgebraTask> algebraTasks(AlgebraKind kind, TaskLevel level, int cou
                                       std::span<const BinomialFormula> formulas)
 {
     std::vector<AlgebraTask> tasks;
-    if (formulas.empty())
+    // Completing the square needs no formula; every other kind one at least.
+    if (formulas.empty() && kind != AlgebraKind::CompleteSquare)
         return tasks;
     TaskDice dice(seed);
     std::vector<std::u16string> given;

@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 const WorksheetOptionTexts germanWorksheetOptionTexts{
     "Schreibt Arbeitsblätter mit Lücken und ihre Lösungen als PDF in <Datei>, ohne Fenster.",
@@ -23,6 +25,9 @@ const WorksheetOptionTexts germanWorksheetOptionTexts{
     "Ohne Würfelbild.",
     "Ohne Lösungsblätter.",
     "Für Kopien in Schwarzweiß: jeder Summand mit eigenen Linien.",
+    "Was die Blätter fragen: values Zahlenwerte der Tabelle (Vorgabe), expand Ausmultiplizieren, factor "
+    "Faktorisieren, mental Kopfrechnen, complete-square Quadratische Ergänzung; je zehn Aufgaben ein Blatt.",
+    "Art",
 };
 
 const WorksheetOptionTexts englishWorksheetOptionTexts{
@@ -36,6 +41,9 @@ const WorksheetOptionTexts englishWorksheetOptionTexts{
     "Without the picture of the cube.",
     "Without the solution pages.",
     "For black-and-white copies: each term with lines of its own.",
+    "What the sheets ask: values the table's values (default), expand multiplying out, factor factoring, mental "
+    "calculating in the head, complete-square completing the square; ten tasks a sheet.",
+    "kind",
 };
 
 WorksheetOptions::WorksheetOptions(QCommandLineParser &parser, const WorksheetOptionTexts &texts)
@@ -46,14 +54,17 @@ WorksheetOptions::WorksheetOptions(QCommandLineParser &parser, const WorksheetOp
     , noPicture(QStringLiteral("no-picture"), QString::fromUtf8(texts.noPicture))
     , noSolutions(QStringLiteral("no-solutions"), QString::fromUtf8(texts.noSolutions))
     , blackAndWhite(QStringLiteral("black-and-white"), QString::fromUtf8(texts.blackAndWhite))
+    , tasks(QStringLiteral("tasks"), QString::fromUtf8(texts.tasks), QString::fromUtf8(texts.kind))
 {
-    for (const QCommandLineOption *option : {&worksheets, &variants, &level, &set, &noPicture, &noSolutions, &blackAndWhite})
+    for (const QCommandLineOption *option :
+         {&worksheets, &variants, &level, &set, &noPicture, &noSolutions, &blackAndWhite, &tasks})
         parser.addOption(*option);
 }
 
 bool WorksheetOptions::anySet(const QCommandLineParser &parser) const
 {
-    for (const QCommandLineOption *option : {&worksheets, &variants, &level, &set, &noPicture, &noSolutions, &blackAndWhite})
+    for (const QCommandLineOption *option :
+         {&worksheets, &variants, &level, &set, &noPicture, &noSolutions, &blackAndWhite, &tasks})
         if (parser.isSet(*option))
             return true;
     return false;
@@ -69,6 +80,20 @@ std::optional<int> wholeNumber(const QString &text, int first, int last)
     if (!isNumber || number < first || number > last)
         return std::nullopt;
     return number;
+}
+
+// The kinds as the command line names them.
+constexpr std::pair<const char *, TaskKind> kindWords[] = {
+    {"values", TaskKind::Values}, {"expand", TaskKind::Expand},          {"factor", TaskKind::Factor},
+    {"mental", TaskKind::Mental}, {"complete-square", TaskKind::CompleteSquare},
+};
+
+std::optional<TaskKind> kindNamed(const QString &word)
+{
+    for (const auto &[name, kind] : kindWords)
+        if (word.trimmed() == QLatin1String(name))
+            return kind;
+    return std::nullopt;
 }
 
 int wrongCommandLine(const QCommandLineParser &parser, const QString &message)
@@ -98,6 +123,20 @@ int writeWorksheets(const QCommandLineParser &parser, const WorksheetOptions &op
                                             .arg(qStringOf(identity.title)));
     WorksheetSetChoice choice;
     choice.identity = &identity;
+    if (parser.isSet(options.tasks)) {
+        const std::optional<TaskKind> kind = kindNamed(parser.value(options.tasks));
+        if (!kind)
+            return wrongCommandLine(parser, say("--tasks braucht eine Art: values, expand, factor, mental oder "
+                                                "complete-square, nicht „%1“.",
+                                                "--tasks needs a kind: values, expand, factor, mental or "
+                                                "complete-square, not \"%1\".")
+                                                .arg(parser.value(options.tasks)));
+        const std::vector<TaskKind> offered = taskKindsOf(identity);
+        if (std::find(offered.begin(), offered.end(), *kind) == offered.end())
+            return wrongCommandLine(parser, say("Für %1 gibt es keine Aufgaben „%2“.", "There are no tasks \"%2\" of %1.")
+                                                .arg(qStringOf(identity.title), parser.value(options.tasks).trimmed()));
+        choice.kind = *kind;
+    }
     if (parser.isSet(options.variants)) {
         const std::optional<int> variants = wholeNumber(parser.value(options.variants), 1, WorksheetSet::maxVariants);
         if (!variants)
@@ -150,12 +189,14 @@ int writeWorksheets(const QCommandLineParser &parser, const WorksheetOptions &op
         std::fprintf(stderr, "%s\n", qPrintable(message));
         return 1;
     }
-    std::printf("%s\n", qPrintable(QStringLiteral("Serie %1%5: %2 Arbeitsblätter%3 in %4 geschrieben.")
+    std::printf("%s\n", qPrintable(QStringLiteral("Serie %1%5%6: %2 Arbeitsblätter%3 in %4 geschrieben.")
                                        .arg(choice.set.number)
                                        .arg(choice.variants)
                                        .arg(choice.solutions ? QStringLiteral(" und die Lösungen") : QString())
                                        .arg(QDir::toNativeSeparators(path))
                                        .arg(identity.ofFirstWindow ? QString()
-                                                                         : QStringLiteral(" zu ") + qStringOf(identity.title))));
+                                                                         : QStringLiteral(" zu ") + qStringOf(identity.title))
+                                       .arg(algebraKindOf(choice.kind) ? QStringLiteral(", ") + taskKindName(choice.kind)
+                                                                       : QString())));
     return 0;
 }

@@ -19,12 +19,15 @@ struct WorksheetOptionTexts
     const char *noPicture;
     const char *noSolutions;
     const char *blackAndWhite;
+    const char *tasks;
+    const char *kind;
 };
 extern const WorksheetOptionTexts germanWorksheetOptionTexts;
 extern const WorksheetOptionTexts englishWorksheetOptionTexts;
 
 // tessaron --worksheets FILE.pdf [--variants N] [--level 1-4] [--set S]
 //          [--no-picture] [--no-solutions] [--black-and-white]
+//          [--tasks values|expand|factor|mental|complete-square]
 class WorksheetOptions
 {
 public:
@@ -41,6 +44,7 @@ public:
     const QCommandLineOption noPicture;
     const QCommandLineOption noSolutions;
     const QCommandLineOption blackAndWhite;
+    const QCommandLineOption tasks;
 };
 
 // Writes the worksheets the options ask for into the PDF file, without a

@@ -83,13 +83,9 @@ bool WorksheetSetOut::saveTo(const WorksheetSetChoice &choice, const QString &pa
 void WorksheetSetOut::print(const WorksheetSetChoice &choice)
 {
     QWidget *const parent = m_dialog ? static_cast<QWidget *>(m_dialog) : m_host.view->window();
-    std::vector<Worksheet> sheets;
-    std::vector<WorksheetSolution> solutions;
-    if (!madeOrSayWhy(parent, printTitle, QStringLiteral("Die Arbeitsblätter wurden nicht gedruckt."), [&] {
-            sheets = setWorksheets(choice, QDate::currentDate());
-            if (choice.solutions)
-                solutions = setSolutions(choice);
-        }))
+    MadeWorksheetSet made;
+    if (!madeOrSayWhy(parent, printTitle, QStringLiteral("Die Arbeitsblätter wurden nicht gedruckt."),
+                      [&] { made = makeWorksheetSet(choice, QDate::currentDate()); }))
         return;
     // The printer lives as long as the dialog and the printing after it.
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
@@ -97,10 +93,10 @@ void WorksheetSetOut::print(const WorksheetSetChoice &choice)
     printer->setDocName(QStringLiteral("Tessaron – Arbeitsblätter der Serie %1").arg(choice.set.number));
     auto *dialog = new QPrintDialog(printer.get(), parent);
     dialog->setWindowTitle(printTitle);
-    openDialog<QPrintDialog>(dialog, [parent, printer, sheets, solutions](QPrintDialog *) {
+    openDialog<QPrintDialog>(dialog, [parent, printer, made](QPrintDialog *) {
         afterDialog(parent, [=] {
             const WaitCursor busy;
-            if (!printWorksheets(*printer, sheets, solutions))
+            if (!printWorksheetSet(*printer, made))
                 openMessage(parent, QMessageBox::Warning, printTitle,
                             QStringLiteral("Die Arbeitsblätter wurden nicht gedruckt: Der Drucker nimmt keinen Auftrag an."));
         });

@@ -47,6 +47,25 @@ grep -q "Serie 1234-2: *a *= *[0-9]*, *b *= *[0-9]*, *c *= *[0-9]*, *d *= *[0-9]
 pdftotext -layout drei.pdf - | grep -q "Serie 4711-1: *a = .*, *b = .*, *c = " || fail "(a+b+c)^3: no a, b and c in the solutions"
 rm -f vier.pdf vier.txt drei.pdf
 
+# Sheets of algebra, ten tasks each, the solutions with the working; the
+# set's number makes them again.
+"$program" --worksheets terme.pdf --tasks expand --variants 2 --set 2345 >out.txt 2>err.txt
+[ $? -eq 0 ] || fail "expand: $(cat err.txt)"
+grep -q "^Serie 2345, Ausmultiplizieren: 2 Arbeitsblätter und die Lösungen" out.txt || fail "expand: says $(cat out.txt)"
+[ "$(pdfinfo terme.pdf 2>/dev/null | sed -n 's/^Pages: *//p')" = 3 ] || fail "expand: not 2 sheets and 1 page of solutions"
+pdftotext terme.pdf - >terme.txt
+grep -q "Multipliziere aus." terme.txt || fail "expand: no instruction"
+[ "$(grep -c "^10) " terme.txt)" -ge 2 ] || fail "expand: not ten tasks a sheet"
+grep -q "Serie 2345-2" terme.txt || fail "expand: no second sheet"
+"$program" --worksheets nochmal.pdf --tasks expand --variants 2 --set 2345 >/dev/null 2>&1
+[ "$(grep -v "^Erstellt" terme.txt)" = "$(pdftotext nochmal.pdf - | grep -v "^Erstellt")" ] || fail "expand: set 2345 made twice differs"
+"$program" --worksheets scheitel.pdf --formula "x^2+px" --tasks complete-square --set 1001 >out.txt 2>err.txt
+[ $? -eq 0 ] || fail "complete-square: $(cat err.txt)"
+pdftotext scheitel.pdf - | grep -q "Scheitelpunkt S(" || fail "complete-square: no vertex in the solutions"
+"$program" --worksheets faktor.pdf --tasks factor --set 1001 >/dev/null 2>&1
+pdftotext faktor.pdf - | grep -q "nicht faktorisierbar" || fail "factor: no box to tick"
+rm -f terme.pdf terme.txt nochmal.pdf scheitel.pdf faktor.pdf
+
 wrong() {
     expected=$1
     shift
@@ -67,6 +86,8 @@ wrong "nur mit --worksheets" --variants 3
 wrong "braucht den Namen einer PDF-Datei" --worksheets ""
 wrong "Unbekannte Formel „(a-b)^4“. Bekannt sind: (a+b)³, (a+b)², (a−b)², (a+b)(a−b), (a−b)³, (a+b)(c+d), x² + px, (a+b+c)³" --worksheets x.pdf --formula "(a-b)^4"
 wrong "Unbekannte Formel" --formula "a+b"
+wrong "--tasks braucht eine Art: values, expand, factor, mental oder complete-square, nicht „gaps“" --worksheets x.pdf --tasks gaps
+wrong "Für (a+b)(c+d) gibt es keine Aufgaben „factor“" --worksheets x.pdf --formula "(a+b)(c+d)" --tasks factor
 
 "$program" --worksheets "kein Ordner/x.pdf" >out.txt 2>err.txt
 code=$?
@@ -78,4 +99,5 @@ grep -q "Den Ordner" err.txt || fail "unwritable: no reason in $(cat err.txt)"
 "$program" --help >out.txt 2>&1
 grep -q -- "--worksheets <Datei>" out.txt || fail "--help does not list --worksheets"
 grep -q -- "--formula <Formel>" out.txt || fail "--help does not list --formula"
+grep -q -- "--tasks <Art>" out.txt || fail "--help does not list --tasks"
 exit $failed

@@ -17,6 +17,7 @@
 #include "worksheets/worksheetsetdialog.h"
 
 #include <QComboBox>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
@@ -44,6 +45,7 @@ private slots:
     void unwritableFileSaysWhyAndLeavesNothing();
     void setFieldNamesTheLevel();
     void firstWindowOffersEveryFormula();
+    void sheetsOfAlgebra();
     void blackAndWhiteTellsTheGroupsApart();
     void everySheetOfADifferenceShowsItsPicture_data();
     void everySheetOfADifferenceShowsItsPicture();
@@ -357,6 +359,53 @@ void WorksheetSetTest::everySheetOfADifferenceShowsItsPicture()
     QVERIFY(text.size() > 10);
     for (int sheet = 0; sheet < 10; ++sheet)
         QVERIFY2(!text.at(sheet).contains(QStringLiteral("Für das Bild")), qPrintable(text.at(sheet)));
+}
+
+// "Art": sheets of ten algebra tasks, the values' choices put aside; the
+// kinds follow the formula; the solutions give each task's working.
+void WorksheetSetTest::sheetsOfAlgebra()
+{
+    m_window->worksheetSetOut()->open();
+    WorksheetSetDialog *dialog = m_window->worksheetSetOut()->dialog();
+    QStringList kinds;
+    for (int item = 0; item < dialog->kindField()->count(); ++item)
+        kinds << dialog->kindField()->itemText(item);
+    QCOMPARE(kinds, (QStringList{"Zahlenwerte", "Ausmultiplizieren", "Faktorisieren", "Kopfrechnen",
+                                 "Quadratische Ergänzung"}));
+    QVERIFY(dialog->blankBox(0)->isEnabled());
+    dialog->kindField()->setCurrentIndex(1);
+    QVERIFY(!dialog->blankBox(0)->isEnabled() && !dialog->pictureBox()->isEnabled()
+            && !dialog->blackAndWhiteBox()->isEnabled() && dialog->solutionsBox()->isEnabled());
+    QCOMPARE(dialog->levelField()->itemText(0), QStringLiteral("Einfache Terme wie (x + 3)²"));
+    dialog->setField()->setText(QStringLiteral("2345"));
+    dialog->variantsField()->setValue(2);
+    std::optional<WorksheetSetChoice> choice = dialog->choice();
+    QVERIFY(choice);
+    QCOMPARE(choice->kind, TaskKind::Expand);
+
+    const QStringList text = pages(*choice);
+    QCOMPARE(text.size(), 3);
+    QVERIFY(text[0].contains(QStringLiteral("Tessaron – Ausmultiplizieren")));
+    QVERIFY(text[0].contains(QStringLiteral("Multipliziere aus.")));
+    QVERIFY(text[0].contains(QStringLiteral("10)")));
+    QVERIFY(text[1].contains(QStringLiteral("Serie 2345-2")));
+    const std::vector<AlgebraSheet> sheets = setAlgebraSheets(*choice, QDate(2026, 12, 16));
+    const std::vector<AlgebraSolution> solutions = setAlgebraSolutions(*choice);
+    QCOMPARE(int(sheets.front().tasks.size()), algebraTasksPerSheet);
+    QVERIFY(text[0].contains(sheets.front().tasks.front()));
+    QVERIFY(text[2].contains(QStringLiteral("Lösungen")));
+    QVERIFY(solutions.front().workings.front().last().startsWith(QStringLiteral("= ")));
+    // Made again from its number, the same tasks.
+    QCOMPARE(setAlgebraSheets(*choice, QDate(2026, 12, 16)).back().tasks, sheets.back().tasks);
+    QVERIFY(sheets.front().tasks != sheets.back().tasks);
+
+    // A formula of values alone offers nothing else; x² + px its square.
+    dialog->formulaField()->setCurrentText(QStringLiteral("(a+b)(c+d)"));
+    QCOMPARE(dialog->kindField()->count(), 1);
+    QVERIFY(!dialog->kindField()->isEnabled() && dialog->blankBox(0)->isEnabled());
+    dialog->formulaField()->setCurrentText(QStringLiteral("x² + px"));
+    QCOMPARE(dialog->kindField()->itemText(1), QStringLiteral("Quadratische Ergänzung"));
+    dialog->close();
 }
 
 QTEST_MAIN(WorksheetSetTest)

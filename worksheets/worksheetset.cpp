@@ -2,6 +2,7 @@
 #include "worksheets/worksheetset.h"
 
 #include "fileout/picturefile.h"
+#include "practice/algebraseries.h"
 #include "practice/practiceseries.h"
 #include "textbridge/numbertext.h"
 #include "textbridge/utf16text.h"
@@ -97,11 +98,92 @@ std::vector<WorksheetSolution> setSolutions(const WorksheetSetChoice &choice)
     return solutions;
 }
 
+namespace {
+
+// The tasks of a sheet: from the set's number, the sheet's and the kind.
+std::vector<algebratasks::AlgebraTask> sheetTasks(const WorksheetSetChoice &choice, int sheet)
+{
+    const algebratasks::AlgebraKind kind = algebraKindOf(choice.kind).value_or(algebratasks::AlgebraKind::Expand);
+    const std::uint64_t seed = std::uint64_t(choice.set.number) * 0x100000001b3ULL
+                               + std::uint64_t(sheet) * 0x9e3779b97f4a7c15ULL + std::uint64_t(kind);
+    return algebratasks::algebraTasks(kind, choice.set.level(), algebraTasksPerSheet, seed,
+                                      binomialsOf(*choice.identity));
+}
+
+QString instructionOf(TaskKind kind)
+{
+    switch (kind) {
+    case TaskKind::Factor:
+        return QStringLiteral("Faktorisiere mit einer binomischen Formel, oder kreuze „nicht faktorisierbar“ an.");
+    case TaskKind::Mental:
+        return QStringLiteral("Rechne im Kopf mit einer binomischen Formel.");
+    case TaskKind::CompleteSquare:
+        return QStringLiteral("Schreibe in Scheitelpunktform und gib den Scheitelpunkt an.");
+    case TaskKind::Values:
+    case TaskKind::Expand:
+        break;
+    }
+    return QStringLiteral("Multipliziere aus.");
+}
+
+} // namespace
+
+std::vector<AlgebraSheet> setAlgebraSheets(const WorksheetSetChoice &choice, const QDate &date)
+{
+    std::vector<AlgebraSheet> sheets;
+    for (int sheet = 1; sheet <= choice.variants; ++sheet) {
+        AlgebraSheet page;
+        page.title = sheetTitleOf(*choice.identity) + QStringLiteral(" – ") + taskKindName(choice.kind);
+        page.instruction = instructionOf(choice.kind);
+        for (const algebratasks::AlgebraTask &task : sheetTasks(choice, sheet))
+            page.tasks << qStringOf(task.given());
+        page.answer = choice.kind == TaskKind::Factor           ? AlgebraSheet::Answer::LineOrNotFactorable
+                      : choice.kind == TaskKind::CompleteSquare ? AlgebraSheet::Answer::LineAndVertex
+                                                                : AlgebraSheet::Answer::Line;
+        page.setLabel = setLabelOf(choice.set, sheet);
+        page.date = date;
+        sheets.push_back(std::move(page));
+    }
+    return sheets;
+}
+
+std::vector<AlgebraSolution> setAlgebraSolutions(const WorksheetSetChoice &choice)
+{
+    std::vector<AlgebraSolution> solutions;
+    for (int sheet = 1; sheet <= choice.variants; ++sheet) {
+        AlgebraSolution solution{setLabelOf(choice.set, sheet), {}};
+        for (const algebratasks::AlgebraTask &task : sheetTasks(choice, sheet))
+            solution.workings.push_back(AlgebraSeries::workingOf(task));
+        solutions.push_back(std::move(solution));
+    }
+    return solutions;
+}
+
+MadeWorksheetSet makeWorksheetSet(const WorksheetSetChoice &choice, const QDate &date)
+{
+    MadeWorksheetSet made;
+    if (algebraKindOf(choice.kind)) {
+        made.algebraSheets = setAlgebraSheets(choice, date);
+        if (choice.solutions)
+            made.algebraSolutions = setAlgebraSolutions(choice);
+        return made;
+    }
+    made.sheets = setWorksheets(choice, date);
+    if (choice.solutions)
+        made.solutions = setSolutions(choice);
+    return made;
+}
+
+bool printWorksheetSet(QPagedPaintDevice &device, const MadeWorksheetSet &made)
+{
+    if (!made.algebraSheets.empty())
+        return printAlgebraSheets(device, made.algebraSheets, made.algebraSolutions);
+    return printWorksheets(device, made.sheets, made.solutions);
+}
+
 std::optional<FileFailure> writeWorksheetSetPdf(const QString &path, const WorksheetSetChoice &choice, const QDate &date)
 {
-    const std::vector<Worksheet> sheets = setWorksheets(choice, date);
-    const std::vector<WorksheetSolution> solutions =
-        choice.solutions ? setSolutions(choice) : std::vector<WorksheetSolution>{};
+    const MadeWorksheetSet made = makeWorksheetSet(choice, date);
     return writePdfFile(path, QStringLiteral("Tessaron – Arbeitsblätter der Serie %1").arg(choice.set.number),
-                        [&](QPagedPaintDevice &pdf) { return printWorksheets(pdf, sheets, solutions); });
+                        [&](QPagedPaintDevice &pdf) { return printWorksheetSet(pdf, made); });
 }

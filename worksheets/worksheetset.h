@@ -4,9 +4,12 @@
 #include "fileout/filefailure.h"
 #include "formula/practicetasks.h"
 #include "identity/catalogue.h"
+#include "practice/taskkinds.h"
+#include "worksheets/algebrasheets.h"
 #include "worksheets/worksheet.h"
 
 #include <QDate>
+#include <QPagedPaintDevice>
 #include <QString>
 
 #include <array>
@@ -17,10 +20,12 @@
 // number names the level and the numbers), how many sheets, which rows of
 // the identity's table are blanks (of (a+b)³: a³, 3a²b, 3ab², b³, the sum,
 // (a+b)³), the cube on the sheets or not, the solution pages or not, and
-// black and white.
+// black and white. The sheets ask for the table's values, or for ten
+// algebra tasks of a kind.
 struct WorksheetSetChoice
 {
     const Identity *identity = &binomialCube();
+    TaskKind kind = TaskKind::Values;
     WorksheetSet set;
     int variants = 1;
     // A row each; a row not listed is a blank.
@@ -43,6 +48,24 @@ QString sheetTitleOf(const Identity &identity);
 // numbers of a level).
 std::vector<Worksheet> setWorksheets(const WorksheetSetChoice &choice, const QDate &date);
 std::vector<WorksheetSolution> setSolutions(const WorksheetSetChoice &choice);
+
+// The sheets of algebra tasks of the set's kind, ten a sheet, and their
+// solutions with the working: the set's number makes them again.
+inline constexpr int algebraTasksPerSheet = 10;
+std::vector<AlgebraSheet> setAlgebraSheets(const WorksheetSetChoice &choice, const QDate &date);
+std::vector<AlgebraSolution> setAlgebraSolutions(const WorksheetSetChoice &choice);
+
+// The pages of a set, made before a printer or a file is chosen: its sheets
+// of values or of algebra, and their solutions where chosen.
+struct MadeWorksheetSet
+{
+    std::vector<Worksheet> sheets;
+    std::vector<WorksheetSolution> solutions;
+    std::vector<AlgebraSheet> algebraSheets;
+    std::vector<AlgebraSolution> algebraSolutions;
+};
+MadeWorksheetSet makeWorksheetSet(const WorksheetSetChoice &choice, const QDate &date);
+bool printWorksheetSet(QPagedPaintDevice &device, const MadeWorksheetSet &made);
 
 // The sheets and, where chosen, the solutions in one A4 PDF file, all or
 // nothing. Returns what went wrong, or nothing.

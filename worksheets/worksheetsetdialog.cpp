@@ -70,12 +70,19 @@ WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, const Identity &identity
         connect(m_formula, &QComboBox::currentIndexChanged, this, [this](int index) {
             m_identity = m_formulas[std::size_t(index)];
             makeBlanks();
+            makeKinds();
             m_picture->setText(qStringOf(m_identity->picture.withPicture));
         });
         form->addRow(QStringLiteral("&Formel:"), m_formula);
     }
     form->addRow(QStringLiteral("&Anzahl der Blätter:"), m_variants);
     form->addRow(QStringLiteral("&Stufe:"), m_level);
+    m_kind = new QComboBox(this);
+    m_kind->setObjectName(QStringLiteral("kind"));
+    m_kind->setToolTip(QStringLiteral("Was die Blätter fragen: die Werte der Tabelle, oder je zehn Aufgaben zum "
+                                      "Ausmultiplizieren, Faktorisieren, Kopfrechnen oder zur quadratischen Ergänzung"));
+    m_kind->setAccessibleDescription(m_kind->toolTip());
+    form->addRow(QStringLiteral("A&rt:"), m_kind);
     form->addRow(QStringLiteral("S&erie:"), m_set);
 
     m_blanksGrid = new QGridLayout;
@@ -113,6 +120,41 @@ WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, const Identity &identity
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
+
+    connect(m_kind, &QComboBox::currentIndexChanged, this, &WorksheetSetDialog::kindChosen);
+    makeKinds();
+    setTabOrder(m_level, m_kind);
+    setTabOrder(m_kind, m_set);
+}
+
+TaskKind WorksheetSetDialog::chosenKind() const
+{
+    return m_kind->count() > 0 ? TaskKind(m_kind->currentData().toInt()) : TaskKind::Values;
+}
+
+void WorksheetSetDialog::makeKinds()
+{
+    const TaskKind chosen = chosenKind();
+    const QSignalBlocker quiet(m_kind);
+    m_kind->clear();
+    for (TaskKind kind : taskKindsOf(*m_identity))
+        m_kind->addItem(taskKindName(kind), int(kind));
+    m_kind->setCurrentIndex(std::max(0, m_kind->findData(int(chosen))));
+    // A formula of values alone has nothing to choose.
+    m_kind->setEnabled(m_kind->count() > 1);
+    kindChosen();
+}
+
+void WorksheetSetDialog::kindChosen()
+{
+    const bool values = chosenKind() == TaskKind::Values;
+    for (QCheckBox *blank : m_blanks)
+        blank->setEnabled(values);
+    m_picture->setEnabled(values);
+    m_blackAndWhite->setEnabled(values);
+    const QStringList levels = levelNamesOf(chosenKind());
+    for (int level = 0; level < m_level->count() && level < levels.size(); ++level)
+        m_level->setItemText(level, levels[level]);
 }
 
 void WorksheetSetDialog::makeBlanks()
@@ -173,6 +215,7 @@ std::optional<WorksheetSetChoice> WorksheetSetDialog::choice()
         choice.set.number = number;
     }
     choice.variants = m_variants->value();
+    choice.kind = chosenKind();
     for (const QCheckBox *blank : m_blanks)
         choice.blanks.push_back(blank->isChecked());
     choice.picture = m_picture->isChecked();

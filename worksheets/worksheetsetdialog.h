@@ -43,6 +43,8 @@ public:
     QComboBox *formulaField() const { return m_formula; }
     QSpinBox *variantsField() const { return m_variants; }
     QComboBox *levelField() const { return m_level; }
+    // "Art": what the sheets ask, where the formula has more than its values.
+    QComboBox *kindField() const { return m_kind; }
     QLineEdit *setField() const { return m_set; }
     QCheckBox *blankBox(std::size_t value) const { return m_blanks[value]; }
     QCheckBox *pictureBox() const { return m_picture; }
@@ -55,6 +57,11 @@ private:
     void setNumberEdited();
     // A blank each of the chosen formula's rows.
     void makeBlanks();
+    // The kinds the chosen formula offers, the kind chosen kept where it can be.
+    void makeKinds();
+    // Blanks, picture and black and white are the values' choices.
+    void kindChosen();
+    TaskKind chosenKind() const;
     void run(const std::function<void(const WorksheetSetChoice &)> &write);
 
     QSpinBox *m_variants = nullptr;
@@ -63,6 +70,7 @@ private:
     const Identity *m_identity = nullptr;
     std::vector<const Identity *> m_formulas;
     QComboBox *m_formula = nullptr;
+    QComboBox *m_kind = nullptr;
     QGridLayout *m_blanksGrid = nullptr;
     std::vector<QCheckBox *> m_blanks;
     QCheckBox *m_picture = nullptr;

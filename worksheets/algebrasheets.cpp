@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "worksheets/algebrasheets.h"
+
+#include "toolkit/verdana.h"
+#include "worksheets/pagetext.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <utility>
+
+namespace {
+
+// Sizes in points, as on the worksheets of values.
+constexpr int titleSize = 22;
+constexpr int taskSize = 14;
+constexpr int textSize = 12;
+constexpr qreal taskGap = 22;
+constexpr qreal sectionGap = 18;
+constexpr qreal nameLineWidth = 220;
+constexpr qreal boxSide = 10;
+
+void drawLine(QPainter &painter, qreal left, qreal baseline, qreal right)
+{
+    painter.save();
+    painter.setPen(QPen(Qt::black, 0.75));
+    painter.drawLine(QPointF(left, baseline), QPointF(right, baseline));
+    painter.restore();
+}
+
+// "3)  (2x − 3y)² =" and a line to the right for the answer; what else the
+// kind asks for after it.
+qreal writeTask(QPainter &painter, const QRectF &room, int number, const QString &task, AlgebraSheet::Answer answer)
+{
+    const QFont font = verdana(taskSize);
+    const QFontMetricsF metrics(font);
+    const QString text = QStringLiteral("%1)  %2 =").arg(number).arg(task);
+    writeText(painter, font, room, text);
+    const qreal baseline = room.top() + metrics.ascent() + metrics.descent();
+    qreal right = room.right();
+    if (answer == AlgebraSheet::Answer::LineOrNotFactorable) {
+        // A box to tick, then its words, at the line's right end.
+        const QFont small = verdana(textSize);
+        const QString words = QStringLiteral("nicht faktorisierbar");
+        const qreal wordsWidth = QFontMetricsF(small).horizontalAdvance(words);
+        const qreal boxLeft = room.right() - wordsWidth - boxSide - 6;
+        painter.save();
+        painter.setPen(QPen(Qt::black, 0.75));
+        painter.drawRect(QRectF(boxLeft, baseline - boxSide - 2, boxSide, boxSide));
+        painter.restore();
+        writeText(painter, small, QRectF(boxLeft + boxSide + 6, baseline - QFontMetricsF(small).height(), wordsWidth + 2,
+                                         QFontMetricsF(small).height()),
+                  words);
+        right = boxLeft - 12;
+    }
+    drawLine(painter, room.left() + metrics.horizontalAdvance(text) + 8, baseline, right);
+    qreal height = metrics.height();
+    if (answer == AlgebraSheet::Answer::LineAndVertex) {
+        const QString vertex = QStringLiteral("Scheitelpunkt S:");
+        const qreal top = room.top() + height + 6;
+        writeText(painter, font, QRectF(room.left() + 30, top, room.width() - 30, height), vertex);
+        const qreal vertexBaseline = top + metrics.ascent() + metrics.descent();
+        drawLine(painter, room.left() + 38 + metrics.horizontalAdvance(vertex), vertexBaseline, room.left() + 340);
+        height += 6 + metrics.height();
+    }
+    return height;
+}
+
+void paintSheet(QPainter &painter, const QRectF &page, const AlgebraSheet &sheet)
+{
+    painter.setPen(Qt::black);
+    qreal y = page.top();
+    const auto room = [&] { return QRectF(page.left(), y, page.width(), page.bottom() - y); };
+    y += writeText(painter, verdana(titleSize, true), room(), sheet.title);
+    y += sectionGap / 2;
+    const QFont nameFont = verdana(textSize + 1);
+    const QString caption = QStringLiteral("Name:");
+    writeText(painter, nameFont, room(), caption);
+    const qreal nameLeft = page.left() + QFontMetricsF(nameFont).horizontalAdvance(caption) + 8;
+    drawLine(painter, nameLeft, y + QFontMetricsF(nameFont).ascent() + QFontMetricsF(nameFont).descent(),
+             std::min(nameLeft + nameLineWidth, page.right()));
+    y += QFontMetricsF(nameFont).height() + sectionGap;
+    y += writeWords(painter, verdana(textSize + 1, true), room(), sheet.instruction);
+    y += sectionGap;
+    for (qsizetype task = 0; task < sheet.tasks.size(); ++task)
+        y += writeTask(painter, room(), int(task) + 1, sheet.tasks[task], sheet.answer) + taskGap;
+    writeFooter(painter, page, sheet.date, sheet.setLabel);
+}
+
+// A working's lines one after the other: "= …" goes on, anything else (the
+// vertex) after a semicolon.
+QString inOneLine(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines) {
+        if (!text.isEmpty())
+            text += line.startsWith(QLatin1Char('=')) ? QStringLiteral(" ") : QStringLiteral("; ");
+        text += line;
+    }
+    return text;
+}
+
+qreal writeSolution(QPainter &painter, const QRectF &room, const AlgebraSolution &solution)
+{
+    const QFont regular = verdana(textSize);
+    qreal y = room.top();
+    y += writeWords(painter, verdana(textSize, true), QRectF(room.left(), y, room.width(), room.bottom() - y),
+                    solution.setLabel);
+    for (std::size_t task = 0; task < solution.workings.size(); ++task) {
+        y += 4;
+        y += writeWords(painter, regular, QRectF(room.left(), y, room.width(), room.bottom() - y),
+                        QStringLiteral("%1)  %2").arg(task + 1).arg(inOneLine(solution.workings[task])));
+    }
+    return y - room.top();
+}
+
+qreal solutionHeight(const QRectF &page, const AlgebraSolution &solution)
+{
+    QImage scratch(1, 1, QImage::Format_ARGB32);
+    QPainter measuring(&scratch);
+    return writeSolution(measuring, QRectF(page.left(), 0, page.width(), 1e6), solution);
+}
+
+} // namespace
+
+bool printAlgebraSheets(QPagedPaintDevice &device, const std::vector<AlgebraSheet> &sheets,
+                        const std::vector<AlgebraSolution> &solutions)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
+    const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
+    bool first = true;
+    const auto newPage = [&] {
+        if (!std::exchange(first, false))
+            device.newPage();
+    };
+    for (const AlgebraSheet &sheet : sheets) {
+        newPage();
+        paintSheet(painter, page, sheet);
+    }
+    const QDate date = sheets.empty() ? QDate::currentDate() : sheets.front().date;
+    const qreal bottom = page.bottom() - footerHeight() - sectionGap / 2;
+    qreal y = bottom; // no room: the first solution starts a page
+    for (const AlgebraSolution &solution : solutions) {
+        if (y + solutionHeight(page, solution) > bottom) {
+            newPage();
+            painter.setPen(Qt::black);
+            y = page.top();
+            y += writeText(painter, verdana(titleSize, true), QRectF(page.left(), y, page.width(), bottom - y),
+                           QStringLiteral("Lösungen"));
+            y += sectionGap;
+            writeFooter(painter, page, date, QString());
+        }
+        painter.setPen(Qt::black);
+        y += writeSolution(painter, QRectF(page.left(), y, page.width(), bottom - y), solution) + sectionGap;
+    }
+    return painter.end();
+}
