@@ -68,6 +68,7 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     if (kinds.size() > 1) {
         m_kind = new QComboBox(this);
         m_kind->setObjectName(QStringLiteral("kind"));
+        m_kind->setAccessibleName(QStringLiteral("Art"));
         for (TaskKind kind : kinds)
             m_kind->addItem(taskKindName(kind), int(kind));
         m_kind->setToolTip(QStringLiteral("Was die Aufgaben fragen: Werte der Tabelle, Terme zum Ausmultiplizieren "

@@ -79,6 +79,7 @@ WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, const Identity &identity
     form->addRow(QStringLiteral("&Stufe:"), m_level);
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("kind"));
+    m_kind->setAccessibleName(QStringLiteral("Art"));
     m_kind->setToolTip(QStringLiteral("Was die Blätter fragen: die Werte der Tabelle, oder je zehn Aufgaben zum "
                                       "Ausmultiplizieren, Faktorisieren, Kopfrechnen oder zur quadratischen Ergänzung"));
     m_kind->setAccessibleDescription(m_kind->toolTip());

@@ -30,6 +30,10 @@ TESSARON_XVFB_SCREEN=1920x1080x24 "$here/../../scripts/with-xvfb.sh" \
     /usr/bin/python3 "$here/test_presentation.py" "$build/tessaron" "$build/tests/e2e/render_view" \
     ${TESSARON_PRESENTATION_SHOT:+"$TESSARON_PRESENTATION_SHOT"}
 
+# Algebra practice of every kind, read over the accessibility bus.
+"$here/with-accessibility-bus.sh" /usr/bin/python3 "$here/test_algebra_practice.py" "$build/tessaron" \
+    ${TESSARON_ALGEBRA_PRACTICE_SHOT:+"$TESSARON_ALGEBRA_PRACTICE_SHOT"}
+
 # Practice by keyboard, read over the accessibility bus.
 "$here/with-accessibility-bus.sh" /usr/bin/python3 "$here/test_practice.py" "$build/tessaron" \
     ${TESSARON_PRACTICE_SHOT:+"$TESSARON_PRACTICE_SHOT"}
