@@ -286,6 +286,15 @@ std::u16string spokenGerman(std::u16string_view written)
             word(u"hoch " + exponent);
             continue;
         }
+        if (c == u'□') {
+            // "Lücke 1": a gap of a line, its number in subscript.
+            static constexpr std::u16string_view subscripts = u"₀₁₂₃₄₅₆₇₈₉";
+            std::u16string number;
+            for (; i + 1 < written.size() && subscripts.find(written[i + 1]) != std::u16string_view::npos; ++i)
+                number += char16_t(u'0' + subscripts.find(written[i + 1]));
+            word(number.empty() ? std::u16string(u"Lücke") : u"Lücke " + number);
+            continue;
+        }
         switch (c) {
         case u'(':
             word(u"Klammer auf");

@@ -219,8 +219,58 @@ AlgebraTask vertexTask(TaskLevel level, TaskDice &dice)
     return task;
 }
 
+AlgebraTask drawTask(AlgebraKind kind, TaskLevel level, std::span<const BinomialFormula> formulas, TaskDice &dice);
+
+// Gaps that the rest of the line fills in one way only: never a summand
+// together with its own power.
+bool gapsSolvable(const GapItem &item)
+{
+    const std::vector<Polynomial> parts = item.parts();
+    const int lastOfB = int(parts.size()) - 1;
+    const auto has = [&](int part) { return std::find(item.gaps.begin(), item.gaps.end(), part) != item.gaps.end(); };
+    return !(has(0) && has(2)) && !(has(1) && has(lastOfB));
+}
+
+AlgebraTask gapTask(TaskLevel level, std::span<const BinomialFormula> formulas, TaskDice &dice)
+{
+    const int count = level == TaskLevel::WholeToTen ? 1 : level == TaskLevel::Mixed ? 3 : 2;
+    AlgebraTask task = drawTask(AlgebraKind::Expand, level == TaskLevel::Mixed ? TaskLevel::WholeToTwenty : level,
+                                formulas, dice);
+    task.kind = AlgebraKind::Gaps;
+    BinomialItem item = task.item.item;
+    if (level == TaskLevel::Mixed && dice.below(2) == 0) {
+        // The highest level: the cubes where the formulas have them.
+        const auto cube = std::find_if(formulas.begin(), formulas.end(), isCube);
+        if (cube != formulas.end()) {
+            item.formula = *cube;
+            std::tie(item.first, item.second) = summandsOf(TaskLevel::WholeToTen, true, false, dice);
+        }
+    }
+    item.factor = 1;
+    if (item.first.kind == Expression::Kind::Negation)
+        item.first = item.first.parts[0];
+    task.gapItem.item = item;
+    const int parts = int(task.gapItem.parts().size());
+    // (a + b)(a − b) has four parts: two gaps at most leave it solvable.
+    const int gaps = std::min(count, parts - 2);
+    do {
+        task.gapItem.gaps.clear();
+        // At level 1 a term of the expansion only.
+        while (int(task.gapItem.gaps.size()) < gaps) {
+            const int part = level == TaskLevel::WholeToTen ? 2 + dice.below(parts - 2) : dice.below(parts);
+            if (std::find(task.gapItem.gaps.begin(), task.gapItem.gaps.end(), part) == task.gapItem.gaps.end())
+                task.gapItem.gaps.push_back(part);
+        }
+        std::sort(task.gapItem.gaps.begin(), task.gapItem.gaps.end());
+    } while (!gapsSolvable(task.gapItem));
+    task.item.item = item;
+    return task;
+}
+
 AlgebraTask drawTask(AlgebraKind kind, TaskLevel level, std::span<const BinomialFormula> formulas, TaskDice &dice)
 {
+    if (kind == AlgebraKind::Gaps)
+        return gapTask(level, formulas, dice);
     if (kind == AlgebraKind::Mental)
         return mentalTask(level, formulas, dice);
     if (kind == AlgebraKind::CompleteSquare)
@@ -298,6 +348,8 @@ std::u16string AlgebraTask::given() const
         return algebra::written(item.polynomial());
     case AlgebraKind::CompleteSquare:
         return algebra::written(vertex.polynomial());
+    case AlgebraKind::Gaps:
+        return gapItem.withGaps();
     case AlgebraKind::Mental:
         break;
     }
@@ -321,6 +373,12 @@ std::u16string AlgebraTask::answer() const
 {
     if (kind == AlgebraKind::CompleteSquare)
         return algebra::written(vertex.vertexForm());
+    if (kind == AlgebraKind::Gaps) {
+        std::u16string filled;
+        for (const std::u16string &gap : gapItem.filled())
+            filled += (filled.empty() ? u"" : u"; ") + gap;
+        return filled;
+    }
     if (kind == AlgebraKind::Expand || kind == AlgebraKind::Mental)
         return algebra::written(item.item.expanded());
     if (!item.factorable())
@@ -332,6 +390,15 @@ std::vector<std::u16string> AlgebraTask::working() const
 {
     if (kind == AlgebraKind::CompleteSquare)
         return vertex.working();
+    if (kind == AlgebraKind::Gaps) {
+        // The line whole, and how its terms come about.
+        AlgebraTask expand = *this;
+        expand.kind = AlgebraKind::Expand;
+        std::vector<std::u16string> lines{gapItem.whole()};
+        const std::vector<std::u16string> worked = expand.working();
+        lines.insert(lines.end(), worked.begin(), worked.end());
+        return lines;
+    }
     const BinomialItem &binomial = item.item;
     const bool factored = binomial.factor != Rational(1);
     const std::u16string factorText = algebra::written(binomial.factor);
@@ -431,6 +498,26 @@ AlgebraVerdict checkMental(const AlgebraTask &task, std::u16string_view typed)
 
 } // namespace
 
+AlgebraVerdict checkGaps(const AlgebraTask &task, const std::vector<std::u16string> &typed)
+{
+    const std::vector<Polynomial> parts = task.gapItem.parts();
+    std::vector<Polynomial> read;
+    for (std::size_t gap = 0; gap < task.gapItem.gaps.size(); ++gap) {
+        const std::u16string_view text = gap < typed.size() ? std::u16string_view(typed[gap]) : std::u16string_view();
+        const algebra::AlgebraReading reading = algebra::readAlgebra(text);
+        if (!reading.isRead())
+            return {AlgebraVerdict::Kind::Unreadable, reading.error, std::nullopt, int(gap)};
+        read.push_back(reading.polynomial);
+    }
+    if (task.gapItem.holdsWith(read))
+        return {AlgebraVerdict::Kind::Right, std::nullopt, std::nullopt};
+    // The first gap that is not what the line asks, and its error.
+    for (std::size_t gap = 0; gap < read.size(); ++gap)
+        if (read[gap] != parts[std::size_t(task.gapItem.gaps[gap])])
+            return {AlgebraVerdict::Kind::Wrong, std::nullopt, gapError(task.gapItem, gap, read[gap]), int(gap)};
+    return {AlgebraVerdict::Kind::Wrong, std::nullopt, std::nullopt};
+}
+
 AlgebraVerdict checkNotFactorable(const AlgebraTask &task)
 {
     if (task.kind != AlgebraKind::Factor)
@@ -446,6 +533,17 @@ AlgebraVerdict checkAnswer(const AlgebraTask &task, std::u16string_view typed)
         return checkMental(task, typed);
     if (task.kind == AlgebraKind::CompleteSquare)
         return checkVertexForm(task, typed);
+    if (task.kind == AlgebraKind::Gaps) {
+        // The gaps' answers one after the other, parted by ";".
+        std::vector<std::u16string> gaps(1);
+        for (const char16_t c : typed) {
+            if (c == gapSeparator)
+                gaps.emplace_back();
+            else
+                gaps.back() += c;
+        }
+        return checkGaps(task, gaps);
+    }
     if (task.kind == AlgebraKind::Factor && saysNotFactorable(typed))
         return checkNotFactorable(task);
     const algebra::AlgebraReading reading = algebra::readAlgebra(typed);

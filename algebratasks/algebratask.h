@@ -2,6 +2,7 @@
 #pragma once
 
 #include "algebra/reader.h"
+#include "algebratasks/gapitem.h"
 #include "algebratasks/typicalerrors.h"
 #include "algebratasks/vertexform.h"
 #include "formula/practicetasks.h"
@@ -21,6 +22,7 @@ enum class AlgebraKind {
     Factor, // "Faktorisiere: x² − 10x + 25", or say that it cannot be done
     Mental, // "Rechne im Kopf: 49²", by (50 − 1)², the number or the way
     CompleteSquare, // "Schreibe in Scheitelpunktform: x² + 6x + 2", (x + 3)² − 7
+    Gaps,           // "Fülle die Lücken: (□ + 3y)² = 4x² + □ + 9y²", a field a gap
 };
 
 // A task: multiply the item out, or factor what it multiplies out to.
@@ -29,6 +31,7 @@ struct AlgebraTask
     AlgebraKind kind = AlgebraKind::Expand;
     FactoringItem item;
     VertexItem vertex; // for completing the square
+    GapItem gapItem;   // for filling the gaps
 
     // The expression the task gives: "(2x − 3y)²", "x² − 10x + 25".
     std::u16string given() const;
@@ -52,6 +55,8 @@ struct AlgebraTask
 // decimals (2,9², 3,1 · 2,9) and cubes (11³). Completing the square: level 1
 // x² + 6x + 2, level 2 an odd p (x² − 5x + 3), level 3 fractions, level 4
 // a factor before x² (0,5x² + 2x − 2); the formulas play no part there.
+// Gaps: one at level 1, two at levels 2 and 3, three at level 4, where the
+// cubes come too; the terms as in multiplying out, none negative.
 std::vector<AlgebraTask> algebraTasks(AlgebraKind kind, TaskLevel level, int count, std::uint64_t seed,
                                       std::span<const BinomialFormula> formulas);
 
@@ -68,6 +73,8 @@ struct AlgebraVerdict
     Kind kind = Kind::Wrong;
     std::optional<algebra::ReadError> readError;
     std::optional<TypicalError> error;
+    // For gaps: the gap (0 ..) that the fault or the error is in.
+    int gap = -1;
 };
 
 // The typed answer; for a factoring task "nicht faktorisierbar" too, in any
@@ -75,6 +82,11 @@ struct AlgebraVerdict
 // has a sum in it ("(50 − 1)²") is right; the task typed back is not yet
 // an answer.
 AlgebraVerdict checkAnswer(const AlgebraTask &task, std::u16string_view typed);
+// The gaps' answers typed apart, a text each, in the order of the gaps.
+AlgebraVerdict checkGaps(const AlgebraTask &task, const std::vector<std::u16string> &typed);
+// Which gap a verdict of checkGaps is about (its fault or its error).
+inline constexpr char16_t gapSeparator = u';';
+
 // The pupil says the polynomial cannot be factored.
 AlgebraVerdict checkNotFactorable(const AlgebraTask &task);
 

@@ -26,7 +26,8 @@ const WorksheetOptionTexts germanWorksheetOptionTexts{
     "Ohne Lösungsblätter.",
     "Für Kopien in Schwarzweiß: jeder Summand mit eigenen Linien.",
     "Was die Blätter fragen: values Zahlenwerte der Tabelle (Vorgabe), expand Ausmultiplizieren, factor "
-    "Faktorisieren, mental Kopfrechnen, complete-square Quadratische Ergänzung; je zehn Aufgaben ein Blatt.",
+    "Faktorisieren, gaps Lücken füllen, mental Kopfrechnen, complete-square Quadratische Ergänzung; je zehn "
+    "Aufgaben ein Blatt.",
     "Art",
 };
 
@@ -41,8 +42,8 @@ const WorksheetOptionTexts englishWorksheetOptionTexts{
     "Without the picture of the cube.",
     "Without the solution pages.",
     "For black-and-white copies: each term with lines of its own.",
-    "What the sheets ask: values the table's values (default), expand multiplying out, factor factoring, mental "
-    "calculating in the head, complete-square completing the square; ten tasks a sheet.",
+    "What the sheets ask: values the table's values (default), expand multiplying out, factor factoring, gaps "
+    "filling the gaps, mental calculating in the head, complete-square completing the square; ten tasks a sheet.",
     "kind",
 };
 
@@ -84,8 +85,8 @@ std::optional<int> wholeNumber(const QString &text, int first, int last)
 
 // The kinds as the command line names them.
 constexpr std::pair<const char *, TaskKind> kindWords[] = {
-    {"values", TaskKind::Values}, {"expand", TaskKind::Expand},          {"factor", TaskKind::Factor},
-    {"mental", TaskKind::Mental}, {"complete-square", TaskKind::CompleteSquare},
+    {"values", TaskKind::Values}, {"expand", TaskKind::Expand}, {"factor", TaskKind::Factor},
+    {"gaps", TaskKind::Gaps},     {"mental", TaskKind::Mental}, {"complete-square", TaskKind::CompleteSquare},
 };
 
 std::optional<TaskKind> kindNamed(const QString &word)
@@ -126,9 +127,9 @@ int writeWorksheets(const QCommandLineParser &parser, const WorksheetOptions &op
     if (parser.isSet(options.tasks)) {
         const std::optional<TaskKind> kind = kindNamed(parser.value(options.tasks));
         if (!kind)
-            return wrongCommandLine(parser, say("--tasks braucht eine Art: values, expand, factor, mental oder "
+            return wrongCommandLine(parser, say("--tasks braucht eine Art: values, expand, factor, gaps, mental oder "
                                                 "complete-square, nicht „%1“.",
-                                                "--tasks needs a kind: values, expand, factor, mental or "
+                                                "--tasks needs a kind: values, expand, factor, gaps, mental or "
                                                 "complete-square, not \"%1\".")
                                                 .arg(parser.value(options.tasks)));
         const std::vector<TaskKind> offered = taskKindsOf(identity);

@@ -27,7 +27,7 @@ extern const WorksheetOptionTexts englishWorksheetOptionTexts;
 
 // tessaron --worksheets FILE.pdf [--variants N] [--level 1-4] [--set S]
 //          [--no-picture] [--no-solutions] [--black-and-white]
-//          [--tasks values|expand|factor|mental|complete-square]
+//          [--tasks values|expand|factor|gaps|mental|complete-square]
 class WorksheetOptions
 {
 public:

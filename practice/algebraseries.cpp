@@ -93,7 +93,8 @@ QString AlgebraSeries::kindsText() const
 {
     QStringList kinds;
     for (const AlgebraTask &task : m_tasks)
-        for (TaskKind kind : {TaskKind::Expand, TaskKind::Factor, TaskKind::Mental, TaskKind::CompleteSquare})
+        for (TaskKind kind :
+             {TaskKind::Expand, TaskKind::Factor, TaskKind::Gaps, TaskKind::Mental, TaskKind::CompleteSquare})
             if (algebraKindOf(kind) == task.kind && !kinds.contains(taskKindName(kind)))
                 kinds << taskKindName(kind);
     return kinds.join(QStringLiteral(", "));
@@ -109,6 +110,8 @@ QString AlgebraSeries::taskText(const AlgebraTask &task)
         return QStringLiteral("Faktorisiere: %1").arg(given);
     case AlgebraKind::CompleteSquare:
         return QStringLiteral("Schreibe in Scheitelpunktform: %1").arg(given);
+    case AlgebraKind::Gaps:
+        return QStringLiteral("Fülle die Lücken: %1").arg(given);
     case AlgebraKind::Mental:
         break;
     }
@@ -250,9 +253,13 @@ AlgebraSeries::Reply AlgebraSeries::judged(const AlgebraVerdict &verdict, const 
     switch (verdict.kind) {
     case AlgebraVerdict::Kind::Unreadable: {
         const algebra::ReadError &error = *verdict.readError;
+        // "Lücke 2: …" where a task has gaps.
+        const QString where = verdict.gap >= 0 && current.gapItem.gaps.size() > 1
+                                  ? QStringLiteral("Lücke %1: ").arg(verdict.gap + 1)
+                                  : QString();
         if (error.kind == algebra::ReadError::Kind::Empty)
-            return {Outcome::NoAnswer, QStringLiteral("Bitte einen Term eingeben."), -1};
-        return {Outcome::NoAnswer, text(algebra::germanMessage(error)), int(error.at)};
+            return {Outcome::NoAnswer, where + QStringLiteral("Bitte einen Term eingeben."), -1, verdict.gap};
+        return {Outcome::NoAnswer, where + text(algebra::germanMessage(error)), int(error.at), verdict.gap};
     }
     case AlgebraVerdict::Kind::NotInForm:
         switch (current.kind) {
@@ -268,6 +275,7 @@ AlgebraSeries::Reply AlgebraSeries::judged(const AlgebraVerdict &verdict, const 
                         : QStringLiteral("Noch nicht in Scheitelpunktform: Schreibe den Term als a(x + d)² + e."),
                     -1};
         case AlgebraKind::Mental:
+        case AlgebraKind::Gaps:
             break;
         }
         return {Outcome::NoAnswer,
@@ -279,6 +287,8 @@ AlgebraSeries::Reply AlgebraSeries::judged(const AlgebraVerdict &verdict, const 
         if (current.kind == AlgebraKind::Factor && !current.item.factorable())
             return {Outcome::Right, QStringLiteral("Richtig! %1 lässt sich nicht faktorisieren.").arg(text(current.given())),
                     -1};
+        if (current.kind == AlgebraKind::Gaps)
+            return {Outcome::Right, QStringLiteral("Richtig! %1").arg(text(current.gapItem.whole())), -1};
         if (current.kind == AlgebraKind::CompleteSquare)
             return {Outcome::Right,
                     QStringLiteral("Richtig! %1 = %2, Scheitelpunkt %3")
@@ -294,6 +304,10 @@ AlgebraSeries::Reply AlgebraSeries::judged(const AlgebraVerdict &verdict, const 
     QString diagnosis;
     if (verdict.error)
         diagnosis = errorText(*verdict.error, current);
+    else if (current.kind == AlgebraKind::Gaps)
+        diagnosis = current.gapItem.gaps.size() > 1
+                        ? QStringLiteral("Lücke %1 stimmt noch nicht.").arg(std::max(verdict.gap, 0) + 1)
+                        : QStringLiteral("Die Lücke stimmt noch nicht.");
     else if (current.kind == AlgebraKind::Factor && !current.item.factorable())
         diagnosis = QStringLiteral("Lässt sich der Term nicht faktorisieren, dann wähle „nicht faktorisierbar“.");
     else if (current.kind == AlgebraKind::Factor || current.kind == AlgebraKind::CompleteSquare) {
@@ -306,9 +320,10 @@ AlgebraSeries::Reply AlgebraSeries::judged(const AlgebraVerdict &verdict, const 
     else
         diagnosis = QStringLiteral("Rechne Term für Term nach.");
     if (wrong == 1)
-        return {Outcome::Hint, QStringLiteral("Falsch. ") + diagnosis, -1};
+        return {Outcome::Hint, QStringLiteral("Falsch. ") + diagnosis, -1, verdict.gap};
     if (wrong == 2)
-        return {Outcome::Hint, QStringLiteral("Falsch. %1 Tipp: %2").arg(diagnosis, formulaHint(current)), -1};
+        return {Outcome::Hint, QStringLiteral("Falsch. %1 Tipp: %2").arg(diagnosis, formulaHint(current)), -1,
+                verdict.gap};
     m_done = true;
     const QString answerText = current.kind == AlgebraKind::Factor && !current.item.factorable()
                                    ? QStringLiteral("„nicht faktorisierbar“")
@@ -323,6 +338,16 @@ AlgebraSeries::Reply AlgebraSeries::answer(const QString &typed)
     if (isOver() || m_done)
         return {};
     return recorded(typed, judged(algebratasks::checkAnswer(task(), typed.toStdU16String()), typed));
+}
+
+AlgebraSeries::Reply AlgebraSeries::answerGaps(const QStringList &typed)
+{
+    if (isOver() || m_done)
+        return {};
+    std::vector<std::u16string> gaps;
+    for (const QString &gap : typed)
+        gaps.push_back(gap.toStdU16String());
+    return recorded(typed.join(QStringLiteral("; ")), judged(algebratasks::checkGaps(task(), gaps), QString()));
 }
 
 AlgebraSeries::Reply AlgebraSeries::notFactorable()

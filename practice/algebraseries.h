@@ -30,6 +30,8 @@ public:
         QString text;
         // Where in the typed text the reader found its fault; −1 for none.
         int faultAt = -1;
+        // The gap (0 ..) the reply is about, for a task with gaps; −1 for none.
+        int gap = -1;
     };
 
     explicit AlgebraSeries(std::vector<algebratasks::AlgebraTask> tasks = {});
@@ -43,6 +45,8 @@ public:
     // "Aufgabe 1 von 10: Multipliziere aus: (2x − 3y)²"
     QString question() const;
     Reply answer(const QString &typed);
+    // The answers to a task's gaps, a text each in the gaps' order.
+    Reply answerGaps(const QStringList &typed);
     // The pupil's choice "nicht faktorisierbar".
     Reply notFactorable();
     void next();

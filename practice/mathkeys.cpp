@@ -17,6 +17,7 @@ MathKeys::MathKeys(QLineEdit *field, QWidget *parent)
     , m_field(field)
 {
     setObjectName(QStringLiteral("mathKeys"));
+    m_fields.push_back(field);
     setAccessibleName(QStringLiteral("Tasten für Terme"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -44,6 +45,10 @@ QToolButton *MathKeys::addKey(const QString &text, const QString &spoken)
     key->setMinimumSize(side, side);
     key->setFocusPolicy(Qt::NoFocus);
     connect(key, &QToolButton::clicked, this, [this, key] {
+        // The field in focus in the window, where there are several.
+        for (QLineEdit *candidate : m_fields)
+            if (candidate == window()->focusWidget())
+                m_field = candidate;
         if (m_field->isReadOnly() || !m_field->isEnabled())
             return;
         if (key->text() == backspace)
@@ -55,6 +60,11 @@ QToolButton *MathKeys::addKey(const QString &text, const QString &spoken)
     layout()->addWidget(key);
     m_keys.push_back(key);
     return key;
+}
+
+void MathKeys::addField(QLineEdit *field)
+{
+    m_fields.push_back(field);
 }
 
 void MathKeys::setLetters(const QStringList &letters)

@@ -20,6 +20,10 @@ class MathKeys : public QWidget
 public:
     MathKeys(QLineEdit *field, QWidget *parent);
 
+    // More fields to type into (a task's gaps): the keys type into the one
+    // in focus, or the one they typed into last.
+    void addField(QLineEdit *field);
+
     // The letters of the task at hand ("x", "y"); none for numbers.
     void setLetters(const QStringList &letters);
     const std::vector<QToolButton *> &keys() const { return m_keys; }
@@ -28,6 +32,7 @@ private:
     QToolButton *addKey(const QString &text, const QString &spoken);
 
     QLineEdit *m_field;
+    std::vector<QLineEdit *> m_fields;
     std::vector<QToolButton *> m_letterKeys;
     std::vector<QToolButton *> m_keys;
 };

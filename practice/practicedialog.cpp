@@ -107,6 +107,18 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     auto *answerRow = new QHBoxLayout;
     answerRow->addWidget(answerCaption);
     answerRow->addWidget(m_answer, 1);
+    // A task with gaps is answered in a field a gap, in one line.
+    constexpr int mostGaps = 3;
+    for (int gap = 1; gap <= mostGaps; ++gap) {
+        auto *field = new QLineEdit(this);
+        field->setObjectName(QStringLiteral("gap%1").arg(gap));
+        field->setAccessibleName(QStringLiteral("Lücke %1").arg(gap));
+        field->setPlaceholderText(QStringLiteral("Lücke %1").arg(gap));
+        field->hide();
+        connect(field, &QLineEdit::returnPressed, this, &PracticeDialog::checkOrGoOn);
+        answerRow->addWidget(field, 1);
+        m_gapFields.push_back(field);
+    }
     answerRow->addWidget(m_check);
     answerRow->addWidget(m_next);
 
@@ -145,6 +157,8 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     // Under the answer, where algebra is typed: the keys a tablet lacks, and
     // the answer that a term cannot be factored.
     m_mathKeys = new MathKeys(m_answer, this);
+    for (QLineEdit *field : m_gapFields)
+        m_mathKeys->addField(field);
     m_mathKeys->hide();
     auto *keysRow = new QHBoxLayout;
     keysRow->addWidget(m_mathKeys, 1);
@@ -226,7 +240,7 @@ void PracticeDialog::start(AlgebraSeries series)
     m_seriesKind = m_algebra.kindsText();
     // The level as the kind of the series names it.
     TaskKind kind = TaskKind::Expand;
-    for (TaskKind each : {TaskKind::Expand, TaskKind::Factor, TaskKind::Mental, TaskKind::CompleteSquare})
+    for (TaskKind each : {TaskKind::Expand, TaskKind::Factor, TaskKind::Gaps, TaskKind::Mental, TaskKind::CompleteSquare})
         if (m_algebra.count() > 0 && algebraKindOf(each) == m_algebra.task().kind)
             kind = each;
     m_seriesLevel = levelNamesOf(kind).value(m_level->currentIndex());
@@ -237,6 +251,17 @@ void PracticeDialog::showTask()
 {
     m_answer->clear();
     m_answer->setReadOnly(false);
+    const bool withGaps = m_algebraRunning && !m_algebra.isOver()
+                          && m_algebra.task().kind == algebratasks::AlgebraKind::Gaps;
+    const std::size_t gaps = withGaps ? m_algebra.task().gapItem.gaps.size() : 0;
+    for (std::size_t gap = 0; gap < m_gapFields.size(); ++gap) {
+        m_gapFields[gap]->clear();
+        m_gapFields[gap]->setReadOnly(false);
+        m_gapFields[gap]->setVisible(gap < gaps);
+        m_gapFields[gap]->setAccessibleName(gaps > 1 ? QStringLiteral("Lücke %1").arg(gap + 1) : QStringLiteral("Lücke"));
+        m_gapFields[gap]->setPlaceholderText(m_gapFields[gap]->accessibleName());
+    }
+    m_answer->setVisible(!withGaps);
     m_reply->clear();
     const bool over = m_algebraRunning ? m_algebra.isOver() : m_series.isOver();
     m_answer->setEnabled(!over);
@@ -273,7 +298,12 @@ void PracticeDialog::showTask()
     const QString heard = m_algebraRunning ? qStringOf(algebra::spokenGerman(question.toStdU16String())) : question;
     m_question->setAccessibleName(heard);
     m_answer->setAccessibleDescription(heard);
-    m_answer->setFocus();
+    for (QLineEdit *field : m_gapFields)
+        field->setAccessibleDescription(heard);
+    if (withGaps)
+        m_gapFields.front()->setFocus();
+    else
+        m_answer->setFocus();
     emit taskChanged();
     say(heard);
 }
@@ -289,8 +319,16 @@ void PracticeDialog::checkOrGoOn()
 void PracticeDialog::check()
 {
     if (m_algebraRunning) {
-        if (!m_algebra.isOver() && !m_algebra.taskDone())
+        if (m_algebra.isOver() || m_algebra.taskDone())
+            return;
+        if (m_algebra.task().kind == algebratasks::AlgebraKind::Gaps) {
+            QStringList typed;
+            for (std::size_t gap = 0; gap < m_algebra.task().gapItem.gaps.size(); ++gap)
+                typed << m_gapFields[gap]->text();
+            showReply(m_algebra.answerGaps(typed));
+        } else {
             showReply(m_algebra.answer(m_answer->text()));
+        }
         return;
     }
     if (m_series.isOver() || m_series.taskDone())
@@ -341,11 +379,15 @@ void PracticeDialog::showReply(const AlgebraSeries::Reply &reply)
 {
     m_reply->setText(reply.text);
     fitTexts();
+    // The field the reply is about: a gap's, or the answer's.
+    QLineEdit *field = reply.gap >= 0 && std::size_t(reply.gap) < m_gapFields.size() ? m_gapFields[std::size_t(reply.gap)]
+                       : m_answer->isVisible() || m_gapFields.front()->isHidden() ? m_answer
+                                                                                : m_gapFields.front();
     switch (reply.outcome) {
     case AlgebraSeries::Outcome::NoAnswer:
     case AlgebraSeries::Outcome::Hint:
         if (reply.faultAt >= 0)
-            m_answer->setCursorPosition(reply.faultAt);
+            field->setCursorPosition(reply.faultAt);
         break;
     case AlgebraSeries::Outcome::Right:
     case AlgebraSeries::Outcome::Shown:
@@ -353,10 +395,12 @@ void PracticeDialog::showReply(const AlgebraSeries::Reply &reply)
         m_notFactorable->setEnabled(false);
         m_next->setEnabled(true);
         m_answer->setReadOnly(true);
+        for (QLineEdit *gap : m_gapFields)
+            gap->setReadOnly(true);
         emit taskDone();
         break;
     }
-    m_answer->setFocus();
+    field->setFocus();
     say(qStringOf(algebra::spokenGerman(reply.text.toStdU16String()))
         + (m_algebra.taskDone() ? QStringLiteral(" Weiter mit der Eingabetaste.") : QString()));
 }

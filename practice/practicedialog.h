@@ -59,6 +59,9 @@ public:
     PracticeRecord record() const;
 
     QLineEdit *answerField() const { return m_answer; }
+    // A field each gap of a task with gaps, in their order; the visible ones
+    // are the task's.
+    const std::vector<QLineEdit *> &gapFields() const { return m_gapFields; }
     QLabel *questionLabel() const { return m_question; }
     QLabel *replyLabel() const { return m_reply; }
     Announcer *announcer() const { return m_announcer; }
@@ -109,6 +112,7 @@ private:
     QPushButton *m_new = nullptr;
     QLabel *m_question = nullptr;
     QLineEdit *m_answer = nullptr;
+    std::vector<QLineEdit *> m_gapFields;
     QPushButton *m_check = nullptr;
     QPushButton *m_next = nullptr;
     QLabel *m_reply = nullptr;

@@ -46,6 +46,8 @@ std::optional<algebratasks::AlgebraKind> algebraKindOf(TaskKind kind)
         return AlgebraKind::Expand;
     case TaskKind::Factor:
         return AlgebraKind::Factor;
+    case TaskKind::Gaps:
+        return AlgebraKind::Gaps;
     case TaskKind::Mental:
         return AlgebraKind::Mental;
     case TaskKind::CompleteSquare:
@@ -63,6 +65,8 @@ QString taskKindName(TaskKind kind)
         return QStringLiteral("Ausmultiplizieren");
     case TaskKind::Factor:
         return QStringLiteral("Faktorisieren");
+    case TaskKind::Gaps:
+        return QStringLiteral("Lücken füllen");
     case TaskKind::Mental:
         return QStringLiteral("Kopfrechnen");
     case TaskKind::CompleteSquare:
@@ -80,6 +84,9 @@ QStringList levelNamesOf(TaskKind kind)
     case TaskKind::Factor:
         return {QStringLiteral("Einfache Terme wie (x + 3)²"), QStringLiteral("Mit Vorzahlen wie (2x − 3y)²"),
                 QStringLiteral("Mit Dezimalzahlen und Brüchen"), QStringLiteral("Gemischt, mit Faktor vor der Klammer")};
+    case TaskKind::Gaps:
+        return {QStringLiteral("Eine Lücke wie (x + 3)² = x² + □ + 9"), QStringLiteral("Zwei Lücken mit Vorzahlen"),
+                QStringLiteral("Zwei Lücken mit Dezimalzahlen und Brüchen"), QStringLiteral("Drei Lücken, auch hoch 3")};
     case TaskKind::Mental:
         return {QStringLiteral("Nahe bei Zehnern wie 49²"), QStringLiteral("Zehner und bis zu drei wie 21 · 19"),
                 QStringLiteral("Nahe bei 100 und 1000 wie 103²"), QStringLiteral("Dezimalzahlen und hoch 3 wie 2,9²")};
@@ -95,7 +102,7 @@ std::vector<TaskKind> taskKindsOf(const Identity &identity)
 {
     std::vector<TaskKind> kinds{TaskKind::Values};
     if (!binomialsOf(identity).empty())
-        kinds.insert(kinds.end(), {TaskKind::Expand, TaskKind::Factor, TaskKind::Mental});
+        kinds.insert(kinds.end(), {TaskKind::Expand, TaskKind::Factor, TaskKind::Gaps, TaskKind::Mental});
     if (completesSquares(identity))
         kinds.push_back(TaskKind::CompleteSquare);
     return kinds;

@@ -13,7 +13,7 @@ struct Identity;
 
 // What practice, the worksheet sets and the command line ask for: the values
 // of the table's rows, or algebra of one kind.
-enum class TaskKind { Values, Expand, Factor, Mental, CompleteSquare };
+enum class TaskKind { Values, Expand, Factor, Gaps, Mental, CompleteSquare };
 
 // The algebra of the kind; none for the values.
 std::optional<algebratasks::AlgebraKind> algebraKindOf(TaskKind kind);

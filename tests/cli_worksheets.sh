@@ -86,7 +86,7 @@ wrong "nur mit --worksheets" --variants 3
 wrong "braucht den Namen einer PDF-Datei" --worksheets ""
 wrong "Unbekannte Formel „(a-b)^4“. Bekannt sind: (a+b)³, (a+b)², (a−b)², (a+b)(a−b), (a−b)³, (a+b)(c+d), x² + px, (a+b+c)³" --worksheets x.pdf --formula "(a-b)^4"
 wrong "Unbekannte Formel" --formula "a+b"
-wrong "--tasks braucht eine Art: values, expand, factor, mental oder complete-square, nicht „gaps“" --worksheets x.pdf --tasks gaps
+wrong "--tasks braucht eine Art: values, expand, factor, gaps, mental oder complete-square, nicht „holes“" --worksheets x.pdf --tasks holes
 wrong "Für (a+b)(c+d) gibt es keine Aufgaben „factor“" --worksheets x.pdf --formula "(a+b)(c+d)" --tasks factor
 
 "$program" --worksheets "kein Ordner/x.pdf" >out.txt 2>err.txt

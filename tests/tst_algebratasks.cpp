@@ -54,6 +54,15 @@ AlgebraTask vertexTaskOf(Rational k, Rational d, Rational e)
     return task;
 }
 
+// A formula written out with these parts as gaps: a, b, then the terms.
+AlgebraTask gapTaskOf(BinomialFormula formula, const QString &a, const QString &b, std::vector<int> gaps)
+{
+    AlgebraTask task = taskOf(AlgebraKind::Gaps, formula, a, b);
+    task.gapItem.item = task.item.item;
+    task.gapItem.gaps = std::move(gaps);
+    return task;
+}
+
 // The test's own exact value of an expression as written, by Boost's
 // rationals, independent of the core's polynomials.
 using Exact = boost::multiprecision::cpp_rational;
@@ -120,6 +129,7 @@ private slots:
     void notYetInFormIsNoAnswer();
     void mentalArithmeticShowsTheWay();
     void completingTheSquareNamesTheVertex();
+    void gapsAreNumberedAndSpoken();
 };
 
 void AlgebraTasksTest::answersAreJudged_data()
@@ -232,6 +242,20 @@ void AlgebraTasksTest::answersAreJudged_data()
     QTest::newRow("the square without the factor") << twoX << "2(x + 3)² − 8" << V::Wrong
                                                    << std::optional(E::FactorNotOnSquare);
     QTest::newRow("a negative factor") << vertexTaskOf(-2, -2, 10) << "−2(x − 2)² + 10" << V::Right << none;
+    const AlgebraTask twoGaps = gapTaskOf(F::SquareOfSum, "2x", "3y", {0, 3});
+    QTest::newRow("gaps filled") << twoGaps << "2x; 12xy" << V::Right << none;
+    QTest::newRow("gaps filled with another truth") << twoGaps << "-2x;-12xy" << V::Right << none;
+    QTest::newRow("a gap with half the middle term") << twoGaps << "2x; 6xy" << V::Wrong
+                                                     << std::optional(E::MiddleTermNotDoubled);
+    QTest::newRow("a gap with the middle term's sign") << twoGaps << "2x; −12xy" << V::Wrong
+                                                       << std::optional(E::MiddleTermSign);
+    QTest::newRow("a gap of no known error") << twoGaps << "3x; 12xy" << V::Wrong << none;
+    QTest::newRow("a gap not read") << twoGaps << "2x; 12xy +" << V::Unreadable << none;
+    QTest::newRow("a gap left empty") << twoGaps << "2x" << V::Unreadable << none;
+    const AlgebraTask squareGap = gapTaskOf(F::SquareOfSum, "3x", "2", {2});
+    QTest::newRow("a square gap filled") << squareGap << "9x²" << V::Right << none;
+    QTest::newRow("a square gap without its number squared") << squareGap << "3x^2" << V::Wrong
+                                                             << std::optional(E::CoefficientNotSquared);
     const AlgebraTask common = taskOf(AlgebraKind::Factor, F::SquareOfSum, "x", "3", 2);
     QTest::newRow("2x² + 12x + 18 factored") << common << "2(x + 3)²" << V::Right << none;
     QTest::newRow("with the factor behind") << common << "(x+3)^2*2" << V::Right << none;
@@ -261,7 +285,8 @@ void AlgebraTasksTest::everyTaskIsRightAndWorkedOut_data()
         {AlgebraKind::Expand, "expand"},
         {AlgebraKind::Factor, "factor"},
         {AlgebraKind::Mental, "in the head"},
-        {AlgebraKind::CompleteSquare, "complete the square"}};
+        {AlgebraKind::CompleteSquare, "complete the square"},
+        {AlgebraKind::Gaps, "gaps"}};
     for (const auto &[kind, name] : kinds)
         for (int level = 1; level <= levelCount; ++level)
             QTest::addRow("%s, level %d", name, level) << kind << level;
@@ -283,6 +308,15 @@ void AlgebraTasksTest::everyTaskIsRightAndWorkedOut()
         for (const AlgebraTask &task : algebraTasks(kind, TaskLevel(level), 10, seed, allFormulas)) {
             ++tasks;
             const std::string name = qStringOf(task.given()).toStdString();
+            if (kind == AlgebraKind::Gaps) {
+                // Its gaps filled as the solution fills them make the line true.
+                QVERIFY2(checkAnswer(task, task.answer()).kind == AlgebraVerdict::Kind::Right, name.c_str());
+                QVERIFY2(checkAnswer(task, u"").kind == AlgebraVerdict::Kind::Unreadable, name.c_str());
+                QVERIFY2(task.given().find(u'□') != std::u16string::npos, name.c_str());
+                const bool fourParts = task.gapItem.item.formula == BinomialFormula::SumTimesDifference;
+                QCOMPARE(int(task.gapItem.gaps.size()), level == 1 ? 1 : level == 4 && !fourParts ? 3 : 2);
+                continue;
+            }
             const Expression given = readOrFail(task.given());
             if (kind == AlgebraKind::Factor && !task.item.factorable()) {
                 ++notFactorable;
@@ -461,6 +495,32 @@ void AlgebraTasksTest::completingTheSquareNamesTheVertex()
     series.next();
     QCOMPARE(series.answer(QStringLiteral("(x+3)^2-7")).text,
              QStringLiteral("Richtig! x² + 6x + 2 = (x + 3)² − 7, Scheitelpunkt S(−3 | −7)"));
+}
+
+void AlgebraTasksTest::gapsAreNumberedAndSpoken()
+{
+    const AlgebraTask two = gapTaskOf(BinomialFormula::SquareOfSum, "2x", "3y", {0, 3});
+    QCOMPARE(qStringOf(two.given()), QStringLiteral("(□₁ + 3y)² = 4x² + □₂ + 9y²"));
+    QCOMPARE(qStringOf(algebra::spokenGerman(two.given())),
+             QStringLiteral("Klammer auf Lücke 1 plus 3y Klammer zu hoch 2 = 4x hoch 2 plus Lücke 2 plus 9y hoch 2"));
+    QCOMPARE(qStringOf(two.answer()), QStringLiteral("2x; 12xy"));
+    // A gap that stands twice keeps its number; one gap alone has none.
+    const AlgebraTask twice = gapTaskOf(BinomialFormula::SumTimesDifference, "x", "7", {0, 3});
+    QCOMPARE(qStringOf(twice.given()), QStringLiteral("(□₁ + 7)(□₁ − 7) = x² − □₂"));
+    const AlgebraTask one = gapTaskOf(BinomialFormula::SquareOfDifference, "x", "5", {3});
+    QCOMPARE(qStringOf(one.given()), QStringLiteral("(x − 5)² = x² − □ + 25"));
+
+    AlgebraSeries series({two});
+    QCOMPARE(series.question(), QStringLiteral("Aufgabe 1 von 1: Fülle die Lücken: (□₁ + 3y)² = 4x² + □₂ + 9y²"));
+    AlgebraSeries::Reply reply = series.answerGaps({QStringLiteral("2x"), QStringLiteral("12xy +")});
+    QCOMPARE(reply.outcome, AlgebraSeries::Outcome::NoAnswer);
+    QCOMPARE(reply.text, QStringLiteral("Lücke 2: Nach „12xy +“ fehlt ein Term."));
+    QCOMPARE(reply.gap, 1);
+    reply = series.answerGaps({QStringLiteral("2x"), QStringLiteral("6xy")});
+    QCOMPARE(reply.text, QStringLiteral("Falsch. Der Mittelterm ist 2ab, nicht ab: Im Bild sind es zwei Streifen ab."));
+    QCOMPARE(reply.gap, 1);
+    reply = series.answerGaps({QStringLiteral("2x"), QStringLiteral("12xy")});
+    QCOMPARE(reply.text, QStringLiteral("Richtig! (2x + 3y)² = 4x² + 12xy + 9y²"));
 }
 
 QTEST_MAIN(AlgebraTasksTest)

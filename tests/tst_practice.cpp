@@ -15,6 +15,7 @@
 #include "lesson/takeapart.h"
 #include "picture/picture.h"
 #include "fileout/picturefile.h"
+#include "platform/programsettings.h"
 #include "practice/mathkeys.h"
 #include "worksheets/practicerecordpage.h"
 #include "practice/practicedialog.h"
@@ -83,6 +84,7 @@ private slots:
     void longQuestionsAndRepliesAreShownWhole();
     void algebraInTheSameDialog();
     void recordForTheTeacher();
+    void gapsInOneLine();
     void typicalErrorsInValues_data();
     void typicalErrorsInValues();
     void kindsWhereTheFormulaHasThem();
@@ -103,6 +105,8 @@ void PracticeTest::initTestCase()
 
 void PracticeTest::init()
 {
+    // Each test starts where a new pupil starts: the values, level 1.
+    programSettings().remove(QStringLiteral("practice"));
     m_window = std::make_unique<TFchem>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -617,6 +621,46 @@ void PracticeTest::recordForTheTeacher()
         QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
 }
 
+// A task with gaps: a field a gap in the answer's line, each told to a
+// screen reader; a fault or an error goes to its gap; the keys type into
+// the gap in focus.
+void PracticeTest::gapsInOneLine()
+{
+    PracticeDialog *dialog = openByKey();
+    QVERIFY(dialog);
+    algebratasks::AlgebraTask gaps;
+    gaps.kind = algebratasks::AlgebraKind::Gaps;
+    gaps.item.item = {algebratasks::BinomialFormula::SquareOfSum,
+                      algebra::Expression::product({algebra::Expression::ofNumber(2), algebra::Expression::ofVariable(u'x')}),
+                      algebra::Expression::ofNumber(3)};
+    gaps.gapItem = {gaps.item.item, {0, 3}};
+    dialog->start(AlgebraSeries({gaps}));
+    QCOMPARE(dialog->questionLabel()->text(), QStringLiteral("Aufgabe 1 von 1: Fülle die Lücken: (□₁ + 3)² = 4x² + □₂ + 9"));
+    QVERIFY(!dialog->answerField()->isVisible());
+    const std::vector<QLineEdit *> &fields = dialog->gapFields();
+    QVERIFY(fields[0]->isVisible() && fields[1]->isVisible() && !fields[2]->isVisible());
+    QCOMPARE(fields[1]->accessibleName(), QStringLiteral("Lücke 2"));
+    QCOMPARE(dialog->focusWidget(), fields[0]);
+    QTest::keyClicks(fields[0], QStringLiteral("2x"));
+    fields[1]->setFocus();
+    for (QToolButton *key : dialog->mathKeys()->keys())
+        if (key->text() == QStringLiteral("x") && key->isVisible())
+            QTest::mouseClick(key, Qt::LeftButton);
+    QCOMPARE(fields[1]->text(), QStringLiteral("x"));
+    fields[1]->setText(QStringLiteral("6x"));
+    QTest::keyClick(fields[1], Qt::Key_Return);
+    QVERIFY2(dialog->replyLabel()->text().startsWith(QStringLiteral("Falsch. Der Mittelterm ist 2ab")),
+             qPrintable(dialog->replyLabel()->text()));
+    QCOMPARE(dialog->focusWidget(), fields[1]);
+    fields[1]->setText(QStringLiteral("12x"));
+    QTest::keyClick(fields[0], Qt::Key_Return);
+    QCOMPARE(dialog->replyLabel()->text(), QStringLiteral("Richtig! (2x + 3)² = 4x² + 12x + 9"));
+    QVERIFY(fields[0]->isReadOnly());
+    QCOMPARE(dialog->record().tasks.front().answers.back().typed, QStringLiteral("2x; 12x"));
+    QTest::keyClick(fields[0], Qt::Key_Return);
+    QVERIFY(dialog->answerField()->isVisible() || dialog->algebraSeries().isOver());
+}
+
 void PracticeTest::typicalErrorsInValues_data()
 {
     QTest::addColumn<const Identity *>("identity");
@@ -674,7 +718,7 @@ void PracticeTest::typicalErrorsInValues()
 // for the others.
 void PracticeTest::kindsWhereTheFormulaHasThem()
 {
-    const QStringList algebra{"Zahlenwerte", "Ausmultiplizieren", "Faktorisieren", "Kopfrechnen"};
+    const QStringList algebra{"Zahlenwerte", "Ausmultiplizieren", "Faktorisieren", "Lücken füllen", "Kopfrechnen"};
     const QStringList squares = algebra + QStringList{"Quadratische Ergänzung"};
     const std::pair<const Identity *, QStringList> kinds[] = {
         {&binomialCube(), squares},          {&squareOfSum(), squares},

@@ -370,7 +370,7 @@ void WorksheetSetTest::sheetsOfAlgebra()
     QStringList kinds;
     for (int item = 0; item < dialog->kindField()->count(); ++item)
         kinds << dialog->kindField()->itemText(item);
-    QCOMPARE(kinds, (QStringList{"Zahlenwerte", "Ausmultiplizieren", "Faktorisieren", "Kopfrechnen",
+    QCOMPARE(kinds, (QStringList{"Zahlenwerte", "Ausmultiplizieren", "Faktorisieren", "Lücken füllen", "Kopfrechnen",
                                  "Quadratische Ergänzung"}));
     QVERIFY(dialog->blankBox(0)->isEnabled());
     dialog->kindField()->setCurrentIndex(1);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <utility>
 
@@ -30,12 +31,45 @@ void drawLine(QPainter &painter, qreal left, qreal baseline, qreal right)
     painter.restore();
 }
 
+// The text in one line, each gap "□₁" drawn as a box to write in with its
+// number small beside it.
+qreal writeWithBoxes(QPainter &painter, const QFont &font, const QRectF &room, const QString &text)
+{
+    static const QRegularExpression gap(QStringLiteral("□([₀-₉]*)"));
+    const QFontMetricsF metrics(font);
+    const qreal boxWidth = metrics.horizontalAdvance(QStringLiteral("0000000"));
+    const qreal boxHeight = metrics.height() + 6;
+    painter.setFont(font);
+    qreal x = room.left();
+    const qreal baseline = room.top() + 3 + metrics.ascent();
+    qsizetype from = 0;
+    const auto write = [&](const QString &run) {
+        painter.drawText(QPointF(x, baseline), run);
+        x += metrics.horizontalAdvance(run);
+    };
+    for (QRegularExpressionMatchIterator found = gap.globalMatch(text); found.hasNext();) {
+        const QRegularExpressionMatch match = found.next();
+        write(text.mid(from, match.capturedStart() - from) + QLatin1Char(' '));
+        painter.save();
+        painter.setPen(QPen(Qt::black, 0.75));
+        painter.drawRect(QRectF(x, room.top(), boxWidth, boxHeight));
+        painter.restore();
+        x += boxWidth;
+        write(match.captured(1) + QLatin1Char(' '));
+        from = match.capturedEnd();
+    }
+    write(text.mid(from));
+    return boxHeight;
+}
+
 // "3)  (2x − 3y)² =" and a line to the right for the answer; what else the
 // kind asks for after it.
 qreal writeTask(QPainter &painter, const QRectF &room, int number, const QString &task, AlgebraSheet::Answer answer)
 {
     const QFont font = verdana(taskSize);
     const QFontMetricsF metrics(font);
+    if (answer == AlgebraSheet::Answer::InTheGaps)
+        return writeWithBoxes(painter, font, room, QStringLiteral("%1)  %2").arg(number).arg(task));
     const QString text = QStringLiteral("%1)  %2 =").arg(number).arg(task);
     writeText(painter, font, room, text);
     const qreal baseline = room.top() + metrics.ascent() + metrics.descent();

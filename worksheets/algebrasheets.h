@@ -15,7 +15,9 @@ class QPagedPaintDevice;
 // completed), a line for the pupil's name and the set's number.
 struct AlgebraSheet
 {
-    enum class Answer { Line, LineOrNotFactorable, LineAndVertex };
+    // A line after "=", with a box to tick or a line for the vertex; or
+    // written into the task's own boxes.
+    enum class Answer { Line, LineOrNotFactorable, LineAndVertex, InTheGaps };
 
     QString title;       // "Tessaron – Ausmultiplizieren"
     QString instruction; // "Multipliziere aus."

@@ -119,6 +119,8 @@ QString instructionOf(TaskKind kind)
         return QStringLiteral("Rechne im Kopf mit einer binomischen Formel.");
     case TaskKind::CompleteSquare:
         return QStringLiteral("Schreibe in Scheitelpunktform und gib den Scheitelpunkt an.");
+    case TaskKind::Gaps:
+        return QStringLiteral("Fülle die Lücken so, dass die Gleichung stimmt.");
     case TaskKind::Values:
     case TaskKind::Expand:
         break;
@@ -139,6 +141,7 @@ std::vector<AlgebraSheet> setAlgebraSheets(const WorksheetSetChoice &choice, con
             page.tasks << qStringOf(task.given());
         page.answer = choice.kind == TaskKind::Factor           ? AlgebraSheet::Answer::LineOrNotFactorable
                       : choice.kind == TaskKind::CompleteSquare ? AlgebraSheet::Answer::LineAndVertex
+                      : choice.kind == TaskKind::Gaps           ? AlgebraSheet::Answer::InTheGaps
                                                                 : AlgebraSheet::Answer::Line;
         page.setLabel = setLabelOf(choice.set, sheet);
         page.date = date;

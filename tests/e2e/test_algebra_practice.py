@@ -8,8 +8,8 @@ focused view opens "Üben"; "Art" chooses each kind in turn, "Neue Serie"
 starts three tasks. In the head, each task is read over AT-SPI as spoken
 mathematics, worked out here and answered, the first one wrong first;
 multiplying out is answered wrong three times for the graded hints and the
-working; factoring is answered "Nicht faktorisierbar" by its key; completing
-the square gets a wrong vertex form. The window's numbers stay as they are.
+working; factoring is answered "Nicht faktorisierbar" by its key; a line
+with gaps gets a wrong gap; completing the square gets a wrong vertex form. The window's numbers stay as they are.
 """
 
 import os
@@ -162,6 +162,15 @@ def run():
     xdotool("key", "alt+k")
     reply = poll(lambda: label_starting(app, "Richtig! ") or label_starting(app, "Falsch. Doch"), 5)
     check(reply is not None, f"'Nicht faktorisierbar' is answered ({reply.name if reply else 'none'})")
+
+    # Gaps: a field a gap in one line, read by its name; a wrong one answered.
+    new_series("l")
+    question = poll(lambda: label_starting(app, "Aufgabe 1 von 3: Fülle die Lücken: "), 5)
+    check(question is not None and "Lücke" in question.name, "a line with gaps, its gaps read as 'Lücke'")
+    check(poll(lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_TEXT and (n.name or "").startswith("Lücke")), 5)
+          is not None, "the gaps' fields are named for screen readers")
+    answer("0")
+    check(poll(lambda: label_starting(app, "Falsch. "), 5) is not None, "a wrong gap gets 'Falsch.'")
 
     # Completing the square: a wrong vertex form, the hint, the picture taken.
     new_series("q")

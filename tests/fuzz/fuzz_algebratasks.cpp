@@ -30,6 +30,7 @@ algebra::Polynomial expected(const AlgebraTask &task)
         return task.vertex.polynomial();
     case AlgebraKind::Expand:
     case AlgebraKind::Mental:
+    case AlgebraKind::Gaps:
         break;
     }
     return task.item.item.expanded();
@@ -40,7 +41,19 @@ void check(const AlgebraTask &task, std::u16string_view typed)
     const AlgebraVerdict verdict = checkAnswer(task, typed);
     if (verdict.kind == AlgebraVerdict::Kind::Unreadable && !verdict.readError)
         __builtin_trap();
-    if (verdict.kind == AlgebraVerdict::Kind::Right) {
+    if (verdict.kind == AlgebraVerdict::Kind::Right && task.kind == AlgebraKind::Gaps) {
+        // Right gaps make the line true.
+        std::vector<algebra::Polynomial> gaps(1);
+        std::u16string part;
+        std::vector<std::u16string> parts(1);
+        for (const char16_t c : typed)
+            c == gapSeparator ? parts.emplace_back() : parts.back().push_back(c);
+        gaps.clear();
+        for (const std::u16string &each : parts)
+            gaps.push_back(algebra::readAlgebra(each).polynomial);
+        if (!task.gapItem.holdsWith(gaps))
+            __builtin_trap();
+    } else if (verdict.kind == AlgebraVerdict::Kind::Right) {
         const algebra::AlgebraReading reading = algebra::readAlgebra(typed);
         const bool saysNotFactorable = task.kind == AlgebraKind::Factor && !task.item.factorable();
         if (!saysNotFactorable && (!reading.isRead() || !(reading.polynomial == expected(task))))
@@ -56,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size < 9)
         return 0;
     // The first byte picks the kind and the level, the next eight the seed.
-    const auto kind = AlgebraKind(data[0] % 4);
+    const auto kind = AlgebraKind(data[0] % 5);
     const auto level = TaskLevel(1 + (data[0] / 4) % 4);
     std::uint64_t seed = 0;
     std::memcpy(&seed, data + 1, sizeof seed);
