@@ -43,12 +43,14 @@ void check(const AlgebraTask &task, std::u16string_view typed)
         __builtin_trap();
     if (verdict.kind == AlgebraVerdict::Kind::Right && task.kind == AlgebraKind::Gaps) {
         // Right gaps make the line true.
-        std::vector<algebra::Polynomial> gaps(1);
-        std::u16string part;
         std::vector<std::u16string> parts(1);
-        for (const char16_t c : typed)
-            c == gapSeparator ? parts.emplace_back() : parts.back().push_back(c);
-        gaps.clear();
+        for (const char16_t c : typed) {
+            if (c == gapSeparator)
+                parts.emplace_back();
+            else
+                parts.back().push_back(c);
+        }
+        std::vector<algebra::Polynomial> gaps;
         for (const std::u16string &each : parts)
             gaps.push_back(algebra::readAlgebra(each).polynomial);
         if (!task.gapItem.holdsWith(gaps))
