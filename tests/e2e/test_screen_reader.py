@@ -222,6 +222,19 @@ def lesson(orca):
     xdotool("key", "Return")
     check(orca.hears(r"Richtig! ", 4), f"the right answer: 'Richtig!' is heard ({orca.heard()[:4]})")
 
+    # 6. Algebra: "Art" chosen by keys, the task heard as mathematics, a
+    # wrong answer's verdict heard.
+    xdotool("key", "alt+r")
+    xdotool("key", "a")
+    orca.mark()
+    xdotool("key", "alt+n")
+    check(orca.hears(r"Aufgabe 1 von \d+: Multipliziere aus: Klammer auf .* Klammer zu", 5),
+          f"an algebra task is heard as mathematics ({orca.heard()[:3]})")
+    orca.mark()
+    xdotool("type", "0")
+    xdotool("key", "Return")
+    check(orca.hears(r"Falsch\. ", 4), f"its wrong answer: 'Falsch. …' is heard ({orca.heard()[:3]})")
+
     trinomial_lesson(orca)
 
 
