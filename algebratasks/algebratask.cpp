@@ -247,6 +247,7 @@ AlgebraTask gapTask(TaskLevel level, std::span<const BinomialFormula> formulas, 
         }
     }
     item.factor = 1;
+    item.asProduct = false;
     if (item.first.kind == Expression::Kind::Negation)
         item.first = item.first.parts[0];
     task.gapItem.item = item;
@@ -289,6 +290,12 @@ AlgebraTask drawTask(AlgebraKind kind, TaskLevel level, std::span<const Binomial
         summandsOf(level, isCube(item.formula) || withFactor, kind == AlgebraKind::Factor, dice);
     if (withFactor)
         item.factor = 2 + dice.below(4);
+    // From level 2 on, now and then a square or a sum times a difference
+    // written as two brackets in another order: which formula is it?
+    if (kind == AlgebraKind::Expand && level != TaskLevel::WholeToTen && item.factor == Rational(1)
+        && (item.formula == BinomialFormula::SquareOfSum || item.formula == BinomialFormula::SumTimesDifference)
+        && dice.below(5) == 0)
+        item.asProduct = true;
     // A negative first summand at level 3: (−2x − y)². Factored, a class
     // writes the first summand positive.
     if (level == TaskLevel::OneDecimal && kind == AlgebraKind::Expand && !isCube(item.formula) && dice.below(4) == 0)
@@ -423,7 +430,12 @@ std::vector<std::u16string> AlgebraTask::working() const
         return lines;
     }
     if (kind == AlgebraKind::Expand) {
-        lines.push_back(given() + u" = " + applied);
+        // Two brackets in another order: first the formula they are.
+        BinomialItem plain = binomial;
+        plain.asProduct = false;
+        const std::u16string recognised =
+            binomial.asProduct ? algebra::written(plain.product()) + u" = " : std::u16string();
+        lines.push_back(given() + u" = " + recognised + applied);
         if (factored)
             lines.push_back(u"= " + factorText + u" · (" + algebra::written(inner.expanded()) + u")");
         lines.push_back(u"= " + answer());

@@ -76,15 +76,19 @@ Expression BinomialItem::product() const
     Expression written;
     switch (formula) {
     case BinomialFormula::SquareOfSum:
+        written = asProduct ? Expression::product({sumOf(first, second, false), sumOf(second, first, false)})
+                            : Expression::powerOf(sumOf(first, second, false), 2);
+        break;
     case BinomialFormula::SquareOfDifference:
-        written = Expression::powerOf(sumOf(first, second, isDifference(formula)), 2);
+        written = Expression::powerOf(sumOf(first, second, true), 2);
         break;
     case BinomialFormula::CubeOfSum:
     case BinomialFormula::CubeOfDifference:
         written = Expression::powerOf(sumOf(first, second, isDifference(formula)), 3);
         break;
     case BinomialFormula::SumTimesDifference:
-        written = Expression::product({sumOf(first, second, false), sumOf(first, second, true)});
+        written = asProduct ? Expression::product({sumOf(first, second, true), sumOf(second, first, false)})
+                            : Expression::product({sumOf(first, second, false), sumOf(first, second, true)});
         break;
     }
     if (factor == algebra::Rational(1))

@@ -36,6 +36,10 @@ struct BinomialItem
     algebra::Expression first;  // a: a term, negated where negative
     algebra::Expression second; // b: a term, never negated
     algebra::Rational factor = 1;
+    // Written as two brackets in another order, so that the pupil has to
+    // see which formula it is: (7a + 3b)(3b + 7a) is a square, (9x − 5y)(5y +
+    // 9x) a sum times a difference. For those two formulas only.
+    bool asProduct = false;
 
     // As the task writes it: "(2x − 3y)²", "(5x + 2y)(5x − 2y)", "2(4a + 3b)²".
     algebra::Expression product() const;

@@ -130,6 +130,7 @@ private slots:
     void mentalArithmeticShowsTheWay();
     void completingTheSquareNamesTheVertex();
     void gapsAreNumberedAndSpoken();
+    void bracketsInAnotherOrder();
 };
 
 void AlgebraTasksTest::answersAreJudged_data()
@@ -188,6 +189,12 @@ void AlgebraTasksTest::answersAreJudged_data()
     QTest::newRow("the factor times a freshman's dream") << twice << "2a² + 2b²" << V::Wrong
                                                          << std::optional(E::MiddleTermMissing);
 
+    AlgebraTask swapped = taskOf(AlgebraKind::Expand, F::SquareOfSum, "7a", "3b");
+    swapped.item.item.asProduct = true;
+    QTest::newRow("(7a + 3b)(3b + 7a) is a square") << swapped << "49a² + 42ab + 9b²" << V::Right << none;
+    QTest::newRow("two brackets typed back") << swapped << "(7a+3b)(3b+7a)" << V::NotInForm << none;
+    QTest::newRow("two brackets, the middle term missing") << swapped << "49a² + 9b²" << V::Wrong
+                                                           << std::optional(E::MiddleTermMissing);
     const AlgebraTask sixteen = taskOf(AlgebraKind::Factor, F::SumTimesDifference, "x", "4");
     QTest::newRow("x² − 16 factored") << sixteen << "(x + 4)(x − 4)" << V::Right << none;
     QTest::newRow("x² − 16 factored the other way round") << sixteen << "(x-4)*(4+x)" << V::Right << none;
@@ -497,8 +504,19 @@ void AlgebraTasksTest::completingTheSquareNamesTheVertex()
              QStringLiteral("Richtig! x² + 6x + 2 = (x + 3)² − 7, Scheitelpunkt S(−3 | −7)"));
 }
 
+// Two brackets in another order: the working says first which formula they are.
+void AlgebraTasksTest::bracketsInAnotherOrder()
+{
+    AlgebraTask swapped = taskOf(AlgebraKind::Expand, BinomialFormula::SumTimesDifference, "9x", "5y");
+    swapped.item.item.asProduct = true;
+    QCOMPARE(qStringOf(swapped.given()), QStringLiteral("(9x − 5y)(5y + 9x)"));
+    QCOMPARE(qStringOf(swapped.working().front()),
+             QStringLiteral("(9x − 5y)(5y + 9x) = (9x + 5y)(9x − 5y) = (9x)² − (5y)²"));
+}
+
 void AlgebraTasksTest::gapsAreNumberedAndSpoken()
 {
+
     const AlgebraTask two = gapTaskOf(BinomialFormula::SquareOfSum, "2x", "3y", {0, 3});
     QCOMPARE(qStringOf(two.given()), QStringLiteral("(□₁ + 3y)² = 4x² + □₂ + 9y²"));
     QCOMPARE(qStringOf(algebra::spokenGerman(two.given())),

@@ -18,6 +18,19 @@ constexpr qreal lineGap = 3;
 constexpr qreal taskGap = 12;
 constexpr qreal indent = 24;
 
+// A typed answer may be one long word ("(x+1)^2(x+2)^2…"): it may break
+// after each sign and bracket, so that it never runs off the page.
+QString breakable(const QString &typed)
+{
+    QString text;
+    for (const QChar c : typed) {
+        text += c;
+        if (QStringLiteral("+-−·*)^;").contains(c))
+            text += QChar(0x200B);
+    }
+    return text;
+}
+
 // One task: its question, each answer with its verdict, how it ended.
 qreal writeTask(QPainter &painter, const QRectF &room, int number, const PracticeRecord::Task &task)
 {
@@ -30,7 +43,7 @@ qreal writeTask(QPainter &painter, const QRectF &room, int number, const Practic
     for (const PracticeRecord::Answer &answer : task.answers) {
         y += lineGap;
         y += writeWords(painter, regular, QRectF(answers.left(), y, answers.width(), room.bottom() - y),
-                       QStringLiteral("„%1“ – %2").arg(answer.typed, answer.verdict));
+                       QStringLiteral("„%1“ – %2").arg(breakable(answer.typed), answer.verdict));
     }
     y += lineGap;
     const QString hints = task.hints == 1 ? QStringLiteral("1 Tipp") : QStringLiteral("%1 Tipps").arg(task.hints);
