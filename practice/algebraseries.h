@@ -18,12 +18,10 @@
 class AlgebraSeries
 {
 public:
-    enum class Outcome {
-        NoAnswer, // nothing typed, unreadable, or not yet in the form asked for
-        Right,
-        Hint,     // the first and the second wrong answer
-        Shown,    // the third: the answer and its working
-    };
+    // NoAnswer: nothing typed, unreadable, or not yet in the form asked
+    // for; Hint: the first and the second wrong answer; Shown: the third,
+    // the answer and its working.
+    using Outcome = PracticeOutcome;
     struct Reply
     {
         Outcome outcome = Outcome::NoAnswer;

@@ -6,6 +6,14 @@
 
 #include <vector>
 
+// How an answer was taken, in every kind of practice.
+enum class PracticeOutcome {
+    NoAnswer, // nothing, or nothing that can be taken as an answer: the message says why
+    Right,
+    Hint,     // wrong: a hint comes
+    Shown,    // wrong for the last time: the answer and how it comes about
+};
+
 // What a pupil did in a series of practice, for the teacher: each task with
 // every answer in the order given, how it was taken, how many hints were
 // used and how the task ended. It stays in the program until the pupil
@@ -32,6 +40,10 @@ struct PracticeRecord
     std::vector<Task> tasks;
     QString summary;
 };
+
+// An answer as the record keeps it: "richtig", "falsch", "nicht gewertet: …"
+// with the reply that said why.
+PracticeRecord::Answer recordedAnswer(const QString &typed, PracticeOutcome outcome, const QString &reply);
 
 // How a task ended, from its wrong answers and whether it was solved.
 QString recordedResult(bool solved, bool shown, int wrong);

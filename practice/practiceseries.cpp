@@ -353,22 +353,7 @@ PracticeSeries::Reply PracticeSeries::answer(const QString &text)
 // Every answer goes into the record with what it was taken for.
 PracticeSeries::Reply PracticeSeries::recorded(const QString &typed, Reply reply)
 {
-    QString verdict;
-    switch (reply.outcome) {
-    case Outcome::NoAnswer:
-        verdict = QStringLiteral("nicht gewertet: %1").arg(reply.text);
-        break;
-    case Outcome::Right:
-        verdict = QStringLiteral("richtig");
-        break;
-    case Outcome::Hint:
-        verdict = QStringLiteral("falsch");
-        break;
-    case Outcome::Shown:
-        verdict = QStringLiteral("falsch, Lösung gezeigt");
-        break;
-    }
-    m_answers[std::size_t(m_index)].push_back({typed, verdict});
+    m_answers[std::size_t(m_index)].push_back(recordedAnswer(typed, reply.outcome, reply.text));
     return reply;
 }
 

@@ -19,12 +19,9 @@
 class PracticeSeries
 {
 public:
-    enum class Outcome {
-        NoAnswer, // empty, or not a number: the message says how to write one
-        Right,
-        Hint,     // first wrong answer
-        Shown,    // second wrong answer: the value and why
-    };
+    // NoAnswer: empty, or not a number: the message says how to write one;
+    // Hint: the first wrong answer; Shown: the second, the value and why.
+    using Outcome = PracticeOutcome;
     struct Reply
     {
         Outcome outcome = Outcome::NoAnswer;

@@ -70,6 +70,32 @@ def find(root, name, role=None):
         breadth_first=True)
 
 
+def find_where(root, test):
+    """The first node below root, breadth first, for which test is true."""
+    import pyatspi
+    return pyatspi.findDescendant(root, lambda node: node is not None and test(node), breadth_first=True)
+
+
+def label_starting(root, beginning):
+    """The first label below root whose name begins so."""
+    import pyatspi
+    return find_where(root, lambda node: node.getRole() == pyatspi.ROLE_LABEL
+                      and (node.name or "").startswith(beginning))
+
+
+def visible_windows(title):
+    """The visible X windows whose names match the pattern."""
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                          capture_output=True, text=True).stdout.split()
+
+
+def answer(text):
+    """Types an answer over what the field holds, then Enter."""
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "15", text)
+    xdotool("key", "Return")
+
+
 def practice_answer(question):
     """The value a practice task asks for, worked out exactly from its text
     ("Aufgabe 1 von 10: a = 2 und b = 5. Wie groß ist 3a²b?"), as the table

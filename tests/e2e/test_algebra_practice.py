@@ -22,7 +22,8 @@ from decimal import Decimal
 import pyatspi
 
 import checks
-from checks import application, check, finish, poll, pump_accessibility_events, xdotool
+from checks import (answer, application, check, find_where as find, finish, label_starting, poll,
+                    pump_accessibility_events, visible_windows, xdotool)
 
 checks.before_each_poll = pump_accessibility_events
 
@@ -30,25 +31,6 @@ PROGRAM = sys.argv[1]
 RECORD = os.path.join(tempfile.mkdtemp(), "Nachweis.pdf")
 SHOT = sys.argv[2] if len(sys.argv) > 2 else None
 SCALE = float(os.environ.get("QT_SCALE_FACTOR", "1"))
-
-
-def find(root, test):
-    return pyatspi.findDescendant(root, lambda node: node is not None and test(node), breadth_first=True)
-
-
-def label_starting(root, beginning):
-    return find(root, lambda node: node.getRole() == pyatspi.ROLE_LABEL and (node.name or "").startswith(beginning))
-
-
-def visible_windows(title):
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
-                          capture_output=True, text=True).stdout.split()
-
-
-def answer(text):
-    xdotool("key", "ctrl+a")
-    xdotool("type", "--delay", "15", text)
-    xdotool("key", "Return")
 
 
 def head_answer(spoken):

@@ -19,7 +19,8 @@ import tempfile
 import pyatspi
 
 import checks
-from checks import check, finish, poll, practice_answer, pump_accessibility_events, xdotool
+from checks import (answer, application, check, find_where as find, finish, label_starting, poll,
+                    practice_answer, pump_accessibility_events, visible_windows, xdotool)
 
 checks.before_each_poll = pump_accessibility_events
 
@@ -27,32 +28,6 @@ PROGRAM = sys.argv[1]
 SHOT = sys.argv[2] if len(sys.argv) > 2 else None
 # Window pixels on the screen: QT_SCALE_FACTOR=2 doubles them.
 SCALE = float(os.environ.get("QT_SCALE_FACTOR", "1"))
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name and app.name.lower() == "tessaron":
-            return app
-    return None
-
-
-def find(root, test):
-    return pyatspi.findDescendant(root, lambda node: node is not None and test(node), breadth_first=True)
-
-
-def label_starting(root, beginning):
-    return find(root, lambda node: node.getRole() == pyatspi.ROLE_LABEL and (node.name or "").startswith(beginning))
-
-
-def visible_windows(title):
-    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
-                          capture_output=True, text=True).stdout.split()
-
-
-def answer(text):
-    xdotool("key", "ctrl+a")
-    xdotool("type", "--delay", "15", text)
-    xdotool("key", "Return")
 
 
 def main():
