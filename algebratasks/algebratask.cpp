@@ -521,12 +521,24 @@ AlgebraVerdict checkGaps(const AlgebraTask &task, const std::vector<std::u16stri
             return {AlgebraVerdict::Kind::Unreadable, reading.error, std::nullopt, int(gap)};
         read.push_back(reading.polynomial);
     }
-    if (task.gapItem.holdsWith(read))
+    // Typed numbers may be as large as the reader allows: squared or doubled
+    // they may grow beyond what the core holds, and then they are no answer
+    // that makes the line true, nor one of its typical errors.
+    const auto orNone = [](const auto &work) -> decltype(work()) {
+        try {
+            return work();
+        } catch (const Rational::TooLarge &) {
+        } catch (const Polynomial::TooLarge &) {
+        }
+        return {};
+    };
+    if (orNone([&] { return task.gapItem.holdsWith(read); }))
         return {AlgebraVerdict::Kind::Right, std::nullopt, std::nullopt};
     // The first gap that is not what the line asks, and its error.
     for (std::size_t gap = 0; gap < read.size(); ++gap)
         if (read[gap] != parts[std::size_t(task.gapItem.gaps[gap])])
-            return {AlgebraVerdict::Kind::Wrong, std::nullopt, gapError(task.gapItem, gap, read[gap]), int(gap)};
+            return {AlgebraVerdict::Kind::Wrong, std::nullopt,
+                    orNone([&] { return gapError(task.gapItem, gap, read[gap]); }), int(gap)};
     return {AlgebraVerdict::Kind::Wrong, std::nullopt, std::nullopt};
 }
 

@@ -259,6 +259,8 @@ void AlgebraTasksTest::answersAreJudged_data()
     QTest::newRow("a gap of no known error") << twoGaps << "3x; 12xy" << V::Wrong << none;
     QTest::newRow("a gap not read") << twoGaps << "2x; 12xy +" << V::Unreadable << none;
     QTest::newRow("a gap left empty") << twoGaps << "2x" << V::Unreadable << none;
+    // Squared, so large a number grows beyond the core: no answer, no crash.
+    QTest::newRow("a gap too large to square") << twoGaps << "33333333333330x^2/2y; 9y^2" << V::Wrong << none;
     const AlgebraTask squareGap = gapTaskOf(F::SquareOfSum, "3x", "2", {2});
     QTest::newRow("a square gap filled") << squareGap << "9x²" << V::Right << none;
     QTest::newRow("a square gap without its number squared") << squareGap << "3x^2" << V::Wrong
