@@ -16,6 +16,7 @@
 #include "lesson/presentation.h"
 #include "lesson/screenreaderaids.h"
 #include "lesson/takeapart.h"
+#include "lesson/termlabels.h"
 #include "lesson/unitsquares.h"
 #include "lesson/viewcommands.h"
 #include "lesson/windowcontrols.h"
@@ -94,6 +95,7 @@ void Lesson::composeClassroomFunctions(const std::vector<ViewPart *> &windowEntr
     m_build = m_viewCommands->add(
         new PictureBuild(host, buildTable, [this] { return m_controls.timer->isEnabled(); }, m_identity));
     m_unitSquares = m_viewCommands->add(new UnitSquares(host, [this] { return summands(); }, namesOf(m_identity)));
+    m_termLabels = m_viewCommands->add(new TermLabels(host, m_identity));
     if (m_identity.practised) {
         const Practice::Window practised{{c.summandFields.begin(), c.summandFields.end()}, c.rowValues};
         m_practice = m_viewCommands->add(new Practice(host, practised, m_identity));

@@ -21,6 +21,7 @@ class Presentation;
 class QMenu;
 class ScreenReaderAids;
 class TakeApart;
+class TermLabels;
 class UnitSquares;
 class ViewCommands;
 class ViewPart;
@@ -102,6 +103,7 @@ public:
     TakeApart *takeApart() const { return m_takeApart; }
     PictureBuild *build() const { return m_build; }
     UnitSquares *unitSquares() const { return m_unitSquares; }
+    TermLabels *termLabels() const { return m_termLabels; }
     Practice *practice() const { return m_practice; }
     PictureOut *pictureOut() const { return m_pictureOut; }
     WorksheetOut *worksheetOut() const { return m_worksheetOut; }
@@ -127,6 +129,7 @@ private:
     TakeApart *m_takeApart = nullptr;
     PictureBuild *m_build = nullptr;
     UnitSquares *m_unitSquares = nullptr;
+    TermLabels *m_termLabels = nullptr;
     Practice *m_practice = nullptr;
     PictureOut *m_pictureOut = nullptr;
     WorksheetOut *m_worksheetOut = nullptr;

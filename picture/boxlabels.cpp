@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture/boxlabels.h"
 
+#include "identity/catalogue.h"
 #include "identity/identity.h"
 #include "textbridge/utf16text.h"
 #include "toolkit/verdana.h"
@@ -9,26 +10,36 @@
 
 namespace {
 
-// Each group's label in the groups' order, then the other label of each
-// group whose pieces show only part of it in the finished picture.
-BoxLabels groupLabels(const Identity &identity, const QFont &font, qreal pixelRatio)
+// The texts of the labels in their order: each group's, then the in-view
+// ones.
+std::vector<QString> labelTexts(const Identity &identity)
 {
-    BoxLabels labels;
-    labels.reserve(identity.groups.size());
+    std::vector<QString> texts;
     for (const TermGroup &group : identity.groups)
-        labels.emplace_back(qStringOf(group.label), font, pixelRatio);
+        texts.push_back(qStringOf(group.label));
     for (const TermGroup &group : identity.groups)
         if (!group.inViewLabel.empty())
-            labels.emplace_back(qStringOf(group.inViewLabel), font, pixelRatio);
+            texts.push_back(qStringOf(group.inViewLabel));
+    return texts;
+}
+
+// Each group's label in the groups' order, then the other label of each
+// group whose pieces show only part of it in the finished picture.
+BoxLabels groupLabels(const std::vector<QString> &texts, const QFont &font, qreal pixelRatio)
+{
+    BoxLabels labels;
+    labels.reserve(texts.size());
+    for (const QString &text : texts)
+        labels.emplace_back(text, font, pixelRatio);
     return labels;
 }
 
 } // namespace
 
 LabelFont::LabelFont(const Identity &identity)
-    : m_identity(identity)
+    : m_texts(labelTexts(identity))
     , m_font(verdana(12))
-    , m_labels(groupLabels(identity, m_font, 1))
+    , m_labels(groupLabels(m_texts, m_font, 1))
 {
 }
 
@@ -52,13 +63,23 @@ std::size_t LabelFont::labelOf(const Identity &identity, std::size_t group, bool
 
 LabelFont &LabelFont::instance(const Identity &identity)
 {
-    // Few identities, each laid out once; the fonts live for the program's run.
+    // The catalogue's few identities, each laid out once, live for the
+    // program's run; of others (relabelled with terms) the last few.
     static std::vector<std::unique_ptr<LabelFont>> fonts;
-    for (const std::unique_ptr<LabelFont> &font : fonts)
-        if (&font->m_identity == &identity)
-            return *font;
-    fonts.push_back(std::unique_ptr<LabelFont>(new LabelFont(identity)));
-    return *fonts.back();
+    static std::vector<std::unique_ptr<LabelFont>> others;
+    constexpr std::size_t keptOthers = 4;
+    const std::vector<QString> texts = labelTexts(identity);
+    for (auto *kept : {&fonts, &others})
+        for (const std::unique_ptr<LabelFont> &font : *kept)
+            if (font->m_texts == texts)
+                return *font;
+    const auto &entries = catalogue();
+    const bool ofTheCatalogue = std::find(entries.begin(), entries.end(), &identity) != entries.end();
+    auto &kept = ofTheCatalogue ? fonts : others;
+    if (!ofTheCatalogue && others.size() == keptOthers)
+        others.erase(others.begin());
+    kept.push_back(std::unique_ptr<LabelFont>(new LabelFont(identity)));
+    return *kept.back();
 }
 
 std::shared_ptr<const BoxLabels> LabelFont::labelsAt(qreal pixelRatio)
@@ -73,7 +94,7 @@ std::shared_ptr<const BoxLabels> LabelFont::labelsAt(qreal pixelRatio)
     } else {
         if (m_sharpLabels.size() == kept)
             m_sharpLabels.erase(m_sharpLabels.begin());
-        m_sharpLabels.emplace_back(pixelRatio, std::make_shared<const BoxLabels>(groupLabels(m_identity, m_font, pixelRatio)));
+        m_sharpLabels.emplace_back(pixelRatio, std::make_shared<const BoxLabels>(groupLabels(m_texts, m_font, pixelRatio)));
     }
     return m_sharpLabels.back().second;
 }

@@ -31,7 +31,9 @@ class LabelFont
 {
 public:
     // An identity's labels are laid out when it is first painted: the first
-    // window never lays out another's.
+    // window never lays out another's. Identities with the same labels share
+    // them; the labels of identities relabelled with terms are kept for the
+    // last few only.
     static LabelFont &instance(const Identity &identity);
 
     const QFont &font() const { return m_font; }
@@ -50,7 +52,9 @@ public:
 private:
     explicit LabelFont(const Identity &identity);
 
-    const Identity &m_identity;
+    // The labels' texts, groups first: what a font is found by, so that an
+    // identity relabelled (a = 2x) gets its own and the same texts share one.
+    std::vector<QString> m_texts;
     QFont m_font;
     BoxLabels m_labels;
     // The last few ratios asked for, the newest last: the screen's, the

@@ -15,6 +15,7 @@
 #include "lesson/lesson.h"
 #include "lesson/lessonwindow.h"
 #include "lesson/presentation.h"
+#include "lesson/termlabels.h"
 #include "lesson/unitsquares.h"
 #include "lesson/worksheetsetout.h"
 #include "picture/picture.h"
@@ -107,6 +108,7 @@ private slots:
     void pictureNeedsAAboveBAboveZero();
     void flatFiguresDoNotTurn_data();
     void flatFiguresDoNotTurn();
+    void piecesLabelledWithTerms();
     void commandsNameThePicture_data();
     void commandsNameThePicture();
     void buildMarksEachStepsRow_data() { windows_data(); }
@@ -311,6 +313,43 @@ void FormulaWindowsTest::flatFiguresDoNotTurn()
     QCoreApplication::processEvents();
     QCOMPARE(c.view->picture() != before, turns);
     QCOMPARE(c.yAngle->text() != QStringLiteral("0,0") && c.yAngle->text() != QStringLiteral("70,0"), turns);
+}
+
+// "Beschriftung mit Termen …": a = 2x and b = 3y label the pieces of
+// (a+b)² 4x², 6xy and 9y²; a fault is told at its field; off again, the
+// picture is the identity's own pixel for pixel.
+void FormulaWindowsTest::piecesLabelledWithTerms()
+{
+    LessonWindow &w = window(squareOfSum());
+    const QImage before = w.controls().view->picture();
+    TermLabels *labels = w.lesson()->termLabels();
+    QVERIFY(labels && !labels->isOn());
+    for (QAction *action : labels->menuActions())
+        action->trigger();
+    QVERIFY(labels->dialog());
+    QCOMPARE(labels->fields().size(), 2);
+    labels->fields()[0]->setText(QStringLiteral("2x"));
+    labels->fields()[1]->setText(QStringLiteral("(3y"));
+    QVERIFY(!labels->takeFields());
+    QVERIFY(!labels->isOn());
+    labels->fields()[1]->setText(QStringLiteral("3y"));
+    QVERIFY(labels->takeFields());
+    QVERIFY(labels->isOn());
+    labels->dialog()->close();
+
+    const double numbers[] = {5, 3};
+    const PictureScene scene = w.lesson()->sceneOf(numbers);
+    QStringList shown;
+    for (const TermGroup &group : scene.identity->groups)
+        shown << qStringOf(group.label);
+    QCOMPARE(shown, (QStringList{"4x²", "6xy", "9y²"}));
+    QVERIFY(w.controls().view->picture() != before);
+    // The table and the check list keep the formula's own words.
+    QCOMPARE(qStringOf(w.lesson()->sceneOf(numbers).identity->checkItems.front()),
+             qStringOf(squareOfSum().checkItems.front()));
+
+    labels->setTerms({});
+    QCOMPARE(w.controls().view->picture(), before);
 }
 
 void FormulaWindowsTest::commandsNameThePicture_data()

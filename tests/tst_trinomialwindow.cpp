@@ -364,7 +364,7 @@ void TrinomialWindowTest::viewKeysAndMenu()
     for (const QAction *action : w.lesson()->viewMenu()->actions())
         if (!action->isSeparator())
             entries << action->text();
-    QCOMPARE(entries, (QStringList{"Auseinanderziehen", "Zusammenschieben", "Aufbau zeigen", "Einheitsquadrate",
+    QCOMPARE(entries, (QStringList{"Auseinanderziehen", "Zusammenschieben", "Aufbau zeigen", "Einheitsquadrate", "Beschriftung mit Termen …",
                                    "Üben …", "Bild kopieren", "Bild speichern …", "Arbeitsblatt drucken …",
                                    "Arbeitsblatt als PDF speichern …", "Arbeitsblätter …", "Präsentation", "Ansicht",
                                    "Bild beschreiben", "Über Tessaron", "Fenster schließen"}));

@@ -159,7 +159,7 @@ void ViewCommandsTest::contextMenuOffersTheCommands()
         if (!action->isSeparator())
             entries << action->text() + QLatin1Char(' ') + action->shortcut().toString();
     QCOMPARE(entries, (QStringList{"Auseinanderziehen +", "Zusammenschieben -", "Aufbau zeigen ", "Einheitsquadrate ",
-                                   "Üben … U", "Bild kopieren Ctrl+C", "Bild speichern … Ctrl+S",
+                                   "Beschriftung mit Termen … ", "Üben … U", "Bild kopieren Ctrl+C", "Bild speichern … Ctrl+S",
                                    "Arbeitsblatt drucken … Ctrl+P", "Arbeitsblatt als PDF speichern … ",
                                    "Arbeitsblätter … ", "Präsentation F11",
                                    "Ansicht ", "Bild beschreiben Shift+D", "Weitere Formeln ", "Über Tessaron F1"}));
