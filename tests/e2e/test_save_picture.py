@@ -51,9 +51,9 @@ def save_worksheet_by_keyboard(window, folder):
     # The view takes the focus with a click on its white margin, as a user's.
     xdotool("mousemove", str(int(geometry["X"]) + 940), str(int(geometry["Y"]) + 650), "click", "1")
     xdotool("key", "Menu")
-    # The eighth command the keyboard reaches ("Zusammenschieben" is off
+    # The ninth command the keyboard reaches ("Zusammenschieben" is off
     # while the cube is closed): Arbeitsblatt als PDF speichern …
-    xdotool("key", *(["Down"] * 8), "Return")
+    xdotool("key", *(["Down"] * 9), "Return")
     dialog = poll(lambda: visible_windows("^Arbeitsblatt als PDF speichern$"), 5)
     if not check(bool(dialog), "the Menu key and 'Arbeitsblatt als PDF speichern …' open the file dialog"):
         return
