@@ -7,6 +7,7 @@
 #include "lesson/lessonwindow.h"
 #include "lesson/practice.h"
 #include "lesson/presentation.h"
+#include "lesson/termlabels.h"
 #include "lesson/windowbuilder.h"
 #include "lesson/windowcontrols.h"
 #include "picture/picture.h"
@@ -55,6 +56,12 @@ TFchem::TFchem(QWidget *parent)
     m_lesson->practice()->offerFormulas(practised, [this](const Identity &identity) {
         openLessonWindow(identity);
         lessonWindow(identity)->lesson()->practice()->open();
+    });
+    // A task of another formula is shown in that formula's window.
+    m_lesson->practice()->showTermsWith(m_lesson->termLabels(), [this](const Identity &identity,
+                                                                       std::vector<algebra::Expression> terms) {
+        openLessonWindow(identity);
+        lessonWindow(identity)->lesson()->termLabels()->setTerms(std::move(terms));
     });
     wireEvents();
     FormCreate();

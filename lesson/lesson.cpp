@@ -99,6 +99,7 @@ void Lesson::composeClassroomFunctions(const std::vector<ViewPart *> &windowEntr
     if (m_identity.practised) {
         const Practice::Window practised{{c.summandFields.begin(), c.summandFields.end()}, c.rowValues};
         m_practice = m_viewCommands->add(new Practice(host, practised, m_identity));
+        m_practice->showTermsWith(m_termLabels, {});
     }
     m_pictureOut = m_viewCommands->add(new PictureOut(host, shownScene, viewSize));
     m_worksheetOut = m_viewCommands->add(new WorksheetOut(host, [this] { return worksheet(); }));

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/practice.h"
 
+#include "algebratasks/binomialitem.h"
+#include "identity/catalogue.h"
+#include "lesson/termlabels.h"
 #include "picture/picture.h"
 #include "identity/identity.h"
 #include "picture/viewdescription.h"
@@ -155,6 +158,11 @@ void Practice::open()
                 [this] { m_host.errors->run([this] { printRecord(m_dialog, m_dialog->record()); }); });
         connect(m_dialog, &PracticeDialog::recordToSave, this,
                 [this] { m_host.errors->run([this] { saveRecord(m_dialog, m_dialog->record()); }); });
+        connect(m_dialog, &PracticeDialog::pictureAsked, this,
+                [this](algebratasks::BinomialFormula formula, const algebra::Expression &first,
+                       const algebra::Expression &second) {
+                    m_host.errors->run([&] { showTerms(formula, {first, second}); });
+                });
         m_dialog->offerFormulas(m_formulas);
         connect(m_dialog, &PracticeDialog::formulaChosen, this, [this](const Identity &chosen) {
             m_dialog->close();
@@ -174,6 +182,26 @@ void Practice::offerFormulas(std::vector<const Identity *> formulas, std::functi
 {
     m_formulas = std::move(formulas);
     m_practiseFormula = std::move(practise);
+}
+
+void Practice::showTermsWith(TermLabels *own, ShowTerms elsewhere)
+{
+    m_ownLabels = own;
+    m_showElsewhere = std::move(elsewhere);
+}
+
+void Practice::showTerms(algebratasks::BinomialFormula formula, std::vector<algebra::Expression> terms)
+{
+    if (algebratasks::binomialFormulaOf(m_identity.product) == formula && m_ownLabels) {
+        m_ownLabels->setTerms(std::move(terms));
+        return;
+    }
+    // The catalogue's entry of the formula, in its own window.
+    for (const Identity *entry : catalogue())
+        if (algebratasks::binomialFormulaOf(entry->product) == formula && m_showElsewhere) {
+            m_showElsewhere(*entry, std::move(terms));
+            return;
+        }
 }
 
 bool Practice::hidesSum() const

@@ -5,6 +5,9 @@
 #include "lesson/viewpart.h"
 #include "practice/practicedialog.h"
 
+#include "algebra/expression.h"
+#include "algebratasks/binomialitem.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -13,6 +16,7 @@
 #include <vector>
 
 class Label;
+class TermLabels;
 class QLineEdit;
 struct Identity;
 
@@ -44,6 +48,10 @@ public:
     // The dialog offers these formulas too; `practise` opens the practice
     // of one of them in its own window, after this dialog has closed.
     void offerFormulas(std::vector<const Identity *> formulas, std::function<void(const Identity &)> practise);
+    // "Im Bild zeigen": the window's own labels where the task is of its
+    // formula; `elsewhere` shows another formula's window with the terms.
+    using ShowTerms = std::function<void(const Identity &, std::vector<algebra::Expression>)>;
+    void showTermsWith(TermLabels *own, ShowTerms elsewhere);
     PracticeDialog *dialog() const { return m_dialog; }
     // The sum is asked for and not yet given: nothing may tell it.
     bool hidesSum() const;
@@ -62,6 +70,7 @@ signals:
 
 private:
     void showTask();
+    void showTerms(algebratasks::BinomialFormula formula, std::vector<algebra::Expression> terms);
     void setNumbers(const QStringList &typed);
     void showValue();
     void end();
@@ -73,6 +82,8 @@ private:
     QPointer<PracticeDialog> m_dialog;
     std::vector<const Identity *> m_formulas;
     std::function<void(const Identity &)> m_practiseFormula;
+    TermLabels *m_ownLabels = nullptr;
+    ShowTerms m_showElsewhere;
     // The window's numbers before the first task, given back at the end.
     bool m_running = false;
     QStringList m_typedBefore;

@@ -98,6 +98,15 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     connect(m_answer, &QLineEdit::returnPressed, this, &PracticeDialog::checkOrGoOn);
     m_check = plainButton(QStringLiteral("&Prüfen"), this);
     connect(m_check, &QPushButton::clicked, this, &PracticeDialog::check);
+    m_picture = plainButton(QStringLiteral("Im &Bild zeigen"), this);
+    m_picture->setToolTip(QStringLiteral("Zeigt das Bild der Formel mit den Termen der Aufgabe auf seinen Teilen"));
+    m_picture->hide();
+    connect(m_picture, &QPushButton::clicked, this, [this] {
+        if (!m_algebraRunning || m_algebra.isOver())
+            return;
+        const algebratasks::BinomialItem &item = m_algebra.task().item.item;
+        emit pictureAsked(item.formula, item.first, item.second);
+    });
     m_notFactorable = plainButton(QStringLiteral("Nicht fa&ktorisierbar"), this);
     m_notFactorable->setToolTip(QStringLiteral("Der Term lässt sich mit keiner binomischen Formel faktorisieren"));
     m_notFactorable->hide();
@@ -162,6 +171,7 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     m_mathKeys->hide();
     auto *keysRow = new QHBoxLayout;
     keysRow->addWidget(m_mathKeys, 1);
+    keysRow->addWidget(m_picture);
     keysRow->addWidget(m_notFactorable);
     layout->addLayout(keysRow);
     layout->addWidget(m_reply);
@@ -271,6 +281,12 @@ void PracticeDialog::showTask()
         m_algebraRunning && !over && m_algebra.task().kind == algebratasks::AlgebraKind::Factor;
     m_notFactorable->setVisible(factoring);
     m_notFactorable->setEnabled(factoring);
+    // The picture for a task of a binomial formula that has one.
+    using algebratasks::AlgebraKind;
+    const bool pictured = m_algebraRunning && !over
+                          && (m_algebra.task().kind == AlgebraKind::Expand || m_algebra.task().kind == AlgebraKind::Gaps
+                              || (m_algebra.task().kind == AlgebraKind::Factor && m_algebra.task().item.factorable()));
+    m_picture->setVisible(pictured);
     // Keys for what a tablet's keyboard lacks, where algebra is typed.
     m_mathKeys->setVisible(m_algebraRunning && !over);
     if (m_algebraRunning && !over) {

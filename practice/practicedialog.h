@@ -55,6 +55,8 @@ public:
     MathKeys *mathKeys() const { return m_mathKeys; }
     // "Übungsnachweis" once a series is over: to print or to save.
     QPushButton *recordButton() const { return m_record; }
+    // "Im Bild zeigen" for a task of a binomial formula.
+    QPushButton *pictureButton() const { return m_picture; }
     // The series so far, for the teacher.
     PracticeRecord record() const;
 
@@ -75,6 +77,9 @@ signals:
     void formulaChosen(const Identity &identity);
     // The record is to be printed, or saved as PDF.
     void recordToPrint();
+    // The picture of the task's formula with its terms on the pieces.
+    void pictureAsked(algebratasks::BinomialFormula formula, const algebra::Expression &first,
+                      const algebra::Expression &second);
     void recordToSave();
 
 private:
@@ -101,6 +106,7 @@ private:
     QPushButton *m_notFactorable = nullptr;
     MathKeys *m_mathKeys = nullptr;
     QPushButton *m_record = nullptr;
+    QPushButton *m_picture = nullptr;
     // What the series running was chosen as, for its record.
     QString m_seriesKind;
     QString m_seriesLevel;

@@ -9,6 +9,8 @@
 #include "lesson/picturebuild.h"
 #include "lesson/lesson.h"
 #include "lesson/lessoncontrols.h"
+#include "lesson/termlabels.h"
+#include "textbridge/utf16text.h"
 #include "lesson/lessonwindow.h"
 #include "lesson/practice.h"
 #include "lesson/screenreaderaids.h"
@@ -85,6 +87,7 @@ private slots:
     void algebraInTheSameDialog();
     void recordForTheTeacher();
     void gapsInOneLine();
+    void taskShownInThePicture();
     void typicalErrorsInValues_data();
     void typicalErrorsInValues();
     void kindsWhereTheFormulaHasThem();
@@ -659,6 +662,51 @@ void PracticeTest::gapsInOneLine()
     QCOMPARE(dialog->record().tasks.front().answers.back().typed, QStringLiteral("2x; 12x"));
     QTest::keyClick(fields[0], Qt::Key_Return);
     QVERIFY(dialog->answerField()->isVisible() || dialog->algebraSeries().isOver());
+}
+
+// "Im Bild zeigen": a task of the window's formula labels its own pieces
+// with the task's terms; one of another formula opens that formula's
+// window so labelled. A term that cannot be factored has no picture.
+void PracticeTest::taskShownInThePicture()
+{
+    PracticeDialog *dialog = openByKey();
+    QVERIFY(dialog);
+    const auto term = [](int coefficient, char16_t letter) {
+        return algebra::Expression::product({algebra::Expression::ofNumber(coefficient), algebra::Expression::ofVariable(letter)});
+    };
+    algebratasks::AlgebraTask cube;
+    cube.item.item = {algebratasks::BinomialFormula::CubeOfSum, term(2, u'x'), term(3, u'y')};
+    algebratasks::AlgebraTask square = cube;
+    square.item.item.formula = algebratasks::BinomialFormula::SquareOfSum;
+    algebratasks::AlgebraTask none = square;
+    none.kind = algebratasks::AlgebraKind::Factor;
+    none.item.middleInstead = algebra::Rational(0);
+    dialog->start(AlgebraSeries({cube, square, none}));
+    QVERIFY(dialog->pictureButton()->isVisible());
+    const QImage before = m_window->PB7->picture();
+    QTest::mouseClick(dialog->pictureButton(), Qt::LeftButton);
+    QVERIFY(m_window->lesson()->termLabels()->isOn());
+    QVERIFY(m_window->PB7->picture() != before);
+    const double numbers[] = {3, 4};
+    QCOMPARE(qStringOf(m_window->lesson()->sceneOf(numbers).identity->groups[1].label), QStringLiteral("12x²y"));
+
+    dialog->answerField()->setText(QStringLiteral("0"));
+    for (int wrong = 0; wrong < 3; ++wrong)
+        dialog->checkOrGoOn(), dialog->answerField()->setText(QStringLiteral("0"));
+    dialog->checkOrGoOn(); // on to the square
+    QCOMPARE(dialog->questionLabel()->text(), QStringLiteral("Aufgabe 2 von 3: Multipliziere aus: (2x + 3y)²"));
+    QTest::mouseClick(dialog->pictureButton(), Qt::LeftButton);
+    LessonWindow *other = m_window->lessonWindow(squareOfSum());
+    QVERIFY(other && other->isVisible());
+    QVERIFY(other->lesson()->termLabels()->isOn());
+    QCOMPARE(qStringOf(other->lesson()->sceneOf(numbers).identity->groups[0].label), QStringLiteral("4x²"));
+
+    dialog->answerField()->setText(QStringLiteral("4x² + 12xy + 9y²"));
+    dialog->checkOrGoOn();
+    dialog->checkOrGoOn();
+    QVERIFY(dialog->questionLabel()->text().startsWith(QStringLiteral("Aufgabe 3 von 3: Faktorisiere: ")));
+    QVERIFY(!dialog->pictureButton()->isVisible());
+    dialog->close();
 }
 
 void PracticeTest::typicalErrorsInValues_data()
