@@ -4,6 +4,7 @@
 #include "algebratasks/binomialitem.h"
 #include "identity/catalogue.h"
 #include "lesson/termlabels.h"
+#include "textbridge/utf16text.h"
 #include "picture/picture.h"
 #include "identity/identity.h"
 #include "picture/viewdescription.h"
@@ -163,6 +164,16 @@ void Practice::open()
                        const algebra::Expression &second) {
                     m_host.errors->run([&] { showTerms(formula, {first, second}); });
                 });
+        connect(m_dialog, &PracticeDialog::typicalError, this,
+                [this](algebratasks::BinomialFormula formula, algebratasks::TypicalError error) {
+                    m_host.errors->run([&] { markError(formula, error); });
+                });
+        connect(m_dialog, &PracticeDialog::typicalErrorPassed, this, [this] {
+            if (m_marked.empty())
+                return;
+            m_marked.clear();
+            m_host.errors->run([this] { m_host.repaint(); });
+        });
         m_dialog->offerFormulas(m_formulas);
         connect(m_dialog, &PracticeDialog::formulaChosen, this, [this](const Identity &chosen) {
             m_dialog->close();
@@ -202,6 +213,52 @@ void Practice::showTerms(algebratasks::BinomialFormula formula, std::vector<alge
             m_showElsewhere(*entry, std::move(terms));
             return;
         }
+}
+
+namespace {
+
+// The powers of a and b in the terms a typical error forgot or got wrong:
+// the middle term 2ab for a missing or halved one, b² for its sign, the
+// terms a²b and ab² that (a + b)³ = a³ + b³ leaves out.
+std::vector<std::array<int, 2>> powersMarkedBy(algebratasks::TypicalError error)
+{
+    using algebratasks::TypicalError;
+    switch (error) {
+    case TypicalError::MiddleTermMissing:
+    case TypicalError::MiddleTermNotDoubled:
+    case TypicalError::MiddleTermSign:
+    case TypicalError::DifferenceOfSquares:
+        return {{1, 1}};
+    case TypicalError::LastTermNegative:
+    case TypicalError::SumTimesDifferenceSign:
+        return {{0, 2}};
+    case TypicalError::OnlyCubes:
+    case TypicalError::CubeWithoutThrees:
+    case TypicalError::CubeSigns:
+        return {{2, 1}, {1, 2}};
+    default:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+// After a typical error in a task of the window's own formula, the pieces
+// it forgot or got wrong stand out of the picture: the two strips of a
+// missing middle term, the corner b² of its sign.
+void Practice::markError(algebratasks::BinomialFormula formula, algebratasks::TypicalError error)
+{
+    m_marked.clear();
+    if (algebratasks::binomialFormulaOf(m_identity.product) == formula)
+        for (const std::array<int, 2> &powers : powersMarkedBy(error))
+            for (std::size_t term = 0; term < m_identity.terms.size(); ++term) {
+                const Monomial &monomial = m_identity.terms[term].monomial;
+                if (monomial.powers[0] == powers[0] && monomial.powers[1] == powers[1])
+                    m_marked.push_back(int(term));
+            }
+    m_host.repaint();
+    emit numbersChanged();
 }
 
 bool Practice::hidesSum() const
@@ -253,6 +310,12 @@ void Practice::showValue()
 
 void Practice::end()
 {
+    // Pieces an error drew out go back with the end of the task or the series.
+    if (!m_marked.empty()) {
+        m_marked.clear();
+        m_host.repaint();
+        emit numbersChanged();
+    }
     if (!m_running)
         return;
     m_running = false;
@@ -276,6 +339,10 @@ void Practice::setNumbers(const QStringList &typed)
 
 void Practice::addTo(PictureScene &scene) const
 {
+    for (int term : m_marked)
+        for (int box = 1; box <= m_identity.boxCount(); ++box)
+            if (m_identity.groupOf(box) == m_identity.terms[std::size_t(term)].group)
+                scene.arriving[std::size_t(box - 1)] = std::max(scene.arriving[std::size_t(box - 1)], drawnOut);
     if (m_asked < 0)
         return;
     for (std::size_t box : boxesOf(m_identity, m_asked))
@@ -286,4 +353,9 @@ void Practice::describe(ViewState &state) const
 {
     if (m_asked >= 0 && !boxesOf(m_identity, m_asked).empty())
         state.drawnOutTerm = PracticeSeries::shortNameOf(m_identity, m_asked);
+    QStringList marked;
+    for (int term : m_marked)
+        marked << qStringOf(m_identity.terms[std::size_t(term)].caption);
+    if (!marked.isEmpty())
+        state.drawnOutTerm = marked.join(QStringLiteral(" und "));
 }

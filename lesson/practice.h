@@ -71,6 +71,7 @@ signals:
 private:
     void showTask();
     void showTerms(algebratasks::BinomialFormula formula, std::vector<algebra::Expression> terms);
+    void markError(algebratasks::BinomialFormula formula, algebratasks::TypicalError error);
     void setNumbers(const QStringList &typed);
     void showValue();
     void end();
@@ -91,4 +92,7 @@ private:
     // values), and whether it is still hidden.
     int m_asked = -1;
     bool m_hidden = false;
+    // The terms (indices into the identity's) whose pieces a typical error
+    // forgot or got wrong, drawn out of the picture.
+    std::vector<int> m_marked;
 };

@@ -305,17 +305,17 @@ AlgebraSeries::Reply AlgebraSeries::judged(const AlgebraVerdict &verdict, const 
     else
         diagnosis = QStringLiteral("Rechne Term für Term nach.");
     if (wrong == 1)
-        return {Outcome::Hint, QStringLiteral("Falsch. ") + diagnosis, -1, verdict.gap};
+        return {Outcome::Hint, QStringLiteral("Falsch. ") + diagnosis, -1, verdict.gap, verdict.error};
     if (wrong == 2)
         return {Outcome::Hint, QStringLiteral("Falsch. %1 Tipp: %2").arg(diagnosis, formulaHint(current)), -1,
-                verdict.gap};
+                verdict.gap, verdict.error};
     m_done = true;
     const QString answerText = current.kind == AlgebraKind::Factor && !current.item.factorable()
                                    ? QStringLiteral("„nicht faktorisierbar“")
                                    : text(current.answer());
     return {Outcome::Shown,
             QStringLiteral("Falsch. Richtig ist %1:\n%2").arg(answerText, workingOf(current).join(QLatin1Char('\n'))),
-            -1};
+            -1, verdict.gap, verdict.error};
 }
 
 AlgebraSeries::Reply AlgebraSeries::answer(const QString &typed)

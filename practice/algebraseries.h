@@ -30,6 +30,8 @@ public:
         int faultAt = -1;
         // The gap (0 ..) the reply is about, for a task with gaps; −1 for none.
         int gap = -1;
+        // The typical error a wrong answer was, where it was one.
+        std::optional<algebratasks::TypicalError> error = std::nullopt;
     };
 
     explicit AlgebraSeries(std::vector<algebratasks::AlgebraTask> tasks = {});

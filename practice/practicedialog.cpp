@@ -261,6 +261,7 @@ void PracticeDialog::showTask()
 {
     m_answer->clear();
     m_answer->setReadOnly(false);
+    emit typicalErrorPassed();
     const bool withGaps = m_algebraRunning && !m_algebra.isOver()
                           && m_algebra.task().kind == algebratasks::AlgebraKind::Gaps;
     const std::size_t gaps = withGaps ? m_algebra.task().gapItem.gaps.size() : 0;
@@ -395,6 +396,10 @@ void PracticeDialog::showReply(const AlgebraSeries::Reply &reply)
 {
     m_reply->setText(reply.text);
     fitTexts();
+    if (reply.error)
+        emit typicalError(m_algebra.task().item.item.formula, *reply.error);
+    else if (reply.outcome != AlgebraSeries::Outcome::NoAnswer)
+        emit typicalErrorPassed();
     // The field the reply is about: a gap's, or the answer's.
     QLineEdit *field = reply.gap >= 0 && std::size_t(reply.gap) < m_gapFields.size() ? m_gapFields[std::size_t(reply.gap)]
                        : m_answer->isVisible() || m_gapFields.front()->isHidden() ? m_answer

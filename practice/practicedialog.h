@@ -77,6 +77,10 @@ signals:
     void formulaChosen(const Identity &identity);
     // The record is to be printed, or saved as PDF.
     void recordToPrint();
+    // A wrong answer of the task's formula was this typical error; and the
+    // task or the series moved on, which it no longer is.
+    void typicalError(algebratasks::BinomialFormula formula, algebratasks::TypicalError error);
+    void typicalErrorPassed();
     // The picture of the task's formula with its terms on the pieces.
     void pictureAsked(algebratasks::BinomialFormula formula, const algebra::Expression &first,
                       const algebra::Expression &second);

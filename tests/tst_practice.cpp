@@ -88,6 +88,7 @@ private slots:
     void recordForTheTeacher();
     void gapsInOneLine();
     void taskShownInThePicture();
+    void errorDrawsOutWhatItForgot();
     void typicalErrorsInValues_data();
     void typicalErrorsInValues();
     void kindsWhereTheFormulaHasThem();
@@ -707,6 +708,46 @@ void PracticeTest::taskShownInThePicture()
     QVERIFY(dialog->questionLabel()->text().startsWith(QStringLiteral("Aufgabe 3 von 3: Faktorisiere: ")));
     QVERIFY(!dialog->pictureButton()->isVisible());
     dialog->close();
+}
+
+// After a typical error the pieces it forgot stand out of the picture: the
+// two strips ab of a missing middle term, told to a screen reader too; the
+// next answer or the dialog's end puts them back.
+void PracticeTest::errorDrawsOutWhatItForgot()
+{
+    LessonWindow w(squareOfSum());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.controls().view->setFocus();
+    QTest::keyClick(w.controls().view, Qt::Key_U);
+    PracticeDialog *dialog = w.lesson()->practice()->dialog();
+    QVERIFY(dialog);
+    algebratasks::AlgebraTask square;
+    square.item.item = {algebratasks::BinomialFormula::SquareOfSum, algebra::Expression::ofVariable(u'x'),
+                        algebra::Expression::ofNumber(3)};
+    dialog->start(AlgebraSeries({square}));
+    const QImage before = w.controls().view->picture();
+    const double numbers[] = {3, 4};
+    dialog->answerField()->setText(QStringLiteral("x² + 9"));
+    dialog->checkOrGoOn();
+    QVERIFY(dialog->replyLabel()->text().contains(QStringLiteral("Mittelterm")));
+    const PictureScene scene = w.lesson()->sceneOf(numbers);
+    for (int box = 1; box <= squareOfSum().boxCount(); ++box) {
+        const bool strip = squareOfSum().terms[1].group == squareOfSum().groupOf(box);
+        QCOMPARE(scene.arriving[std::size_t(box - 1)], strip ? Practice::drawnOut : 0.0);
+    }
+    QVERIFY(w.controls().view->picture() != before);
+    QVERIFY(w.controls().view->accessibleDescription().contains(QStringLiteral("Herausgezogen: die Teile von 2ab")));
+    // A wrong answer of no known error puts them back.
+    dialog->answerField()->setText(QStringLiteral("x² + 5x + 9"));
+    dialog->checkOrGoOn();
+    QCOMPARE(w.controls().view->picture(), before);
+    dialog->answerField()->setText(QStringLiteral("x² + 9"));
+    dialog->checkOrGoOn();
+    QVERIFY(w.controls().view->picture() != before);
+    dialog->close();
+    QTRY_VERIFY(!w.lesson()->practice()->dialog());
+    QCOMPARE(w.controls().view->picture(), before);
 }
 
 void PracticeTest::typicalErrorsInValues_data()
