@@ -21,6 +21,13 @@ bool isDifference(BinomialFormula formula)
     return formula == BinomialFormula::SquareOfDifference || formula == BinomialFormula::CubeOfDifference;
 }
 
+// The formula's signs before its terms (the parts from 2 on): + + +, + − +,
+// + −, + + + +, + − + −.
+bool termIsNegative(BinomialFormula formula, std::size_t term)
+{
+    return formula == BinomialFormula::SumTimesDifference ? term == 3 : isDifference(formula) && term % 2 == 1;
+}
+
 bool isGap(const GapItem &item, int part)
 {
     return std::find(item.gaps.begin(), item.gaps.end(), part) != item.gaps.end();
@@ -64,14 +71,10 @@ std::u16string line(const GapItem &item, bool gaps)
         left = u"(" + a + minus + b + u")³";
         break;
     }
-    // The terms with the formula's signs: + + +, + − +, + −, + − + −.
     std::u16string right;
     for (std::size_t term = 2; term < parts.size(); ++term) {
-        const bool negative = formula == BinomialFormula::SumTimesDifference
-                                  ? term == 3
-                                  : isDifference(formula) && term % 2 == 1;
         if (term > 2)
-            right += negative ? minus : plus;
+            right += termIsNegative(formula, term) ? minus : plus;
         right += partText(item, parts, int(term), gaps);
     }
     return left + u" = " + right;
@@ -151,12 +154,8 @@ bool GapItem::holdsWith(const std::vector<Polynomial> &typed) const
         break;
     }
     Polynomial right;
-    for (std::size_t term = 2; term < filled.size(); ++term) {
-        const bool negative = item.formula == BinomialFormula::SumTimesDifference
-                                  ? term == 3
-                                  : isDifference(item.formula) && term % 2 == 1;
-        right = negative ? right - filled[term] : right + filled[term];
-    }
+    for (std::size_t term = 2; term < filled.size(); ++term)
+        right = termIsNegative(item.formula, term) ? right - filled[term] : right + filled[term];
     return left == right;
 }
 

@@ -150,47 +150,18 @@ qreal writeSolution(QPainter &painter, const QRectF &room, const AlgebraSolution
     return y - room.top();
 }
 
-qreal solutionHeight(const QRectF &page, const AlgebraSolution &solution)
-{
-    QImage scratch(1, 1, QImage::Format_ARGB32);
-    QPainter measuring(&scratch);
-    return writeSolution(measuring, QRectF(page.left(), 0, page.width(), 1e6), solution);
-}
-
 } // namespace
 
 bool printAlgebraSheets(QPagedPaintDevice &device, const std::vector<AlgebraSheet> &sheets,
                         const std::vector<AlgebraSolution> &solutions)
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
-    const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
-    bool first = true;
-    const auto newPage = [&] {
-        if (!std::exchange(first, false))
-            device.newPage();
-    };
-    for (const AlgebraSheet &sheet : sheets) {
-        newPage();
-        paintSheet(painter, page, sheet);
-    }
     const QDate date = sheets.empty() ? QDate::currentDate() : sheets.front().date;
-    const qreal bottom = page.bottom() - footerHeight() - sectionGap / 2;
-    qreal y = bottom; // no room: the first solution starts a page
-    for (const AlgebraSolution &solution : solutions) {
-        if (y + solutionHeight(page, solution) > bottom) {
-            newPage();
-            painter.setPen(Qt::black);
-            y = page.top();
-            y += writeText(painter, verdana(titleSize, true), QRectF(page.left(), y, page.width(), bottom - y),
-                           QStringLiteral("Lösungen"));
-            y += sectionGap;
-            writeFooter(painter, page, date, QString());
-        }
-        painter.setPen(Qt::black);
-        y += writeSolution(painter, QRectF(page.left(), y, page.width(), bottom - y), solution) + sectionGap;
-    }
-    return painter.end();
+    return printSheetsThenSolutions(
+        device, int(sheets.size()),
+        [&](QPainter &painter, const QRectF &page, int sheet) { paintSheet(painter, page, sheets[std::size_t(sheet)]); },
+        int(solutions.size()),
+        [&](QPainter &painter, const QRectF &room, int solution) {
+            return writeSolution(painter, room, solutions[std::size_t(solution)]);
+        },
+        date, sectionGap);
 }

@@ -5,11 +5,17 @@
 
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
+
+#include <utility>
 
 namespace {
 
 constexpr int footerSize = 9;
+constexpr int titleSize = 22;
+constexpr qreal sectionGap = 18;
 
 // The text as it fits into `lines` lines of the width, wrapped anywhere:
 // whole where it fits, else as much as fits followed by "…".
@@ -74,4 +80,46 @@ void writeFooter(QPainter &painter, const QRectF &page, const QDate &date, const
 qreal footerHeight()
 {
     return QFontMetricsF(verdana(footerSize)).height();
+}
+
+bool printSheetsThenSolutions(QPagedPaintDevice &device, int sheets,
+                              const std::function<void(QPainter &, const QRectF &, int)> &paintSheet, int solutions,
+                              const std::function<qreal(QPainter &, const QRectF &, int)> &writeSolution,
+                              const QDate &date, qreal gapAfter)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The painter starts at the printable area's top-left corner, in the
+    // device's dots; the pages are laid out in points.
+    painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
+    const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
+    bool first = true;
+    const auto newPage = [&] {
+        if (!std::exchange(first, false))
+            device.newPage();
+    };
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        newPage();
+        paintSheet(painter, page, sheet);
+    }
+    const qreal bottom = page.bottom() - footerHeight() - sectionGap / 2;
+    qreal y = bottom; // no room: the first solution starts a page
+    for (int solution = 0; solution < solutions; ++solution) {
+        QImage scratch(1, 1, QImage::Format_ARGB32);
+        QPainter measuring(&scratch);
+        const qreal height = writeSolution(measuring, QRectF(page.left(), 0, page.width(), 1e6), solution);
+        if (y + height > bottom) {
+            newPage();
+            painter.setPen(Qt::black);
+            y = page.top();
+            y += writeText(painter, verdana(titleSize, true), QRectF(page.left(), y, page.width(), bottom - y),
+                           QStringLiteral("Lösungen"));
+            y += sectionGap;
+            writeFooter(painter, page, date, QString());
+        }
+        painter.setPen(Qt::black);
+        y += writeSolution(painter, QRectF(page.left(), y, page.width(), bottom - y), solution) + gapAfter;
+    }
+    return painter.end();
 }

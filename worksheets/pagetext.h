@@ -5,7 +5,10 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
+
 class QFont;
+class QPagedPaintDevice;
 class QPainter;
 
 // Text on the program's pages, worksheets and practice records alike, in
@@ -25,3 +28,13 @@ qreal writeWords(QPainter &painter, const QFont &font, const QRectF &room, const
 void writeFooter(QPainter &painter, const QRectF &page, const QDate &date, const QString &label);
 // The height the footer takes.
 qreal footerHeight();
+
+// The pages of a set: each sheet on a page of its own, then the solutions
+// under "Lösungen", as many to a page as fit and none broken across two,
+// `gapAfter` below each. Sheets and solutions are painted by their index
+// (0 ..); a solution's writer returns the height it took, and is measured
+// with it first. False where the device takes no page.
+bool printSheetsThenSolutions(QPagedPaintDevice &device, int sheets,
+                              const std::function<void(QPainter &, const QRectF &, int)> &paintSheet, int solutions,
+                              const std::function<qreal(QPainter &, const QRectF &, int)> &writeSolution,
+                              const QDate &date, qreal gapAfter);

@@ -135,14 +135,6 @@ qreal writeSolution(QPainter &painter, const QRectF &room, const WorksheetSoluti
     return y - room.top();
 }
 
-// The height one sheet's solutions take.
-qreal solutionHeight(const QRectF &page, const WorksheetSolution &solution)
-{
-    QImage scratch(1, 1, QImage::Format_ARGB32);
-    QPainter measuring(&scratch);
-    return writeSolution(measuring, QRectF(page.left(), 0, page.width(), 1e6), solution);
-}
-
 } // namespace
 
 void paintWorksheet(QPainter &painter, const QRectF &page, const Worksheet &sheet)
@@ -203,41 +195,13 @@ bool printWorksheet(QPagedPaintDevice &device, const Worksheet &sheet)
 bool printWorksheets(QPagedPaintDevice &device, const std::vector<Worksheet> &sheets,
                      const std::vector<WorksheetSolution> &solutions)
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    // The painter starts at the printable area's top-left corner, in the
-    // device's dots; the pages are laid out in points.
-    painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
-    const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
-    bool first = true;
-    const auto newPage = [&] {
-        if (!std::exchange(first, false))
-            device.newPage();
-    };
-    for (const Worksheet &sheet : sheets) {
-        newPage();
-        paintWorksheet(painter, page, sheet);
-    }
-    if (solutions.empty())
-        return painter.end();
-
     const QDate date = sheets.empty() ? QDate::currentDate() : sheets.front().date;
-    const qreal bottom = page.bottom() - footerHeight() - sectionGap / 2;
-    qreal y = bottom; // no room: the first solution starts a page
-    for (const WorksheetSolution &solution : solutions) {
-        const qreal height = solutionHeight(page, solution);
-        if (y + height > bottom) {
-            newPage();
-            painter.setPen(Qt::black);
-            y = page.top();
-            y += writeText(painter, verdana(titleSize, true), QRectF(page.left(), y, page.width(), bottom - y),
-                           QStringLiteral("Lösungen"));
-            y += sectionGap;
-            writeFooter(painter, page, date, QString());
-        }
-        painter.setPen(Qt::black);
-        y += writeSolution(painter, QRectF(page.left(), y, page.width(), bottom - y), solution) + sectionGap / 2;
-    }
-    return painter.end();
+    return printSheetsThenSolutions(
+        device, int(sheets.size()),
+        [&](QPainter &painter, const QRectF &page, int sheet) { paintWorksheet(painter, page, sheets[std::size_t(sheet)]); },
+        int(solutions.size()),
+        [&](QPainter &painter, const QRectF &room, int solution) {
+            return writeSolution(painter, room, solutions[std::size_t(solution)]);
+        },
+        date, sectionGap / 2);
 }
