@@ -8,7 +8,7 @@ WEB_DIR      := build-web
 WEB_QT       ?= $(or $(TESSARON_WEB_QT),$(HOME)/.cache/tessaron/qt-6.4.2-wasm)
 VERSION      := $(shell sed -n 's/^project.Tessaron VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # What building the program needs, and what the tests need besides.
-PACKAGES      := qt6-base-dev qt6-svg-dev qt6-translations-l10n cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev \
+PACKAGES      := qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev \
                  ccache
 TEST_PACKAGES := clang libclang-rt-14-dev \
                  xvfb xauth xdotool imagemagick dbus at-spi2-core python3-pyatspi \
@@ -17,11 +17,11 @@ TEST_PACKAGES := clang libclang-rt-14-dev \
 # Windows: the MinGW-w64 cross compiler, Wine to run the result, an MSI
 # builder, and the host Qt's tools (moc, rcc) and German texts.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine fonts-wine wixl zip dpkg-dev \
-                    qt6-base-dev qt6-translations-l10n cmake ninja-build xvfb xauth xdotool imagemagick
+                    qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools cmake ninja-build xvfb xauth xdotool imagemagick
 # The browser: Debian's emscripten, Boost's headers (the software extended
 # type), the host Qt's tools and German texts, brotli for the compressed
 # copies; headless Chromium, ImageMagick and poppler for the page's tests.
-WEB_PACKAGES := emscripten libboost-dev qt6-base-dev qt6-translations-l10n cmake ninja-build brotli \
+WEB_PACKAGES := emscripten libboost-dev qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools cmake ninja-build brotli \
                 chromium imagemagick poppler-utils
 # ccache where it is installed: a later build on this machine, also of another
 # clone (paths are taken relative to the clone), reuses what was compiled.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "algebra/notation.h"
 
+#include "wording/wording.h"
+
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -283,7 +285,7 @@ std::u16string spokenGerman(std::u16string_view written)
             for (; i < written.size() && superscripts.find(written[i]) != std::u16string_view::npos; ++i)
                 exponent += char16_t(u'0' + superscripts.find(written[i]));
             --i;
-            word(u"hoch " + exponent);
+            word(wording::filled(wording::translate("AlgebraSpoken", "hoch %1"), {exponent}));
             continue;
         }
         if (c == u'□') {
@@ -292,28 +294,29 @@ std::u16string spokenGerman(std::u16string_view written)
             std::u16string number;
             for (; i + 1 < written.size() && subscripts.find(written[i + 1]) != std::u16string_view::npos; ++i)
                 number += char16_t(u'0' + subscripts.find(written[i + 1]));
-            word(number.empty() ? std::u16string(u"Lücke") : u"Lücke " + number);
+            word(number.empty() ? wording::translate("AlgebraSpoken", "Lücke")
+                                : wording::filled(wording::translate("AlgebraSpoken", "Lücke %1"), {number}));
             continue;
         }
         switch (c) {
         case u'(':
-            word(u"Klammer auf");
+            word(wording::translate("AlgebraSpoken", "Klammer auf"));
             break;
         case u')':
-            word(u"Klammer zu");
+            word(wording::translate("AlgebraSpoken", "Klammer zu"));
             break;
         case u'−':
         case u'-':
-            word(u"minus");
+            word(wording::translate("AlgebraSpoken", "minus"));
             break;
         case u'+':
-            word(u"plus");
+            word(wording::translate("AlgebraSpoken", "plus"));
             break;
         case u'·':
-            word(u"mal");
+            word(wording::translate("AlgebraSpoken", "mal"));
             break;
         case u'/':
-            word(u"durch");
+            word(wording::translate("AlgebraSpoken", "durch"));
             break;
         case u' ':
             if (!spoken.empty() && spoken.back() != u' ')

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "wording/wording.h"
+
 #include "algebra/expression.h"
 
 #include <string>
@@ -22,12 +24,13 @@ namespace algebra {
 // polynomial and the same expression.
 struct Notation
 {
-    char16_t decimalSeparator = u',';
+    // The comma, or the point of the chosen language (wording.h).
+    char16_t decimalSeparator = wording::decimalSeparator();
     // Blanks around the signs between terms; none as the program's titles
     // write a formula: "(a+b)³", "a³+3a²b+3ab²+b³".
     bool blanksAroundSigns = true;
 
-    static Notation compact() { return {u',', false}; }
+    static Notation compact() { return {wording::decimalSeparator(), false}; }
 };
 
 std::u16string written(const Rational &number, const Notation &notation = {});
@@ -36,8 +39,9 @@ std::u16string written(const Polynomial &polynomial, const Notation &notation = 
 // "(2x − 3y)²", "2(x + 1)", "(−3)²", "x/2".
 std::u16string written(const Expression &expression, const Notation &notation = {});
 // Algebra as written here, in words a listener can follow, for screen
-// readers: "(2x − 3y)²" is "Klammer auf 2x minus 3y Klammer zu hoch 2". The
-// words around the algebra stay as they are.
+// readers: "(2x − 3y)²" is "Klammer auf 2x minus 3y Klammer zu hoch 2", the
+// words in the chosen language (wording.h). The words around the algebra
+// stay as they are.
 std::u16string spokenGerman(std::u16string_view written);
 
 // "²" for 2, "¹⁰" for 10.

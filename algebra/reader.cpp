@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "algebra/reader.h"
 
+#include "wording/wording.h"
+
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace algebra {
@@ -325,18 +328,18 @@ private:
     std::size_t m_at = 0;
 };
 
-std::u16string quoted(const std::u16string &text)
+// What the message shows of a piece of the typed text; the quotes around
+// it are the message's own, so that each language sets its own.
+std::u16string shownPiece(const std::u16string &text)
 {
     // The end of a long text is what the pupil is looking at.
     constexpr std::size_t longest = 24;
-    std::u16string shown = text;
-    if (shown.size() > longest) {
-        std::size_t from = shown.size() - 20;
-        if (shown[from] >= 0xdc00 && shown[from] < 0xe000)
-            ++from;
-        shown = u"…" + shown.substr(from);
-    }
-    return u"„" + shown + u"“";
+    if (text.size() <= longest)
+        return text;
+    std::size_t from = text.size() - 20;
+    if (text[from] >= 0xdc00 && text[from] < 0xe000)
+        ++from;
+    return u"…" + text.substr(from);
 }
 
 } // namespace
@@ -361,47 +364,63 @@ AlgebraReading readAlgebra(std::u16string_view typed)
 std::u16string germanMessage(const ReadError &error)
 {
     using Kind = ReadError::Kind;
-    const std::u16string before = quoted(error.before);
-    const std::u16string found = quoted(error.found);
+    const std::u16string before = shownPiece(error.before);
+    const std::u16string found = shownPiece(error.found);
     const bool atStart = error.before.empty();
     const bool atEnd = error.found.empty();
+    // Each message is one sentence with the pieces of the typed text in it,
+    // so that a language can put them where its sentence needs them.
+    const auto told = [](const char *pattern, std::initializer_list<std::u16string_view> pieces = {}) {
+        return wording::filled(wording::translate("AlgebraReader", pattern), pieces);
+    };
     switch (error.kind) {
     case Kind::Empty:
-        return u"Es steht noch kein Term da.";
+        return told(QT_TRANSLATE_NOOP("AlgebraReader", "Es steht noch kein Term da."));
     case Kind::MissingTerm:
         if (atStart)
-            return u"Vor " + found + u" fehlt ein Term.";
+            return told(QT_TRANSLATE_NOOP("AlgebraReader", "Vor „%1“ fehlt ein Term."), {found});
         if (atEnd)
-            return u"Nach " + before + u" fehlt ein Term.";
-        return u"Nach " + before + u" fehlt vor " + found + u" ein Term.";
+            return told(QT_TRANSLATE_NOOP("AlgebraReader", "Nach „%1“ fehlt ein Term."), {before});
+        return told(QT_TRANSLATE_NOOP("AlgebraReader", "Nach „%1“ fehlt vor „%2“ ein Term."), {before, found});
     case Kind::UnexpectedCharacter:
         if (atStart)
-            return found + u" gehört nicht in einen Term.";
-        return found + u" nach " + before + u" gehört nicht in einen Term.";
+            return told(QT_TRANSLATE_NOOP("AlgebraReader", "„%1“ gehört nicht in einen Term."), {found});
+        return told(QT_TRANSLATE_NOOP("AlgebraReader", "„%1“ nach „%2“ gehört nicht in einen Term."), {found, before});
     case Kind::CapitalLetter:
-        return u"Variablen sind kleine Buchstaben: " + found + (atStart ? u"" : u" nach " + before)
-               + u" gehört nicht in einen Term.";
+        if (atStart)
+            return told(QT_TRANSLATE_NOOP("AlgebraReader",
+                                          "Variablen sind kleine Buchstaben: „%1“ gehört nicht in einen Term."),
+                        {found});
+        return told(QT_TRANSLATE_NOOP("AlgebraReader",
+                                      "Variablen sind kleine Buchstaben: „%1“ nach „%2“ gehört nicht in einen Term."),
+                    {found, before});
     case Kind::MissingClosingBracket:
-        return u"Nach " + before + u" fehlt die Klammer „)“.";
+        return told(QT_TRANSLATE_NOOP("AlgebraReader", "Nach „%1“ fehlt die Klammer „)“."), {before});
     case Kind::UnopenedBracket:
-        return u"Zur Klammer „)“ nach " + before + u" fehlt die Klammer „(“.";
+        return told(QT_TRANSLATE_NOOP("AlgebraReader", "Zur Klammer „)“ nach „%1“ fehlt die Klammer „(“."), {before});
     case Kind::MissingExponent:
-        return u"Nach " + before + u" fehlt der Exponent, eine ganze Zahl.";
+        return told(QT_TRANSLATE_NOOP("AlgebraReader", "Nach „%1“ fehlt der Exponent, eine ganze Zahl."), {before});
     case Kind::ExponentTooLarge:
-        return u"Der Exponent " + found + (atStart ? u"" : u" nach " + before) + u" ist zu groß.";
+        if (atStart)
+            return told(QT_TRANSLATE_NOOP("AlgebraReader", "Der Exponent „%1“ ist zu groß."), {found});
+        return told(QT_TRANSLATE_NOOP("AlgebraReader", "Der Exponent „%1“ nach „%2“ ist zu groß."), {found, before});
     case Kind::MissingOperator:
-        return u"Zwischen " + before + u" und " + found + u" fehlt ein Rechenzeichen.";
+        return told(QT_TRANSLATE_NOOP("AlgebraReader", "Zwischen „%1“ und „%2“ fehlt ein Rechenzeichen."),
+                    {before, found});
     case Kind::DecimalWithoutDigits:
-        return u"Nach " + before + u" fehlen die Ziffern hinter dem Komma.";
+        return told(QT_TRANSLATE_NOOP("AlgebraReader", "Nach „%1“ fehlen die Ziffern hinter dem Komma."), {before});
     case Kind::DivisionByZero:
-        return u"Nach " + before + u" wird durch 0 geteilt.";
+        return told(QT_TRANSLATE_NOOP("AlgebraReader", "Nach „%1“ wird durch 0 geteilt."), {before});
     case Kind::DivisionByVariable:
-        return u"Nach " + before + u" wird durch " + found + u" geteilt: Teilen kann man hier nur durch Zahlen.";
+        return told(QT_TRANSLATE_NOOP("AlgebraReader",
+                                      "Nach „%1“ wird durch „%2“ geteilt: Teilen kann man hier nur durch Zahlen."),
+                    {before, found});
     case Kind::NestedTooDeep:
-        return u"Nach " + before + u" stehen zu viele Klammern ineinander.";
+        return told(QT_TRANSLATE_NOOP("AlgebraReader", "Nach „%1“ stehen zu viele Klammern ineinander."), {before});
     case Kind::TooLarge:
-        return atEnd ? std::u16string(u"Der Term wird zu groß, um ihn auszurechnen.")
-                     : u"Die Zahl " + found + u" ist zu groß.";
+        if (atEnd)
+            return told(QT_TRANSLATE_NOOP("AlgebraReader", "Der Term wird zu groß, um ihn auszurechnen."));
+        return told(QT_TRANSLATE_NOOP("AlgebraReader", "Die Zahl „%1“ ist zu groß."), {found});
     }
     return {};
 }

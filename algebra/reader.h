@@ -65,8 +65,9 @@ struct AlgebraReading
 
 AlgebraReading readAlgebra(std::u16string_view typed);
 
-// What the pupil is told, in German, naming the place:
-// "Nach „2x +“ fehlt ein Term."
+// What the pupil is told, naming the place: "Nach „2x +“ fehlt ein Term."
+// German, or the chosen language where the program has installed one
+// (wording.h).
 std::u16string germanMessage(const ReadError &error);
 
 } // namespace algebra

@@ -311,7 +311,8 @@ AlgebraTask drawTask(AlgebraKind kind, TaskLevel level, std::span<const Binomial
     return task;
 }
 
-// "nicht faktorisierbar" typed, in any case, blanks around it.
+// "nicht faktorisierbar" typed, in any case, blanks around it; or the
+// words of the chosen language, as its pupils type them.
 bool saysNotFactorable(std::u16string_view typed)
 {
     const auto first = typed.find_first_not_of(u' ');
@@ -319,11 +320,13 @@ bool saysNotFactorable(std::u16string_view typed)
         return false;
     const auto last = typed.find_last_not_of(u' ');
     const std::u16string_view word = typed.substr(first, last - first + 1);
-    if (word.size() != notFactorableText.size())
-        return false;
-    return std::equal(word.begin(), word.end(), notFactorableText.begin(), [](char16_t x, char16_t y) {
-        return (x >= u'A' && x <= u'Z' ? char16_t(x - u'A' + u'a') : x) == y;
-    });
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
+    const auto says = [&](std::u16string_view words) {
+        return word.size() == words.size()
+               && std::equal(word.begin(), word.end(), words.begin(),
+                             [&](char16_t x, char16_t y) { return lower(x) == lower(y); });
+    };
+    return says(notFactorableText) || says(wording::translate("AlgebraTask", "nicht faktorisierbar"));
 }
 
 bool isMultipliedOut(algebra::Form form)

@@ -6,6 +6,7 @@
 #include "algebratasks/typicalerrors.h"
 #include "algebratasks/vertexform.h"
 #include "formula/practicetasks.h"
+#include "wording/wording.h"
 
 #include <cstdint>
 #include <optional>
@@ -90,7 +91,9 @@ inline constexpr char16_t gapSeparator = u';';
 // The pupil says the polynomial cannot be factored.
 AlgebraVerdict checkNotFactorable(const AlgebraTask &task);
 
-// What a pupil types for "cannot be factored".
-inline constexpr std::u16string_view notFactorableText = u"nicht faktorisierbar";
+// What a pupil types for "cannot be factored", in German; the words of the
+// chosen language are taken too. Shown, it is translated in the context
+// "AlgebraTask".
+inline constexpr std::u16string_view notFactorableText = TR16_NOOP("AlgebraTask", "nicht faktorisierbar");
 
 } // namespace algebratasks

@@ -2,6 +2,7 @@
 #include "algebratasks/vertexform.h"
 
 #include "algebra/notation.h"
+#include "wording/wording.h"
 
 #include <utility>
 
@@ -110,7 +111,10 @@ Expression VertexItem::vertexForm() const
 
 std::u16string VertexItem::vertex() const
 {
-    return u"S(" + algebra::written(-shift) + u" | " + algebra::written(lowest) + u")";
+    // S for the German "Scheitelpunkt": each language names the point with
+    // its own letter.
+    return wording::filled(wording::translate("VertexForm", "S(%1 | %2)"),
+                           {algebra::written(-shift), algebra::written(lowest)});
 }
 
 std::vector<std::u16string> VertexItem::working() const

@@ -23,7 +23,7 @@ struct VertexItem
     algebra::Polynomial polynomial() const;
     // k(x + d)² + e as the solution writes it: "(x + 3)² − 7".
     algebra::Expression vertexForm() const;
-    // "S(−3 | −7)"
+    // "S(−3 | −7)", the point's letter that of the chosen language.
     std::u16string vertex() const;
     // From the given polynomial to the vertex form, a line each, the
     // vertex last.

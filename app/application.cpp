@@ -2,36 +2,13 @@
 #include "app/application.h"
 
 #include "accessibility/lineeditaccessible.h"
+#include "language/language.h"
 #include "toolkit/verdana.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
-namespace {
-
-// Qt's own texts (the context menu of an edit field, the buttons of its
-// dialogs) in German, like every text of the program, whatever the locale.
-void installGermanQtTexts()
-{
-    auto *catalogue = new QTranslator(qApp);
-#ifdef Q_OS_WASM
-    const QString folder = QStringLiteral(":/translations"); // built in: a page has no folders
-#else
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
-    if (catalogue->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        folder))
-        QCoreApplication::installTranslator(catalogue);
-    else
-        delete catalogue; // Qt's English texts, as before
-}
-
-} // namespace
-
-void setUpApplication()
+void setUpApplication(const QString &language)
 {
     QApplication::setApplicationName(QStringLiteral("Tessaron"));
     QApplication::setApplicationVersion(QStringLiteral(TESSARON_VERSION));
@@ -46,6 +23,7 @@ void setUpApplication()
     QApplication::setWindowIcon(icon);
     QGuiApplication::setDesktopFileName(QStringLiteral("de.tessaron.Tessaron"));
     installVerdanaFallback();
-    installGermanQtTexts();
+    // Every text in that language, Qt's own texts too.
+    Languages::switchTo(language);
     installLineEditAccessibility();
 }

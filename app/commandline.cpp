@@ -2,6 +2,7 @@
 #include "app/commandline.h"
 
 #include "app/worksheetcommand.h"
+#include "language/language.h"
 #include "identity/catalogue.h"
 #include "textbridge/utf16text.h"
 
@@ -9,9 +10,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -19,43 +18,36 @@
 
 namespace {
 
-struct Texts
-{
-    const char *description;
-    const char *help;
-    const char *version;
-    const char *formula;
-    const char *formulaValue;
-    const char *unknownFormula;
-    const WorksheetOptionTexts *worksheets;
-};
+// The words of --help, translated when the help is made.
+constexpr const char *context = "CommandLine";
+constexpr const char *description = QT_TRANSLATE_NOOP(
+    "CommandLine", "Tessaron zeigt die dritte Potenz eines Binoms, (a+b)³ = a³ + 3a²b + 3ab² + b³:\n"
+                   "die vier Summanden und ihre Summe als Zahlen und als Bild eines Würfels\n"
+                   "der Kantenlänge a+b, zerlegt in seine acht Teile.\n"
+                   "Tasten, Maus und Kontextmenü beschreibt \"man tessaron\".");
 
-constexpr Texts german{
-    "Tessaron zeigt die dritte Potenz eines Binoms, (a+b)³ = a³ + 3a²b + 3ab² + b³:\n"
-    "die vier Summanden und ihre Summe als Zahlen und als Bild eines Würfels\n"
-    "der Kantenlänge a+b, zerlegt in seine acht Teile.\n"
-    "Tasten, Maus und Kontextmenü beschreibt \"man tessaron\".",
-    "Zeigt diese Hilfe an.",
-    "Zeigt die Versionsnummer an.",
-    "Öffnet beim Start auch das Fenster dieser Formel, etwa \"(a-b)^2\"; mit\n"
-    "--worksheets: Arbeitsblätter zu dieser Formel.",
-    "Formel",
-    "Unbekannte Formel „%1“. Bekannt sind: %2 (auch mit - und ^2, ^3 geschrieben).",
-    &germanWorksheetOptionTexts,
-};
-constexpr Texts english{
-    "Tessaron shows the cube of a binomial, (a+b)³ = a³ + 3a²b + 3ab² + b³:\n"
-    "the four terms and the whole cube as numbers and as the picture of a cube\n"
-    "of edge a+b cut into its eight boxes. The program itself speaks German.\n"
-    "Keys, mouse and context menu: see \"man tessaron\".",
-    "Displays this help.",
-    "Displays the version number.",
-    "Also opens the window of this formula at start, say \"(a-b)^2\"; with\n"
-    "--worksheets: worksheets of this formula.",
-    "formula",
-    "Unknown formula \"%1\". Known are: %2 (also written with - and ^2, ^3).",
-    &englishWorksheetOptionTexts,
-};
+QString translated(const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+// The value of --language, read before the parser, which needs the help's
+// language to be made; nothing where it is not given.
+QString languageAsked(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        for (const char *option : {"--language", "-language"}) {
+            const std::size_t length = std::strlen(option);
+            if (std::strncmp(argv[i], option, length) != 0)
+                continue;
+            if (argv[i][length] == '=')
+                return QString::fromLocal8Bit(argv[i] + length + 1);
+            if (argv[i][length] == '\0' && i + 1 < argc)
+                return QString::fromLocal8Bit(argv[i + 1]);
+        }
+    }
+    return {};
+}
 
 // The options Qt's own start-up reads ("-platform xcb", "-style fusion" ...):
 // accepted here and left to it.
@@ -98,32 +90,49 @@ CommandLineAnswer answerCommandLine(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("tessaron"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARON_VERSION));
 
-    const bool inGerman = QLocale::system().language() == QLocale::German;
-    QTranslator qtTexts; // "Usage:", "Options:" in Qt's words
-    if (inGerman && qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTexts);
-    const Texts &texts = inGerman ? german : english;
+    // The terminal's texts in the language asked for, else in the system's
+    // where the program speaks it, else in English, the terminal's common
+    // tongue. What the program makes (worksheets) and says of it is in its
+    // own language: the one asked for, the one chosen last, the system's.
+    const QString asked = languageAsked(argc, argv);
+    const QString systemLanguage = Languages::firstSpoken(QLocale::system().uiLanguages());
+    const bool knownAsked = asked.isEmpty() || Languages::has(asked);
+    Languages::switchTo(!asked.isEmpty() && knownAsked ? asked
+                        : !systemLanguage.isEmpty()    ? systemLanguage
+                                                       : QStringLiteral("en"));
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QString::fromUtf8(texts.description));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString::fromUtf8(texts.help));
+    parser.setApplicationDescription(translated(description));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QCoreApplication::translate(context, "Zeigt diese Hilfe an."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QString::fromUtf8(texts.version));
-    const QCommandLineOption formula(QStringLiteral("formula"), QString::fromUtf8(texts.formula),
-                                     QString::fromUtf8(texts.formulaValue));
+                                     QCoreApplication::translate(context, "Zeigt die Versionsnummer an."));
+    const QCommandLineOption formula(
+        QStringLiteral("formula"),
+        QCoreApplication::translate(context, "Öffnet beim Start auch das Fenster dieser Formel, etwa \"(a-b)^2\"; mit\n"
+                                             "--worksheets: Arbeitsblätter zu dieser Formel."),
+        QCoreApplication::translate(context, "Formel"));
+    QStringList codes;
+    for (const Language &language : Languages::all())
+        codes << language.code;
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QCoreApplication::translate(context, "Die Sprache des Programms und der Arbeitsblätter: %1 (Vorgabe: die des "
+                                             "Systems, sonst Deutsch).")
+            .arg(codes.join(QStringLiteral(", "))),
+        QCoreApplication::translate(context, "Sprache"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(formula);
-    const WorksheetOptions worksheetOptions(parser, *texts.worksheets);
+    parser.addOption(language);
+    const WorksheetOptions worksheetOptions(parser);
     acceptQtOptions(parser);
 
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
         const QString error = parser.positionalArguments().isEmpty()
                                   ? parser.errorText()
-                                  : (inGerman ? QStringLiteral("Unerwartetes Argument: %1")
-                                              : QStringLiteral("Unexpected argument: %1"))
+                                  : QCoreApplication::translate(context, "Unerwartetes Argument: %1")
                                         .arg(parser.positionalArguments().constFirst());
         std::fprintf(stderr, "%s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
         return {2};
@@ -136,6 +145,12 @@ CommandLineAnswer answerCommandLine(int argc, char **argv)
         std::printf("tessaron %s\n", TESSARON_VERSION);
         return {0};
     }
+    if (!knownAsked) {
+        const QString error = QCoreApplication::translate(context, "Unbekannte Sprache „%1“. Bekannt sind: %2.")
+                                  .arg(asked, codes.join(QStringLiteral(", ")));
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
+        return {2};
+    }
     const Identity *chosen = &binomialCube();
     if (parser.isSet(formula)) {
         const QString typed = parser.value(formula);
@@ -145,12 +160,16 @@ CommandLineAnswer answerCommandLine(int argc, char **argv)
             QStringList known;
             for (const Identity *identity : catalogue())
                 known << qStringOf(identity->title);
-            const QString error = QString::fromUtf8(texts.unknownFormula).arg(typed, known.join(QStringLiteral(", ")));
+            const QString error =
+                QCoreApplication::translate(context,
+                                            "Unbekannte Formel „%1“. Bekannt sind: %2 (auch mit - und ^2, ^3 geschrieben).")
+                    .arg(typed, known.join(QStringLiteral(", ")));
             std::fprintf(stderr, "%s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
             return {2};
         }
     }
+    const QString programLanguage = asked.isEmpty() ? Languages::atStart() : asked;
     if (worksheetOptions.anySet(parser))
-        return {writeWorksheets(parser, worksheetOptions, inGerman, *chosen)};
-    return {std::nullopt, chosen->ofFirstWindow ? nullptr : chosen};
+        return {writeWorksheets(parser, worksheetOptions, programLanguage, *chosen)};
+    return {std::nullopt, chosen->ofFirstWindow ? nullptr : chosen, asked};
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
 struct Identity;
@@ -13,10 +15,12 @@ struct CommandLineAnswer
 {
     std::optional<int> exitCode;
     const Identity *formula = nullptr;
+    // The language asked for by --language; empty where none is.
+    QString language = QString();
 };
 
-// Answers --help and --version on the terminal, in German where the locale
-// is German and in English otherwise, writes worksheets, and refuses an
+// Answers --help and --version on the terminal, in the language asked for
+// or the system's where the program speaks it, and in English otherwise, writes worksheets, and refuses an
 // unknown option or formula with the usage on the error output. Reads the
 // arguments before any window exists, so it needs no display.
 CommandLineAnswer answerCommandLine(int argc, char **argv);

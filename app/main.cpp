@@ -2,6 +2,7 @@
 #include "app/application.h"
 #include "app/commandline.h"
 #include "app/tfchem.h"
+#include "language/language.h"
 #include "lesson/presentation.h"
 #include "platform/showwindow.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char *argv[])
         return *answer.exitCode;
 
     QApplication application(argc, argv);
-    setUpApplication();
+    setUpApplication(answer.language.isEmpty() ? Languages::atStart() : answer.language);
 
     TFchem Fchem;
 #ifdef Q_OS_WASM

@@ -6,32 +6,13 @@
 class QCommandLineParser;
 struct Identity;
 
-// The words of the worksheet options in --help.
-struct WorksheetOptionTexts
-{
-    const char *worksheets;
-    const char *file;
-    const char *variants;
-    const char *count;
-    const char *level;
-    const char *set;
-    const char *number;
-    const char *noPicture;
-    const char *noSolutions;
-    const char *blackAndWhite;
-    const char *tasks;
-    const char *kind;
-};
-extern const WorksheetOptionTexts germanWorksheetOptionTexts;
-extern const WorksheetOptionTexts englishWorksheetOptionTexts;
-
 // tessaron --worksheets FILE.pdf [--variants N] [--level 1-4] [--set S]
 //          [--no-picture] [--no-solutions] [--black-and-white]
 //          [--tasks values|expand|factor|gaps|mental|complete-square]
 class WorksheetOptions
 {
 public:
-    WorksheetOptions(QCommandLineParser &parser, const WorksheetOptionTexts &texts);
+    explicit WorksheetOptions(QCommandLineParser &parser);
 
     // Any of the options is given: the worksheets are wanted, or the
     // command line is wrong.
@@ -49,8 +30,8 @@ public:
 
 // Writes the worksheets the options ask for into the PDF file, without a
 // window, and says on the terminal which set it wrote. Returns the exit
-// code: 0 when written, 1 when the file could not be written (nothing is
+// code: 0 when written (the sheets in `language`), 1 when the file could not be written (nothing is
 // left then), 2 for a wrong value or a formula practice does not serve,
 // with the usage. The tasks ask for the terms of `identity`.
-int writeWorksheets(const QCommandLineParser &parser, const WorksheetOptions &options, bool inGerman,
+int writeWorksheets(const QCommandLineParser &parser, const WorksheetOptions &options, const QString &language,
                     const Identity &identity);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fileout/exportdialog.h"
 
+#include "language/language.h"
+#include "language/languagenotifier.h"
 #include "platform/programsettings.h"
 
 #include <QCheckBox>
@@ -33,36 +35,32 @@ ExportDialog::ExportDialog(QSize viewSize, QWidget *parent)
     : QDialog(parent)
     , m_viewSize(viewSize)
 {
-    setWindowTitle(QStringLiteral("Bild speichern"));
-
     m_size = new QComboBox(this);
-    for (int scale : scales)
-        m_size->addItem(QStringLiteral("%1× (%2 × %3 Pixel)")
-                            .arg(scale)
-                            .arg(viewSize.width() * scale)
-                            .arg(viewSize.height() * scale));
-    m_size->addItem(QStringLiteral("Breite in Pixeln"));
+    // Worded in retranslate().
+    for (int entry = 0; entry <= widthEntry; ++entry)
+        m_size->addItem(QString());
 
     m_width = new QSpinBox(this);
     m_width->setRange(smallestWidth, largestWidth);
-    m_width->setSuffix(QStringLiteral(" Pixel"));
     m_width->setEnabled(false);
     connect(m_size, &QComboBox::currentIndexChanged, this,
             [this](int entry) { m_width->setEnabled(entry == widthEntry); });
     // A width beyond the range cannot be typed: the range is told beside it.
-    auto *range = new QLabel(QStringLiteral("%1 bis %2 Pixel").arg(smallestWidth).arg(largestWidth), this);
-    range->setObjectName(QStringLiteral("widthRange"));
-    m_width->setAccessibleDescription(range->text());
+    m_range = new QLabel(this);
+    m_range->setObjectName(QStringLiteral("widthRange"));
     auto *widthRow = new QHBoxLayout;
     widthRow->setSpacing(fontMetrics().height() / 2);
     widthRow->addWidget(m_width);
-    widthRow->addWidget(range);
+    widthRow->addWidget(m_range);
     widthRow->addStretch();
 
-    m_transparent = new QCheckBox(QStringLiteral("Transparenter Hintergrund"), this);
+    m_transparent = new QCheckBox(this);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Weiter …"));
+    // Not the box's own OK button, which a switch of the language would
+    // give Qt's word back; Cancel keeps Qt's.
+    auto *buttons = new QDialogButtonBox(this);
+    m_next = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -71,12 +69,16 @@ ExportDialog::ExportDialog(QSize viewSize, QWidget *parent)
     const int room = fontMetrics().height();
     form->setContentsMargins(room, room, room, room * 3 / 4);
     form->setVerticalSpacing(room / 2);
-    form->addRow(QStringLiteral("&Größe:"), m_size);
-    auto *widthLabel = new QLabel(QStringLiteral("&Breite:"), this);
-    widthLabel->setBuddy(m_width);
-    form->addRow(widthLabel, widthRow);
+    m_sizeLabel = new QLabel(this);
+    m_sizeLabel->setBuddy(m_size);
+    form->addRow(m_sizeLabel, m_size);
+    m_widthLabel = new QLabel(this);
+    m_widthLabel->setBuddy(m_width);
+    form->addRow(m_widthLabel, widthRow);
     form->addRow(m_transparent);
     form->addRow(buttons);
+    retranslate();
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &ExportDialog::retranslate);
 
     const QSettings settings = programSettings();
     m_size->setCurrentIndex(std::clamp(settings.value(sizeKey, 0).toInt(), 0, widthEntry));
@@ -88,6 +90,26 @@ ExportDialog::ExportDialog(QSize viewSize, QWidget *parent)
         settings.setValue(widthKey, m_width->value());
         settings.setValue(transparentKey, m_transparent->isChecked());
     });
+}
+
+void ExportDialog::retranslate()
+{
+    setWindowTitle(tr("Bild speichern"));
+    for (int entry = 0; entry < widthEntry; ++entry) {
+        const int scale = scales[entry];
+        m_size->setItemText(entry, tr("%1× (%2 × %3 Pixel)")
+                                       .arg(scale)
+                                       .arg(m_viewSize.width() * scale)
+                                       .arg(m_viewSize.height() * scale));
+    }
+    m_size->setItemText(widthEntry, tr("Breite in Pixeln"));
+    m_width->setSuffix(tr(" Pixel"));
+    m_range->setText(tr("%1 bis %2 Pixel").arg(smallestWidth).arg(largestWidth));
+    m_width->setAccessibleDescription(m_range->text());
+    m_transparent->setText(tr("Transparenter Hintergrund"));
+    m_next->setText(tr("Weiter …"));
+    m_sizeLabel->setText(tr("&Größe:"));
+    m_widthLabel->setText(tr("&Breite:"));
 }
 
 PictureExport ExportDialog::options() const

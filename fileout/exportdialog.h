@@ -7,6 +7,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QPushButton;
 class QSpinBox;
 
 // How large, and on what background, the picture is saved: 1×, 2× or 4× the
@@ -26,8 +28,16 @@ public:
     QCheckBox *transparentChoice() const { return m_transparent; }
 
 private:
+    // Every text in the current language, the choice kept: on a switch while
+    // the dialog is open.
+    void retranslate();
+
     const QSize m_viewSize;
     QComboBox *m_size = nullptr;
     QSpinBox *m_width = nullptr;
+    QLabel *m_range = nullptr;
     QCheckBox *m_transparent = nullptr;
+    QPushButton *m_next = nullptr;
+    QLabel *m_sizeLabel = nullptr;
+    QLabel *m_widthLabel = nullptr;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fileout/filefailure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -12,9 +13,10 @@ namespace {
 // not fit in it.
 constexpr qint64 nearlyFullBytes = 64 * 1024;
 
-QString quoted(const QString &path)
+// The path as the system writes it; each reason puts it in its own quotes.
+QString native(const QString &path)
 {
-    return QStringLiteral("„%1“").arg(QDir::toNativeSeparators(path));
+    return QDir::toNativeSeparators(path);
 }
 
 bool nameAllowed(const QString &name)
@@ -40,9 +42,10 @@ FileFailure fileFailure(const QString &path, const QFileDevice &file)
     const QString folder = target.absolutePath();
 
     if (!nameAllowed(target.fileName())) {
-        failure.reason = QStringLiteral("Der Dateiname %1 ist nicht erlaubt: zu lang oder mit Zeichen, "
-                                        "die ein Dateiname nicht enthalten darf.")
-                             .arg(quoted(target.fileName()));
+        failure.reason = QCoreApplication::translate("FileFailure", "Der Dateiname „%1“ ist nicht erlaubt: zu lang "
+                                                                    "oder mit Zeichen, die ein Dateiname nicht "
+                                                                    "enthalten darf.")
+                             .arg(native(target.fileName()));
         return failure;
     }
     // The nearest part of the path that exists tells what is in the way.
@@ -51,34 +54,38 @@ FileFailure fileFailure(const QString &path, const QFileDevice &file)
         existing = QFileInfo(existing).absolutePath();
     const QFileInfo found(existing);
     if (!found.isDir()) {
-        failure.reason = QStringLiteral("%1 ist eine Datei, kein Ordner.").arg(quoted(existing));
+        failure.reason =
+            QCoreApplication::translate("FileFailure", "„%1“ ist eine Datei, kein Ordner.").arg(native(existing));
         return failure;
     }
     if (existing != folder) {
-        failure.reason = QStringLiteral("Den Ordner %1 gibt es nicht.").arg(quoted(folder));
+        failure.reason =
+            QCoreApplication::translate("FileFailure", "Den Ordner „%1“ gibt es nicht.").arg(native(folder));
         return failure;
     }
     if (target.isDir()) {
-        failure.reason = QStringLiteral("%1 ist ein Ordner.").arg(quoted(path));
+        failure.reason = QCoreApplication::translate("FileFailure", "„%1“ ist ein Ordner.").arg(native(path));
         return failure;
     }
     const QStorageInfo disk(folder);
     if (disk.isValid() && disk.isReadOnly()) {
-        failure.reason = QStringLiteral("Der Datenträger ist schreibgeschützt.");
+        failure.reason = QCoreApplication::translate("FileFailure", "Der Datenträger ist schreibgeschützt.");
         return failure;
     }
     if (!found.isWritable()) {
-        failure.reason = QStringLiteral("Sie dürfen im Ordner %1 keine Dateien anlegen.").arg(quoted(folder));
+        failure.reason = QCoreApplication::translate("FileFailure", "Sie dürfen im Ordner „%1“ keine Dateien anlegen.")
+                             .arg(native(folder));
         return failure;
     }
     if (target.exists() && !target.isWritable()) {
-        failure.reason = QStringLiteral("Die Datei %1 ist schreibgeschützt.").arg(quoted(path));
+        failure.reason =
+            QCoreApplication::translate("FileFailure", "Die Datei „%1“ ist schreibgeschützt.").arg(native(path));
         return failure;
     }
     if (disk.isValid() && disk.bytesAvailable() < nearlyFullBytes) {
-        failure.reason = QStringLiteral("Auf dem Datenträger ist kein Platz mehr frei.");
+        failure.reason = QCoreApplication::translate("FileFailure", "Auf dem Datenträger ist kein Platz mehr frei.");
         return failure;
     }
-    failure.reason = QStringLiteral("Die Datei ließ sich nicht schreiben.");
+    failure.reason = QCoreApplication::translate("FileFailure", "Die Datei ließ sich nicht schreiben.");
     return failure;
 }

@@ -5,8 +5,8 @@
 
 class QFileDevice;
 
-// Why a file was not written: the program's own German words for the usual
-// causes, and the system's text, in its language, as the detail.
+// Why a file was not written: the program's own words, in its language, for
+// the usual causes, and the system's text, in the system's, as the detail.
 struct FileFailure
 {
     QString reason;     // "Den Ordner „/home/lehrer/Bilder“ gibt es nicht."

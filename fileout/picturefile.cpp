@@ -6,6 +6,7 @@
 #include "platform/opendialog.h"
 #include "platform/waitcursor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPageSize>
@@ -79,7 +80,7 @@ std::optional<FileFailure> writeSvgFile(const QString &path, QSize viewSize, qre
     if (!file.open(QIODevice::WriteOnly))
         return fileFailure(path, file);
     // A view pixel is a CSS pixel: the picture opens at the size chosen.
-    SvgWriter svg(&file, viewSize, scale, title, QStringLiteral("Gezeichnet mit Tessaron"));
+    SvgWriter svg(&file, viewSize, scale, title, QCoreApplication::translate("PictureFile", "Gezeichnet mit Tessaron"));
     bool painted = false;
     {
         QPainter painter(&svg);
@@ -127,7 +128,8 @@ bool writeFileOrSayWhy(QWidget *parent, const QString &path, const QString &titl
                 QStringLiteral("%1\n\n%2\n\n%3").arg(notWritten, QDir::toNativeSeparators(path), failure->reason),
                 failure->systemText.isEmpty()
                     ? QString()
-                    : QStringLiteral("Meldung des Systems: %1").arg(ErrorReport::withFullStop(failure->systemText)));
+                    : QCoreApplication::translate("PictureFile", "Meldung des Systems: %1")
+                          .arg(ErrorReport::withFullStop(failure->systemText)));
     return false;
 }
 

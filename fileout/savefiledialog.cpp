@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #ifdef Q_OS_WASM
+#include <QCoreApplication>
 #include <QFile>
 #include <QInputDialog>
 #endif
@@ -90,10 +91,10 @@ void saveAskingWhere(QWidget *parent, const QString &title, const QString &baseN
         filters << kind.filter;
     auto *dialog = new QInputDialog(parent);
     dialog->setWindowTitle(title);
-    dialog->setLabelText(QStringLiteral("Dateiart:"));
+    dialog->setLabelText(QCoreApplication::translate("SaveFileDialog", "Dateiart:"));
     dialog->setComboBoxItems(filters);
-    dialog->setOkButtonText(QStringLiteral("Herunterladen"));
-    dialog->setCancelButtonText(QStringLiteral("Abbrechen"));
+    dialog->setOkButtonText(QCoreApplication::translate("SaveFileDialog", "Herunterladen"));
+    dialog->setCancelButtonText(QCoreApplication::translate("SaveFileDialog", "Abbrechen"));
     openDialog<QInputDialog>(dialog, [parent, kinds, baseName, write = std::move(write)](QInputDialog *chosen) {
         const FileKind kind = *kindOfFilter(kinds, chosen->textValue());
         afterDialog(parent, [baseName, kind, write] { writeAndDownload(baseName, kind, write); });

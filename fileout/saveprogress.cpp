@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fileout/saveprogress.h"
 
+#include "language/language.h"
+#include "language/languagenotifier.h"
+
 #include <QCoreApplication>
 #include <QProgressDialog>
 
@@ -17,8 +20,11 @@ constexpr qint64 typicalBytes = 400 * 1024;
 } // namespace
 
 SaveProgress::SaveProgress(QWidget *parent, const QString &text)
-    : m_dialog(new QProgressDialog(text, QStringLiteral("Abbrechen"), 0, 1000, parent))
+    : m_dialog(new QProgressDialog(text, tr("Abbrechen"), 0, 1000, parent))
 {
+    // Its events run while it is shown: another window may switch the language.
+    QObject::connect(Languages::notifier(), &LanguageNotifier::changed, m_dialog,
+                     [dialog = m_dialog.data()] { dialog->setCancelButtonText(tr("Abbrechen")); });
     m_dialog->setWindowTitle(QStringLiteral("Tessaron"));
     m_dialog->setWindowModality(Qt::WindowModal);
     m_dialog->setMinimumDuration(500);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
@@ -20,6 +21,8 @@ struct SaveCancelled : std::exception
 // second. Drawing goes first, then writing the file.
 class SaveProgress
 {
+    Q_DECLARE_TR_FUNCTIONS(SaveProgress)
+
 public:
     SaveProgress(QWidget *parent, const QString &text);
     ~SaveProgress();

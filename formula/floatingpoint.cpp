@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formula/floatingpoint.h"
 
+#include "wording/wording.h"
+
 #include <cmath>
 
 namespace {
 
+// German, as what() gives it; the program translates it where it shows it,
+// in the context "FloatingPoint".
 const char *textOf(FloatingPointError::Kind kind)
 {
     switch (kind) {
     case FloatingPointError::Kind::Overflow:
-        return "Gleitkommaüberlauf";
+        return QT_TRANSLATE_NOOP("FloatingPoint", "Gleitkommaüberlauf");
     case FloatingPointError::Kind::InvalidOperation:
-        return "Ungültige Gleitkommaoperation";
+        return QT_TRANSLATE_NOOP("FloatingPoint", "Ungültige Gleitkommaoperation");
     case FloatingPointError::Kind::DivisionByZero:
-        return "Gleitkommadivision durch Null";
+        return QT_TRANSLATE_NOOP("FloatingPoint", "Gleitkommadivision durch Null");
     }
     return "";
 }

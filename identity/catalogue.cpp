@@ -157,25 +157,28 @@ std::u16string productCaption(const Identity &identity)
 // The check list's items, a word each for what it shows and after it the
 // area its pieces show in the finished picture: the label of the first of
 // them that has one ("Quader" and a²b, "Streifen" and b(a−b)).
-void setCheckItems(Identity &identity, std::initializer_list<std::u16string_view> words)
+void setCheckItems(Identity &identity, std::initializer_list<const char *> words)
 {
     int item = 0;
-    for (const std::u16string_view word : words) {
+    for (const char *word : words) {
         std::u16string_view area;
         for (const Piece &piece : identity.pieces)
             if (piece.checkItem == item && area.empty())
                 area = identity.groups[std::size_t(piece.group)].labelInView();
         if (area.empty())
             throw std::logic_error("an item of the check list shows nothing labelled");
-        identity.checkItems.push_back(std::u16string(word) + u" " + std::u16string(area));
+        identity.checkItems.push_back({word, std::u16string(area)});
         ++item;
     }
 }
 
-// "die Summe a² − 2ab + b²": how practice asks for the sum of the terms.
-std::u16string sumAsked(const Identity &identity)
+// The row "Summe", shown as `value`: practice asks for it as "die Summe
+// a² − 2ab + b²".
+TableRow sumOfTermsRow(const Identity &identity, RowValue value)
 {
-    return u"die Summe " + algebra::written(identity.expanded);
+    return {TR16_NOOP("Identity", "Summe"), value, 0, RowValue::SumOfTerms,
+            QT_TRANSLATE_NOOP("Identity", "die Summe %1"), algebra::written(identity.expanded),
+            TR16_NOOP("Identity", "Summe")};
 }
 
 // Box k of the binomial's cube (numbered as its lattice does): a³ is box 1,
@@ -191,7 +194,7 @@ Identity makeBinomialCube()
     cube.summands = {{u"a", u"3"}, {u"b", u"4"}};
     setFormula(cube, u"(a+b)³", u"a³ + 3a²b + 3ab² + b³", {0, 1, 2, 3});
     cube.sides = {formulaOf(u"a+b")};
-    cube.viewName = u"Würfel " + cube.title;
+    cube.viewNamePattern = QT_TRANSLATE_NOOP("Identity", "Würfel %1");
     cube.ofFirstWindow = true;
     cube.groups = {
         {cubeA, u"a³", {90}},
@@ -204,15 +207,17 @@ Identity makeBinomialCube()
     // The sum of the four terms is the cube of a+b: the table shows that
     // double, and below the identity, written without blanks, the same text
     // again.
-    cube.rows.push_back({u"Summe", RowValue::ProductForm, 0, RowValue::SumOfTerms, sumAsked(cube), u"Summe"});
+    cube.rows.push_back(sumOfTermsRow(cube, RowValue::ProductForm));
     cube.rows.push_back({algebra::written(cube.expanded, algebra::Notation::compact()) + u" =", RowValue::SameAsAbove, 0,
-                         RowValue::ProductForm, cube.title, cube.title});
+                         RowValue::ProductForm, nullptr, cube.title, cube.title});
     cube.cut = {CubeCut::Numbering::FirstWindow, CubeCut::Order::CentreDepth, CubeCut::Apart::FromCentre, true};
     // A check mark a box.
     for (const int group : binomialGroups())
         cube.pieces.push_back({group, int(cube.pieces.size())});
-    setCheckItems(cube, {u"Würfel", u"1.Quader", u"2.Quader", u"3.Quader", u"1.Quader", u"2.Quader", u"3.Quader",
-                         u"Würfel"});
+    setCheckItems(cube, {QT_TRANSLATE_NOOP("Identity", "Würfel %1"), QT_TRANSLATE_NOOP("Identity", "1.Quader %1"),
+                         QT_TRANSLATE_NOOP("Identity", "2.Quader %1"), QT_TRANSLATE_NOOP("Identity", "3.Quader %1"),
+                         QT_TRANSLATE_NOOP("Identity", "1.Quader %1"), QT_TRANSLATE_NOOP("Identity", "2.Quader %1"),
+                         QT_TRANSLATE_NOOP("Identity", "3.Quader %1"), QT_TRANSLATE_NOOP("Identity", "Würfel %1")});
     cube.practised = true;
     return cube;
 }
@@ -250,7 +255,7 @@ Identity makeTrinomialCube()
     setFormula(cube, u"(a+b+c)³", u"a³ + b³ + c³ + 3a²b + 3ab² + 3a²c + 3ac² + 3b²c + 3bc² + 6abc",
                {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 5);
     cube.sides = {formulaOf(u"a+b+c")};
-    cube.viewName = u"Würfel " + cube.title;
+    cube.viewNamePattern = QT_TRANSLATE_NOOP("Identity", "Würfel %1");
     cube.groups = {
         {cubeA, u"a³", {90}},   {cubeB, u"b³", {45, -45}}, {cubeC, u"c³", {0, 90}},  {boxA2B, u"a²b", {45}},
         {boxAB2, u"ab²", {-45}}, {boxA2C, u"a²c", {0}},      {boxAC2, u"ac²", {60}}, {boxB2C, u"b²c", {-60}},
@@ -258,8 +263,9 @@ Identity makeTrinomialCube()
     };
     for (int term = 0; term < int(cube.terms.size()); ++term)
         cube.rows.push_back(TableRow::ofTerm(cube.terms[std::size_t(term)].caption, term));
-    cube.rows.push_back({u"Summe", RowValue::SumOfTerms, 0, RowValue::SumOfTerms, sumAsked(cube), u"Summe"});
-    cube.rows.push_back({cube.title + u" =", RowValue::ProductForm, 0, RowValue::ProductForm, cube.title, cube.title});
+    cube.rows.push_back(sumOfTermsRow(cube, RowValue::SumOfTerms));
+    cube.rows.push_back(
+        {cube.title + u" =", RowValue::ProductForm, 0, RowValue::ProductForm, nullptr, cube.title, cube.title});
     // 27 boxes: only their nearer faces, half the fills.
     cube.cut = {CubeCut::Numbering::Regular, CubeCut::Order::RankAlongAxes, CubeCut::Apart::AlongAxes, false};
     for (int i = 0; i < 3; ++i)
@@ -267,8 +273,9 @@ Identity makeTrinomialCube()
             for (int k = 0; k < 3; ++k)
                 // A check mark a group.
                 cube.pieces.push_back({trinomialGroupOfPieces(i, j, k), trinomialGroupOfPieces(i, j, k)});
-    setCheckItems(cube, {u"Würfel", u"Würfel", u"Würfel", u"Quader", u"Quader", u"Quader", u"Quader", u"Quader",
-                         u"Quader", u"Quader"});
+    const char *const cubeItem = QT_TRANSLATE_NOOP("Identity", "Würfel %1");
+    const char *const boxItem = QT_TRANSLATE_NOOP("Identity", "Quader %1");
+    setCheckItems(cube, {cubeItem, cubeItem, cubeItem, boxItem, boxItem, boxItem, boxItem, boxItem, boxItem, boxItem});
     cube.practised = true;
     return cube;
 }
@@ -296,13 +303,15 @@ void addRows(Identity &identity)
 {
     for (int term = 0; term < int(identity.terms.size()); ++term)
         identity.rows.push_back(TableRow::ofTerm(identity.terms[std::size_t(term)].caption, term));
-    identity.rows.push_back({u"Summe", RowValue::SumOfTerms, 0, RowValue::SumOfTerms, sumAsked(identity), u"Summe"});
-    identity.rows.push_back({productCaption(identity) + u" =", RowValue::ProductForm, 0, RowValue::ProductForm,
+    identity.rows.push_back(sumOfTermsRow(identity, RowValue::SumOfTerms));
+    identity.rows.push_back({productCaption(identity) + u" =", RowValue::ProductForm, 0, RowValue::ProductForm, nullptr,
                              productCaption(identity), productCaption(identity)});
 }
 
-constexpr std::u16string_view needsBothAboveZero = u"Für das Bild müssen a und b größer als 0 sein.";
-constexpr std::u16string_view needsALargerThanB = u"Für das Bild muss a größer als b und b größer als 0 sein.";
+constexpr std::u16string_view needsBothAboveZero =
+    TR16_NOOP("Identity", "Für das Bild müssen a und b größer als 0 sein.");
+constexpr std::u16string_view needsALargerThanB =
+    TR16_NOOP("Identity", "Für das Bild muss a größer als b und b größer als 0 sein.");
 
 // (a+b)²: the square of side a+b, a² and b² in opposite corners, the two
 // rectangles ab between them.
@@ -312,7 +321,7 @@ Identity makeSquareOfSum()
     square.summands = {{u"a", u"3"}, {u"b", u"4"}};
     setFormula(square, u"(a+b)²", u"a² + 2ab + b²", {0, 1, 2});
     square.sides = {formulaOf(u"a+b")};
-    square.viewName = u"Quadrat " + square.title;
+    square.viewNamePattern = QT_TRANSLATE_NOOP("Identity", "Quadrat %1");
     square.groups = {{cubeA, u"a²", {90}}, {boxA2B, u"ab", {45}}, {cubeB, u"b²", {45, -45}}};
     addRows(square);
     square.picture = flatSquare;
@@ -323,7 +332,9 @@ Identity makeSquareOfSum()
         flat(area(zero, lengthA, lengthA, aPlusB), 1, 2, 1),
         flat(area(lengthA, lengthA, aPlusB, aPlusB), 2, 3, 2),
     };
-    setCheckItems(square, {u"Quadrat", u"1.Rechteck", u"2.Rechteck", u"Quadrat"});
+    const char *const squareItem = QT_TRANSLATE_NOOP("Identity", "Quadrat %1");
+    setCheckItems(square, {squareItem, QT_TRANSLATE_NOOP("Identity", "1.Rechteck %1"),
+                           QT_TRANSLATE_NOOP("Identity", "2.Rechteck %1"), squareItem});
     square.rowOfStep = {0, 1, 2};
     square.practised = true;
     return square;
@@ -339,7 +350,7 @@ Identity makeSquareOfDifference()
     setFormula(square, u"(a−b)²", u"a² − 2ab + b²", {0, 1, 2});
     // Cut from the square of side a.
     square.sides = {formulaOf(u"a")};
-    square.viewName = u"Quadrat " + square.title;
+    square.viewNamePattern = QT_TRANSLATE_NOOP("Identity", "Quadrat %1");
     // Beside the rest and under the corner, a strip ab shows b(a−b).
     square.groups = {{cubeA, u"a²", {90}},
                      {boxA2B, u"ab", {45}, u"b(a−b)"},
@@ -360,7 +371,9 @@ Identity makeSquareOfDifference()
         // What remains was there all along: it shows where it is.
         flat(area(zero, zero, aMinusB, aMinusB), 4, 4, 4, {}, area(zero, zero, aMinusB, aMinusB)),
     };
-    setCheckItems(square, {u"Quadrat", u"1.Streifen", u"2.Streifen", u"Quadrat", u"Rest"});
+    setCheckItems(square, {QT_TRANSLATE_NOOP("Identity", "Quadrat %1"), QT_TRANSLATE_NOOP("Identity", "1.Streifen %1"),
+                           QT_TRANSLATE_NOOP("Identity", "2.Streifen %1"), QT_TRANSLATE_NOOP("Identity", "Quadrat %1"),
+                           QT_TRANSLATE_NOOP("Identity", "Rest %1")});
     // Both strips are the row −2ab; what remains is the row of the product.
     square.rowOfStep = {0, 1, 1, 2, 4};
     square.practised = true;
@@ -376,7 +389,7 @@ Identity makeProductOfSumAndDifference()
     figure.summands = {{u"a", u"5"}, {u"b", u"2"}};
     setFormula(figure, u"(a+b)(a−b)", u"a² − b²", {0, 1});
     figure.sides = {formulaOf(u"a")};
-    figure.viewName = u"Fläche " + figure.title;
+    figure.viewNamePattern = QT_TRANSLATE_NOOP("Identity", "Fläche %1");
     figure.groups = {{cubeA, u"a²", {90}},
                      {takenAway, u"b²", {}},
                      {rest, u"a(a−b)", {0, 45}},
@@ -399,7 +412,8 @@ Identity makeProductOfSumAndDifference()
         // From its place beside the corner, turned, to the side of the rest.
         flat(area(lengthA, lengthB, aPlusB, lengthA), 3, 3, 2, {}, stripBesideCorner),
     };
-    setCheckItems(figure, {u"Quadrat", u"Ecke", u"Rechteck", u"Streifen"});
+    setCheckItems(figure, {QT_TRANSLATE_NOOP("Identity", "Quadrat %1"), QT_TRANSLATE_NOOP("Identity", "Ecke %1"),
+                           QT_TRANSLATE_NOOP("Identity", "Rechteck %1"), QT_TRANSLATE_NOOP("Identity", "Streifen %1")});
     figure.rowOfStep = {0, 1, 3};
     figure.practised = true;
     return figure;
@@ -428,12 +442,12 @@ Identity makeProductOfSums()
     Identity figure;
     figure.summands = {{u"a", u"3"}, {u"b", u"2"}, {u"c", u"4"}, {u"d", u"1"}};
     setFormula(figure, u"(a+b)(c+d)", u"ac + ad + bc + bd", {0, 1, 2, 3});
-    figure.viewName = u"Rechteck " + figure.title;
+    figure.viewNamePattern = QT_TRANSLATE_NOOP("Identity", "Rechteck %1");
     figure.groups = {{cubeA, u"ac", {90}}, {boxA2B, u"ad", {45}}, {boxAB2, u"bc", {-45}}, {cubeB, u"bd", {45, -45}}};
     addRows(figure);
     figure.picture = flatRectangle;
     figure.sides = {formulaOf(u"a+b"), formulaOf(u"c+d")};
-    figure.pictureNeedsText = u"Für das Bild müssen a, b, c und d größer als 0 sein.";
+    figure.pictureNeedsText = TR16_NOOP("Identity", "Für das Bild müssen a, b, c und d größer als 0 sein.");
     // a and b across, c and d down.
     const Length a = lengthOf(figure, u"a"), aPlusB = lengthOf(figure, u"a+b");
     const Length c = lengthOf(figure, u"c"), cPlusD = lengthOf(figure, u"c+d");
@@ -443,7 +457,8 @@ Identity makeProductOfSums()
         flat(area(a, zero, aPlusB, c), 2, 2, 2),
         flat(area(a, c, aPlusB, cPlusD), 3, 3, 3),
     };
-    setCheckItems(figure, {u"Rechteck", u"Rechteck", u"Rechteck", u"Rechteck"});
+    const char *const rectangleItem = QT_TRANSLATE_NOOP("Identity", "Rechteck %1");
+    setCheckItems(figure, {rectangleItem, rectangleItem, rectangleItem, rectangleItem});
     figure.practised = true;
     return figure;
 }
@@ -456,13 +471,13 @@ Identity makeCompletedSquare()
     Identity square;
     square.summands = {{u"x", u"3"}, {u"p", u"4"}};
     setFormula(square, u"(x + p/2)² − (p/2)²", u"x² + px", {0, 1}, -1, Title::ByExpansion);
-    square.viewName = u"Quadrat " + square.title;
+    square.viewNamePattern = QT_TRANSLATE_NOOP("Identity", "Quadrat %1");
     // Each half of the strip px is px/2, in the build too.
     square.groups = {{cubeA, u"x²", {90}}, {boxA2B, u"px/2", {45}}, {takenAway, u"(p/2)²", {}}};
     addRows(square);
     square.picture = flatSquare;
     square.sides = {formulaOf(u"x + p/2")};
-    square.pictureNeedsText = u"Für das Bild müssen x und p größer als 0 sein.";
+    square.pictureNeedsText = TR16_NOOP("Identity", "Für das Bild müssen x und p größer als 0 sein.");
     const Length x = lengthOf(square, u"x"), xAndHalf = lengthOf(square, u"x + p/2"), xAndP = lengthOf(square, u"x + p");
     const FlatArea outerHalf = area(xAndHalf, zero, xAndP, x);
     square.pieces = {
@@ -473,7 +488,8 @@ Identity makeCompletedSquare()
         flat(area(zero, x, x, xAndHalf), 1, 2, 2, {}, outerHalf),
         flat(area(x, x, xAndHalf, xAndHalf), 2, 3, 3),
     };
-    setCheckItems(square, {u"Quadrat", u"1.Hälfte", u"2.Hälfte", u"Ecke"});
+    setCheckItems(square, {QT_TRANSLATE_NOOP("Identity", "Quadrat %1"), QT_TRANSLATE_NOOP("Identity", "1.Hälfte %1"),
+                           QT_TRANSLATE_NOOP("Identity", "2.Hälfte %1"), QT_TRANSLATE_NOOP("Identity", "Ecke %1")});
     // Both halves are the row px; the corner that completes the square is
     // taken away again in the last row.
     square.rowOfStep = {0, 1, 1, 3};
@@ -494,7 +510,7 @@ Identity makeCubeOfDifference()
     cube.summands = {{u"a", u"5"}, {u"b", u"2"}};
     setFormula(cube, u"(a−b)³", u"a³ − 3a²b + 3ab² − b³", {0, 1, 2, 3});
     cube.sides = {formulaOf(u"a")};
-    cube.viewName = u"Würfel " + cube.title;
+    cube.viewNamePattern = QT_TRANSLATE_NOOP("Identity", "Würfel %1");
     enum Group { whole, slab, bar, corner, remains, twice, thrice };
     // A box of the slabs a²b and of the bars ab² in the finished cube is
     // (a−b)²b or (a−b)b², as its check item says.
@@ -524,13 +540,33 @@ Identity makeCubeOfDifference()
                     box.groupAtStep.push_back(groups[piecesB]);
                 cube.pieces.push_back(box);
             }
-    setCheckItems(cube, {u"Würfel", u"Quader", u"Quader", u"Würfel"});
+    setCheckItems(cube, {QT_TRANSLATE_NOOP("Identity", "Würfel %1"), QT_TRANSLATE_NOOP("Identity", "Quader %1"),
+                         QT_TRANSLATE_NOOP("Identity", "Quader %1"), QT_TRANSLATE_NOOP("Identity", "Würfel %1")});
     cube.rowOfStep = {0, 1, 2, 3, 5};
     cube.practised = true;
     return cube;
 }
 
 } // namespace
+
+std::u16string TableRow::askedName() const
+{
+    if (!askedPattern)
+        return asked;
+    return wording::filled(wording::translate("Identity", askedPattern), {asked});
+}
+
+std::u16string CheckItem::text() const
+{
+    return wording::filled(wording::translate("Identity", pattern), {area});
+}
+
+std::u16string Identity::viewName() const
+{
+    if (!viewNamePattern)
+        return title;
+    return wording::filled(wording::translate("Identity", viewNamePattern), {title});
+}
 
 int Identity::buildSteps() const
 {

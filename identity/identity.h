@@ -4,6 +4,7 @@
 #include "algebra/expression.h"
 #include "formula/polynomial.h"
 #include "formula/practicetasks.h"
+#include "wording/wording.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +20,11 @@
 // show. One lesson window, one table and one picture serve every entry of
 // the catalogue (catalogue.h).
 //
-// Texts are UTF-16, as the windows show them.
+// Texts are UTF-16, as the windows show them. Those in words (names,
+// captions, descriptions) are marked for translation, context "Identity",
+// and translated where they are shown; formulas are not. What is composed
+// of words and formulas is composed when it is shown, in the chosen
+// language, by the functions that give it.
 struct Summand
 {
     std::u16string_view name;      // "a"
@@ -54,15 +59,22 @@ struct TableRow
     // are the same number), but it is the sum of the terms. A term row
     // stands for its term.
     RowValue meaning = RowValue::Term;
-    // How practice asks for it ("die Summe a³ + 3a²b + 3ab² + b³") and how
-    // the sheets of a set name it ("Summe"); the caption where empty.
-    std::u16string askedName;
+    // How practice asks for it ("die Summe a³ + 3a²b + 3ab² + b³"): the
+    // formula `asked`, put into `askedPattern` where there is one ("die
+    // Summe %1", marked for translation). How the sheets of a set name it
+    // ("Summe"). The caption where empty.
+    const char *askedPattern = nullptr;
+    std::u16string asked;
     std::u16string shortName;
+
+    // How practice asks for it in the chosen language; empty where the
+    // caption names it.
+    std::u16string askedName() const;
 
     // The row of a term, named by its caption.
     static TableRow ofTerm(std::u16string_view caption, int term)
     {
-        return {std::u16string(caption), RowValue::Term, term, RowValue::Term, {}, {}};
+        return {std::u16string(caption), RowValue::Term, term, RowValue::Term, nullptr, {}, {}};
     }
 };
 
@@ -169,22 +181,32 @@ struct PictureKind
     Model model = Model::Cube;
     // The angle fields, the simulation, a drag and the arrow keys turn it.
     bool turns = true;
-    std::u16string_view name = u"Würfel";
-    std::u16string_view description = u"Würfel mit der Kantenlänge %1 (%2), gedreht um die x-Achse um %3°, "
-                                      u"um die y-Achse um %4°, um die z-Achse um %5°. Gezeigt: %6, %7.";
+    std::u16string_view name = TR16_NOOP("Identity", "Würfel");
+    std::u16string_view description = TR16_NOOP("Identity",
+                                                "Würfel mit der Kantenlänge %1 (%2), gedreht um die x-Achse um %3°, "
+                                                "um die y-Achse um %4°, um die z-Achse um %5°. Gezeigt: %6, %7.");
     // The picture in the texts of the commands: "Baut den Würfel …",
     // "die ganze Beschreibung des Würfels", the worksheets' "Mit Würfelbild".
-    std::u16string_view accusative = u"den Würfel";
-    std::u16string_view genitive = u"des Würfels";
-    std::u16string_view withPicture = u"Mit &Würfelbild";
+    std::u16string_view accusative = TR16_NOOP("Identity", "den Würfel");
+    std::u16string_view genitive = TR16_NOOP("Identity", "des Würfels");
+    std::u16string_view withPicture = TR16_NOOP("Identity", "Mit &Würfelbild");
 };
 inline constexpr PictureKind turnedCube{};
-inline constexpr PictureKind flatSquare{PictureKind::Model::Flat, false, u"Quadrat",
-                                        u"Quadrat mit der Seitenlänge %1 (%2). Gezeigt: %3, %4.",
-                                        u"das Quadrat", u"des Quadrats", u"Mit &Bild des Quadrats"};
-inline constexpr PictureKind flatRectangle{PictureKind::Model::Flat, false, u"Rechteck",
-                                           u"Rechteck mit den Seitenlängen %1 (%2). Gezeigt: %3, %4.",
-                                           u"das Rechteck", u"des Rechtecks", u"Mit &Bild des Rechtecks"};
+inline constexpr PictureKind flatSquare{PictureKind::Model::Flat,
+                                        false,
+                                        TR16_NOOP("Identity", "Quadrat"),
+                                        TR16_NOOP("Identity", "Quadrat mit der Seitenlänge %1 (%2). Gezeigt: %3, %4."),
+                                        TR16_NOOP("Identity", "das Quadrat"),
+                                        TR16_NOOP("Identity", "des Quadrats"),
+                                        TR16_NOOP("Identity", "Mit &Bild des Quadrats")};
+inline constexpr PictureKind flatRectangle{PictureKind::Model::Flat,
+                                           false,
+                                           TR16_NOOP("Identity", "Rechteck"),
+                                           TR16_NOOP("Identity",
+                                                     "Rechteck mit den Seitenlängen %1 (%2). Gezeigt: %3, %4."),
+                                           TR16_NOOP("Identity", "das Rechteck"),
+                                           TR16_NOOP("Identity", "des Rechtecks"),
+                                           TR16_NOOP("Identity", "Mit &Bild des Rechtecks")};
 
 // What the picture needs of the summands, and what the view says where they
 // do not have it.
@@ -193,14 +215,31 @@ enum class PictureNeeds {
     FirstAboveSecondAboveZero, // a > b > 0: the differences
 };
 
+// An item of the check list: a word for its pieces with the area they show
+// in the finished picture as %1 ("1.Quader %1" and a²b), the word marked for
+// translation.
+struct CheckItem
+{
+    const char *pattern = nullptr;
+    std::u16string area;
+
+    // As the check list shows it in the chosen language: "1.Quader a²b".
+    std::u16string text() const;
+};
+
 struct Identity
 {
     // Written by the algebra core from the entry's formula: the title
-    // "(a+b)³", the identity written out with a line break where a page
-    // needs one, and the picture's name for screen readers ("Würfel (a+b)³").
+    // "(a+b)³" and the identity written out with a line break where a page
+    // needs one.
     std::u16string title;
     std::u16string expansion;
-    std::u16string viewName;
+    // The picture's name for screen readers with the title as %1 ("Würfel
+    // %1", marked for translation).
+    const char *viewNamePattern = nullptr;
+    // That name in the chosen language: "Würfel (a+b)³"; the title alone
+    // where the entry has no pattern.
+    std::u16string viewName() const;
     // The formula as the algebra core reads the entry: its product form,
     // "(a−b)²", and its expansion in the table's order, "a² − 2ab + b²";
     // the same polynomial.
@@ -235,8 +274,8 @@ struct Identity
     EdgePieces edgePieces = EdgePieces::Summands;
     PictureNeeds pictureNeeds = PictureNeeds::AllAboveZero;
     // What the view says, also to screen readers, where the summands do not
-    // allow the picture; nothing where empty (the first window shows a
-    // white view, as it always has).
+    // allow the picture (marked for translation); nothing where empty (the
+    // first window shows a white view, as it always has).
     std::u16string_view pictureNeedsText;
 
     CubeCut cut;
@@ -246,7 +285,7 @@ struct Identity
     // The check list's items for the pieces; "Beschriftung" follows them.
     // Each is a word for its pieces and the area they show, as the finished
     // picture labels them ("1.Quader a²b", "1.Streifen b(a−b)").
-    std::vector<std::u16string> checkItems;
+    std::vector<CheckItem> checkItems;
     // Whether practice and worksheet sets ask for this identity's terms.
     bool practised = false;
     // The build, step by step: the row of the table each step marks. Where

@@ -19,6 +19,8 @@ public:
     QList<QAction *> menuActions() const override { return {m_about}; }
 
 private:
+    void retranslate();
+
     QWidget *const m_window;
     QAction *m_about = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "lesson/viewpart.h"
 
 #include <functional>
+#include <string_view>
 
 class PaintBox;
 
@@ -15,12 +16,16 @@ class DescribeView : public ViewPart
     Q_OBJECT
 
 public:
-    // `pictureGenitive` names the picture in the tooltip: "des Würfels".
-    DescribeView(PaintBox *view, const QString &pictureGenitive, std::function<void()> speak);
+    // `pictureGenitive` names the picture in the tooltip: "des Würfels", a
+    // text of the identity's data, shown in the chosen language.
+    DescribeView(PaintBox *view, std::u16string_view pictureGenitive, std::function<void()> speak);
 
     QAction *action() const { return m_describe; }
     QList<QAction *> menuActions() const override { return {m_describe}; }
 
 private:
+    void retranslate();
+
+    const std::u16string_view m_pictureGenitive;
     QAction *m_describe = nullptr;
 };

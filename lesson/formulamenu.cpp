@@ -2,6 +2,8 @@
 #include "lesson/formulamenu.h"
 
 #include "identity/identity.h"
+#include "language/language.h"
+#include "language/languagenotifier.h"
 #include "textbridge/utf16text.h"
 
 #include <QAction>
@@ -9,18 +11,27 @@
 
 FormulaMenu::FormulaMenu(const std::vector<const Identity *> &identities, std::function<void(const Identity &)> open)
     : ViewPart(Section::View)
-    , m_menu(std::make_unique<QMenu>(QStringLiteral("Weitere Formeln")))
+    , m_menu(std::make_unique<QMenu>())
 {
     m_menu->setToolTipsVisible(true);
     m_menu->menuAction()->setObjectName(QStringLiteral("moreFormulas"));
     for (const Identity *identity : identities) {
         QAction *entry = m_menu->addAction(qStringOf(identity->title) + QStringLiteral(" …"));
         entry->setObjectName(QStringLiteral("openFormula"));
-        entry->setToolTip(QStringLiteral("Öffnet ein Fenster mit %1 = %2")
-                              .arg(qStringOf(identity->title), qStringOf(identity->expansion).section(u'=', 1).simplified()));
         connect(entry, &QAction::triggered, this, [open, identity] { open(*identity); });
         m_entries.emplace_back(identity, entry);
     }
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &FormulaMenu::retranslate);
+    retranslate();
+}
+
+void FormulaMenu::retranslate()
+{
+    m_menu->setTitle(tr("Weitere Formeln"));
+    for (const auto &[identity, entry] : m_entries)
+        entry->setToolTip(tr("Öffnet ein Fenster mit %1 = %2")
+                              .arg(qStringOf(identity->title),
+                                   qStringOf(identity->expansion).section(u'=', 1).simplified()));
 }
 
 FormulaMenu::~FormulaMenu() = default;

@@ -28,6 +28,8 @@ public:
     QList<QAction *> menuActions() const override;
 
 private:
+    void retranslate();
+
     std::unique_ptr<QMenu> m_menu;
     std::vector<std::pair<const Identity *, QAction *>> m_entries;
 };

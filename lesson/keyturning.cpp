@@ -4,6 +4,8 @@
 #include "interaction/angleturns.h"
 #include "interaction/keyturns.h"
 #include "interaction/paintgate.h"
+#include "language/language.h"
+#include "language/languagenotifier.h"
 #include "toolkit/errorreport.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
@@ -17,14 +19,25 @@ KeyTurning::KeyTurning(const ViewHost &host, const AngleFields &fields, bool &pa
     , m_host(host)
     , m_fields(fields)
     , m_paintEnabled(paintEnabled)
-    , m_views(new QMenu(QStringLiteral("Ansicht")))
+    , m_views(new QMenu)
 {
     m_views->setToolTipsVisible(true);
-    addView(QStringLiteral("Startansicht"), Qt::Key_Home, startView)
-        ->setToolTip(QStringLiteral("Der Würfel wie beim Programmstart"));
-    addView(QStringLiteral("Von vorn"), Qt::Key_V, fromTheFront);
-    addView(QStringLiteral("Von oben"), Qt::Key_O, fromAbove);
-    addView(QStringLiteral("Von rechts"), Qt::Key_R, fromTheRight);
+    m_start = addView(Qt::Key_Home, startView);
+    m_front = addView(Qt::Key_V, fromTheFront);
+    m_above = addView(Qt::Key_O, fromAbove);
+    m_right = addView(Qt::Key_R, fromTheRight);
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &KeyTurning::retranslate);
+    retranslate();
+}
+
+void KeyTurning::retranslate()
+{
+    m_views->setTitle(tr("Ansicht"));
+    m_start->setText(tr("Startansicht"));
+    m_start->setToolTip(tr("Der Würfel wie beim Programmstart"));
+    m_front->setText(tr("Von vorn"));
+    m_above->setText(tr("Von oben"));
+    m_right->setText(tr("Von rechts"));
 }
 
 KeyTurning::~KeyTurning()
@@ -33,9 +46,9 @@ KeyTurning::~KeyTurning()
 }
 
 // Each key works while the view has the focus; the menu names it.
-QAction *KeyTurning::addView(const QString &name, Qt::Key key, View view)
+QAction *KeyTurning::addView(Qt::Key key, View view)
 {
-    QAction *action = m_views->addAction(name);
+    QAction *action = m_views->addAction(QString());
     action->setShortcut(key);
     action->setShortcutContext(Qt::WidgetShortcut);
     connect(action, &QAction::triggered, this, [this, view] { m_host.errors->run([&] { show(view); }); });

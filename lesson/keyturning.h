@@ -52,10 +52,15 @@ public:
     bool viewKey(const QKeyEvent &event) override;
 
 private:
-    QAction *addView(const QString &name, Qt::Key key, View view);
+    QAction *addView(Qt::Key key, View view);
+    void retranslate();
 
     ViewHost m_host;
     AngleFields m_fields;
     bool &m_paintEnabled;
     QMenu *m_views = nullptr;
+    QAction *m_start = nullptr;
+    QAction *m_front = nullptr;
+    QAction *m_above = nullptr;
+    QAction *m_right = nullptr;
 };

@@ -7,10 +7,13 @@
 #include "identity/tablevalues.h"
 #include "interaction/angleturns.h"
 #include "interaction/paintgate.h"
+#include "language/language.h"
+#include "language/languagenotifier.h"
 #include "lesson/aboutbox.h"
 #include "lesson/picturebuild.h"
 #include "lesson/describeview.h"
 #include "lesson/keyturning.h"
+#include "lesson/languagemenu.h"
 #include "lesson/pictureout.h"
 #include "lesson/practice.h"
 #include "lesson/presentation.h"
@@ -19,6 +22,7 @@
 #include "lesson/termlabels.h"
 #include "lesson/unitsquares.h"
 #include "lesson/viewcommands.h"
+#include "lesson/windowbuilder.h"
 #include "lesson/windowcontrols.h"
 #include "lesson/worksheetout.h"
 #include "lesson/worksheetsetout.h"
@@ -36,20 +40,20 @@
 #include "textbridge/utf16text.h"
 #include "worksheets/worksheet.h"
 
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
 
 using WindowControls::degreesOf;
 
-// "a und b", "a, b und c": the summands named in a sentence.
-QString namesOf(const Identity &identity)
+// The summands' letters, "a", "b".
+QStringList namesOf(const Identity &identity)
 {
     QStringList names;
     for (const Summand &summand : identity.summands)
         names << qStringOf(summand.name);
-    const QString last = names.takeLast();
-    return names.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
+    return names;
 }
 
 } // namespace
@@ -64,6 +68,8 @@ Lesson::Lesson(const Identity &identity, const LessonControls &controls, bool &p
 {
     composeClassroomFunctions(windowEntries);
     aidScreenReaders();
+    // After the window's captions and the parts' texts have followed.
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &Lesson::retranslate);
 }
 
 Lesson::~Lesson() = default;
@@ -90,7 +96,7 @@ void Lesson::composeClassroomFunctions(const std::vector<ViewPart *> &windowEntr
             if (!marksAStep[row])
                 buildTable.sumRows.push_back((*labels)[row]);
 
-    m_viewCommands = new ViewCommands(host, qStringOf(m_identity.picture.name), this);
+    m_viewCommands = new ViewCommands(host, identityText(m_identity.picture.name), this);
     m_takeApart = m_viewCommands->add(new TakeApart(host));
     m_build = m_viewCommands->add(
         new PictureBuild(host, buildTable, [this] { return m_controls.timer->isEnabled(); }, m_identity));
@@ -110,10 +116,11 @@ void Lesson::composeClassroomFunctions(const std::vector<ViewPart *> &windowEntr
     // A flat figure has nothing to turn.
     if (m_identity.picture.turns)
         m_keyTurning = m_viewCommands->add(new KeyTurning(host, {c.xAngle, c.yAngle, c.zAngle}, m_paintEnabled));
-    m_viewCommands->add(new DescribeView(c.view, qStringOf(m_identity.picture.genitive),
+    m_viewCommands->add(new DescribeView(c.view, m_identity.picture.genitive,
                                          [this] { m_screenReader->speakDescription(); }));
     for (ViewPart *entry : windowEntries)
         m_viewCommands->add(entry);
+    m_viewCommands->add(new LanguageMenu);
     m_aboutBox = m_viewCommands->add(new AboutBox(c.window));
 }
 
@@ -135,10 +142,10 @@ void Lesson::aidScreenReaders()
     m_screenReader = new ScreenReaderAids(readable, [this] {
         // A practice task that asks for the sum must not be told by the fields.
         if (m_practice && m_practice->hidesSum())
-            return QStringLiteral("Summe gesucht");
+            return tr("Summe gesucht");
         const std::vector<double> numbers = summands();
         const double sum = tableValue(m_identity, std::size_t(m_identity.sumRow()), numbers);
-        return QStringLiteral("Summe ") + toQString(FormatDecimal(1, 4, sum));
+        return tr("Summe %1").arg(localisedNumber(toQString(FormatDecimal(1, 4, sum))));
     });
     if (m_practice)
         connect(m_practice, &Practice::numbersChanged, m_screenReader, &ScreenReaderAids::describeResult);
@@ -179,6 +186,14 @@ void Lesson::wireEvents()
                 [this] { releaseOnView(); },
                 [this] { toggleSimulation(); },
                 [this] { simulationTick(); }});
+}
+
+// The menu's name as the picture's; the table filled anew, its numbers
+// written as the language writes them, and the view described in it.
+void Lesson::retranslate()
+{
+    m_viewCommands->menu()->setAccessibleName(identityText(m_identity.picture.name));
+    m_errorReport->run([this] { repaint(); });
 }
 
 QMenu *Lesson::viewMenu() const
@@ -314,7 +329,7 @@ void Lesson::toggleSimulation()
     IntervalTimer *timer = m_controls.timer;
     // When the platform gives no timer, this throws and the caption stays.
     timer->setEnabled(!timer->isEnabled());
-    m_controls.simulationButton->setText(timer->isEnabled() ? QStringLiteral("Stopp") : QStringLiteral("Simulation"));
+    m_controls.simulationButton->setText(simulationCaption(timer->isEnabled()));
     m_screenReader->setPacing(timer->isEnabled());
 }
 

@@ -116,6 +116,7 @@ public:
 
 private:
     void composeClassroomFunctions(const std::vector<ViewPart *> &windowEntries);
+    void retranslate();
     void aidScreenReaders();
     void describeView(const PictureScene &scene, std::span<const double> summands);
 

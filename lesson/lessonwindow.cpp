@@ -2,6 +2,8 @@
 #include "lesson/lessonwindow.h"
 
 #include "identity/identity.h"
+#include "language/language.h"
+#include "language/languagenotifier.h"
 #include "lesson/lesson.h"
 #include "lesson/windowbuilder.h"
 #include "lesson/windowcontrols.h"
@@ -47,6 +49,8 @@ LessonWindow::LessonWindow(const Identity &identity, QWidget *parent)
     m_controls.timer->setEnabled(false);
     for (int item = 0; item < m_controls.checkList->count(); ++item)
         m_controls.checkList->setChecked(item, true);
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &LessonWindow::retranslate);
+    retranslate();
 }
 
 LessonWindow::~LessonWindow() = default;
@@ -55,13 +59,19 @@ LessonWindow::~LessonWindow() = default;
 // than the window shows it presented, without the title bar to close it by.
 void LessonWindow::addClosing()
 {
-    auto *closing = new QAction(QStringLiteral("Fenster schließen"), this);
+    auto *closing = m_closing = new QAction(this);
     closing->setShortcuts(QKeySequence::Close); // Ctrl+W as well as Ctrl+F4
     connect(closing, &QAction::triggered, this, &QWidget::close);
     addAction(closing);
     QMenu *menu = m_lesson->viewMenu();
     menu->addSeparator();
     menu->addAction(closing);
+}
+
+// The title is the formula's, in every language.
+void LessonWindow::retranslate()
+{
+    m_closing->setText(tr("Fenster schließen"));
 }
 
 // Over the window that opened it, the first time; where the user moved it

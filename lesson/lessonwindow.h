@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class Lesson;
+class QAction;
 struct Identity;
 
 // A window of its own for one identity of the catalogue, such as (a+b+c)³:
@@ -29,6 +30,7 @@ protected:
 
 private:
     void addClosing();
+    void retranslate();
 
     const Identity &m_identity;
     LessonControls m_controls;
@@ -36,4 +38,5 @@ private:
     bool m_paintEnabled = true;
     bool m_placedOnce = false;
     Lesson *m_lesson = nullptr;
+    QAction *m_closing = nullptr;
 };

@@ -3,6 +3,8 @@
 
 #include "geometry/flatmodel.h"
 #include "identity/identity.h"
+#include "language/language.h"
+#include "language/languagenotifier.h"
 #include "textbridge/utf16text.h"
 #include "picture/picture.h"
 #include "picture/viewdescription.h"
@@ -27,15 +29,22 @@ PictureBuild::PictureBuild(const ViewHost &host, const Table &table, std::functi
     , m_build(int(table.terms.size()))
     , m_frame(m_build.frameAt(0))
 {
-    m_action = new QAction(QStringLiteral("Aufbau zeigen"), this);
-    m_action->setToolTip(QStringLiteral("Baut %1 Summand für Summand auf; Leertaste: nächster Summand, Esc: fertig")
-                             .arg(qStringOf(identity.picture.accusative)));
+    m_action = new QAction(this);
     connect(m_action, &QAction::triggered, this, [this] { m_host.errors->run([this] { start(); }); });
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &PictureBuild::retranslate);
+    retranslate();
 
     m_timer = new IntervalTimer(IntervalTimer::resolutionMs, this);
     m_timer->setObjectName(QStringLiteral("buildTimer"));
     connect(m_timer, &IntervalTimer::tick, this, [this] { m_host.errors->run([this] { tick(); }); });
     m_clock.start();
+}
+
+void PictureBuild::retranslate()
+{
+    m_action->setText(tr("Aufbau zeigen"));
+    m_action->setToolTip(tr("Baut %1 Summand für Summand auf; Leertaste: nächster Summand, Esc: fertig")
+                             .arg(identityText(m_identity.picture.accusative)));
 }
 
 void PictureBuild::start()

@@ -61,6 +61,7 @@ public:
 
 private:
     void markRow();
+    void retranslate();
 
     ViewHost m_host;
     Table m_table;

@@ -6,6 +6,8 @@
 #include "fileout/savefiledialog.h"
 #include "fileout/saveprogress.h"
 #include "identity/identity.h"
+#include "language/language.h"
+#include "language/languagenotifier.h"
 #include "picture/pictureexport.h"
 #include "toolkit/errorreport.h"
 #include "platform/opendialog.h"
@@ -23,16 +25,24 @@ PictureOut::PictureOut(const ViewHost &host, std::function<PictureScene()> scene
     , m_scene(std::move(scene))
     , m_viewSize(std::move(viewSize))
 {
-    m_copy = new QAction(QStringLiteral("Bild kopieren"), this);
+    m_copy = new QAction(this);
     m_copy->setShortcut(QKeySequence::Copy);
     m_copy->setShortcutContext(Qt::WidgetShortcut);
     connect(m_copy, &QAction::triggered, this, [this] { m_host.errors->run([this] { copy(); }); });
     host.view->addAction(m_copy);
 
-    m_save = new QAction(QStringLiteral("Bild speichern …"), this);
+    m_save = new QAction(this);
     m_save->setShortcut(QKeySequence::Save);
     connect(m_save, &QAction::triggered, this, [this] { m_host.errors->run([this] { save(); }); });
     host.view->window()->addAction(m_save);
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &PictureOut::retranslate);
+    retranslate();
+}
+
+void PictureOut::retranslate()
+{
+    m_copy->setText(tr("Bild kopieren"));
+    m_save->setText(tr("Bild speichern …"));
 }
 
 // At the screen's resolution.
@@ -46,13 +56,13 @@ void PictureOut::save()
     QWidget *const window = m_host.view->window();
     // Told before a size and a name are asked for: a picture that cannot be
     // drawn (or a and b that cannot be read).
-    if (!madeOrSayWhy(window, QStringLiteral("Bild speichern"), QStringLiteral("Das Bild wurde nicht gespeichert."),
+    if (!madeOrSayWhy(window, tr("Bild speichern"), tr("Das Bild wurde nicht gespeichert."),
                       [this] { exportedPicture(m_scene(), m_viewSize(), PictureExport{}); }))
         return;
     openDialog<ExportDialog>(new ExportDialog(m_viewSize(), window), [this, window](ExportDialog *choice) {
-        saveAskingWhere(window, QStringLiteral("Bild speichern"), qStringOf(m_scene().identity->picture.name),
-                        {{QStringLiteral("PNG-Bild (*.png)"), QStringLiteral("png")},
-                         {QStringLiteral("SVG-Vektorbild (*.svg)"), QStringLiteral("svg")}},
+        saveAskingWhere(window, tr("Bild speichern"), identityText(m_scene().identity->picture.name),
+                        {{tr("PNG-Bild (*.png)"), QStringLiteral("png")},
+                         {tr("SVG-Vektorbild (*.svg)"), QStringLiteral("svg")}},
                         [this, options = choice->options()](const QString &path) {
                             bool saved = false;
                             m_host.errors->run([&] { saved = saveTo(path, options); });
@@ -66,11 +76,11 @@ bool PictureOut::saveTo(const QString &path, const PictureExport &options)
     const PictureScene scene = m_scene();
     const QSize viewSize = m_viewSize();
     const bool asVectors = QFileInfo(path).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
-    return writeFileOrSayWhy(m_host.view->window(), path, QStringLiteral("Bild speichern"),
-                             QStringLiteral("Das Bild wurde nicht gespeichert."), [&] {
+    return writeFileOrSayWhy(m_host.view->window(), path, tr("Bild speichern"),
+                             tr("Das Bild wurde nicht gespeichert."), [&] {
                                  if (!asVectors) {
                                      SaveProgress progress(m_host.view->window(),
-                                                           QStringLiteral("Das Bild wird gespeichert …"));
+                                                           tr("Das Bild wird gespeichert …"));
                                      const QImage picture = exportedPicture(
                                          scene, viewSize, options,
                                          [&](int painted, int boxes) { progress.drawn(painted, boxes); });

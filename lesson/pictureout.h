@@ -34,6 +34,8 @@ public:
     QList<QAction *> menuActions() const override { return {m_copy, m_save}; }
 
 private:
+    void retranslate();
+
     ViewHost m_host;
     std::function<PictureScene()> m_scene;
     std::function<QSize()> m_viewSize;

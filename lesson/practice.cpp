@@ -3,6 +3,9 @@
 
 #include "algebratasks/binomialitem.h"
 #include "identity/catalogue.h"
+#include "language/language.h"
+#include "language/languagenotifier.h"
+#include "lesson/listedinsentence.h"
 #include "lesson/termlabels.h"
 #include "textbridge/utf16text.h"
 #include "picture/picture.h"
@@ -81,17 +84,24 @@ void placeBesideWindow(QWidget *dialog, const QWidget *window)
     dialog->move(std::max(free.left(), free.right() - size.width()), std::max(free.top(), frame.top()));
 }
 
-const QString recordTitle = QStringLiteral("Übungsnachweis");
+// The record's name: the file's, the document's, the printer queue's.
+QString recordTitle()
+{
+    return Practice::tr("Übungsnachweis");
+}
 
 // The record as a PDF file where the pupil chooses; in a browser, a download.
 void saveRecord(QWidget *parent, const PracticeRecord &record)
 {
-    const QString title = QStringLiteral("Übungsnachweis als PDF speichern");
-    saveAskingWhere(parent, title, recordTitle, {{QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")}},
-                    [parent, title, record](const QString &path) {
+    const QString title = Practice::tr("Übungsnachweis als PDF speichern");
+    const QString name = recordTitle();
+    saveAskingWhere(parent, title, name,
+                    {{Practice::tr("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")}},
+                    [parent, title, name, record](const QString &path) {
                         return writeFileOrSayWhy(parent, path, title,
-                                                 QStringLiteral("Der Übungsnachweis wurde nicht gespeichert."), [&] {
-                                                     return writePdfFile(path, recordTitle, [&](QPagedPaintDevice &pdf) {
+                                                 Practice::tr("Der Übungsnachweis wurde nicht gespeichert."),
+                                                 [&] {
+                                                     return writePdfFile(path, name, [&](QPagedPaintDevice &pdf) {
                                                          return printPracticeRecord(pdf, record);
                                                      });
                                                  });
@@ -104,16 +114,17 @@ void printRecord(QWidget *parent, const PracticeRecord &record)
     // The printer lives as long as the dialog and the printing after it.
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setDocName(recordTitle);
+    printer->setDocName(recordTitle());
     auto *dialog = new QPrintDialog(printer.get(), parent);
-    dialog->setWindowTitle(QStringLiteral("Übungsnachweis drucken"));
+    dialog->setWindowTitle(Practice::tr("Übungsnachweis drucken"));
     openDialog<QPrintDialog>(dialog, [parent, printer, record](QPrintDialog *) {
         afterDialog(parent, [=] {
             const WaitCursor busy;
             if (!printPracticeRecord(*printer, record))
-                openMessage(parent, QMessageBox::Warning, QStringLiteral("Übungsnachweis drucken"),
-                            QStringLiteral("Der Übungsnachweis wurde nicht gedruckt: Der Drucker nimmt keinen Auftrag "
-                                           "an."));
+                openMessage(parent, QMessageBox::Warning,
+                            Practice::tr("Übungsnachweis drucken"),
+                            Practice::tr("Der Übungsnachweis wurde nicht gedruckt: Der Drucker nimmt keinen Auftrag "
+                                         "an."));
         });
     });
 }
@@ -132,12 +143,19 @@ Practice::Practice(const ViewHost &host, const Window &window, const Identity &i
     , m_window(window)
     , m_identity(identity)
 {
-    m_action = new QAction(QStringLiteral("Üben …"), this);
-    m_action->setToolTip(QStringLiteral("Aufgaben zum Selbstrechnen: das Programm prüft die Antwort"));
+    m_action = new QAction(this);
     m_action->setShortcut(Qt::Key_U);
     m_action->setShortcutContext(Qt::WidgetShortcut);
     connect(m_action, &QAction::triggered, this, [this] { m_host.errors->run([this] { open(); }); });
     host.view->addAction(m_action);
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &Practice::retranslate);
+    retranslate();
+}
+
+void Practice::retranslate()
+{
+    m_action->setText(tr("Üben …"));
+    m_action->setToolTip(tr("Aufgaben zum Selbstrechnen: das Programm prüft die Antwort"));
 }
 
 Practice::~Practice()
@@ -357,5 +375,5 @@ void Practice::describe(ViewState &state) const
     for (int term : m_marked)
         marked << qStringOf(m_identity.terms[std::size_t(term)].caption);
     if (!marked.isEmpty())
-        state.drawnOutTerm = marked.join(QStringLiteral(" und "));
+        state.drawnOutTerm = listedInSentence(marked);
 }

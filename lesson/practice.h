@@ -69,6 +69,7 @@ signals:
     void numbersChanged();
 
 private:
+    void retranslate();
     void showTask();
     void showTerms(algebratasks::BinomialFormula formula, std::vector<algebra::Expression> terms);
     void markError(algebratasks::BinomialFormula formula, algebratasks::TypicalError error);

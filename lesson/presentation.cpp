@@ -2,6 +2,8 @@
 #include "lesson/presentation.h"
 
 #include "picture/picture.h"
+#include "language/language.h"
+#include "language/languagenotifier.h"
 
 #include "toolkit/errorreport.h"
 #include "toolkit/layoutscaler.h"
@@ -24,22 +26,23 @@ Presentation::Presentation(const ViewHost &host, const std::vector<QWidget *> &t
     , m_layoutSize(layoutSize)
     , m_scaler(std::make_unique<LayoutScaler>(m_window, tables, sized))
 {
-    m_present = new QAction(QStringLiteral("Präsentation"), this);
+    m_present = new QAction(this);
     m_present->setCheckable(true);
     m_present->setShortcut(Qt::Key_F11);
-    m_present->setToolTip(QStringLiteral("Das Fenster füllt den ganzen Bildschirm, alles wird vergrößert"));
     connect(m_present, &QAction::toggled, this, [this](bool on) {
         setPageFullScreen(on);
         m_host.errors->run([&] { setOn(on); });
     });
 
-    m_leave = new QAction(QStringLiteral("Präsentation beenden"), this);
+    m_leave = new QAction(this);
     m_leave->setShortcut(Qt::Key_Escape);
     m_leave->setEnabled(false);
     connect(m_leave, &QAction::triggered, m_present, [this] { m_present->setChecked(false); });
 
     m_window->addAction(m_present);
     m_window->addAction(m_leave);
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &Presentation::retranslate);
+    retranslate();
 #ifdef Q_OS_WASM
     // In a browser the page fills the screen after the window has, and the
     // user may give it back with the browser's Escape: the window is fitted
@@ -49,6 +52,13 @@ Presentation::Presentation(const ViewHost &host, const std::vector<QWidget *> &t
             m_host.errors->run([&] { setOn(false), setOn(true); });
     });
 #endif
+}
+
+void Presentation::retranslate()
+{
+    m_present->setText(tr("Präsentation"));
+    m_present->setToolTip(tr("Das Fenster füllt den ganzen Bildschirm, alles wird vergrößert"));
+    m_leave->setText(tr("Präsentation beenden"));
 }
 
 Presentation::~Presentation()

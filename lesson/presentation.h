@@ -57,6 +57,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void retranslate();
     void letterOtherWindows(bool larger);
     void letterLarger(QWidget *window);
 

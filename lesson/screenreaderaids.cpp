@@ -2,6 +2,8 @@
 #include "lesson/screenreaderaids.h"
 
 #include "formula/floatingpoint.h"
+#include "language/language.h"
+#include "language/languagenotifier.h"
 #include "accessibility/accessiblepacer.h"
 #include "accessibility/announcer.h"
 #include "toolkit/checklistbox.h"
@@ -29,7 +31,7 @@ ScreenReaderAids::ScreenReaderAids(const Window &window, std::function<QString()
     // table, one row a value.
     m_termReader = new ReadingList(window.rowHeights, window.table);
     m_termReader->setObjectName(QStringLiteral("termReader"));
-    m_termReader->setAccessibleName(QStringLiteral("Wertetabelle"));
+    m_termReader->setAccessibleName(tr("Wertetabelle"));
     m_termReader->setGeometry(window.listArea);
     // A stop after every control of the window and the cube view.
     QWidget::setTabOrder(window.view, m_termReader);
@@ -67,14 +69,24 @@ ScreenReaderAids::ScreenReaderAids(const Window &window, std::function<QString()
                 if (!list->hasFocus() || (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole)))
                     return;
                 for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
-                    m_announcer->announce(list->item(row)->text()
-                                          + (list->isChecked(row) ? QStringLiteral(" markiert")
-                                                                  : QStringLiteral(" nicht markiert")));
+                    m_announcer->announce((list->isChecked(row) ? tr("%1 markiert") : tr("%1 nicht markiert"))
+                                              .arg(list->item(row)->text()));
             });
 
     for (QWidget *field : window.turningFields)
         AccessiblePacer::watch(field);
     AccessiblePacer::watch(window.view);
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &ScreenReaderAids::retranslate);
+}
+
+// The rows' terms are named anew by the window before this (its captions
+// follow the language first); the values follow with the table's repaint.
+void ScreenReaderAids::retranslate()
+{
+    m_termReader->setAccessibleName(tr("Wertetabelle"));
+    for (int row = 0; row < int(m_window.rowValues.size()); ++row)
+        m_termReader->setRowText(row, m_window.rowValues[std::size_t(row)]->accessibleName());
+    describeResult();
 }
 
 // A screen reader hears every change again once the window is gone.

@@ -60,6 +60,9 @@ public:
     void setPacing(bool simulationRuns);
 
 private:
+    // The list's name, its rows and the result in the new language.
+    void retranslate();
+
     Window m_window;
     std::function<QString()> m_result;
     ReadingList *m_termReader = nullptr;

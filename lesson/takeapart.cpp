@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lesson/takeapart.h"
 
+#include "language/language.h"
+#include "language/languagenotifier.h"
 #include "picture/picture.h"
 #include "picture/viewdescription.h"
 #include "toolkit/errorreport.h"
@@ -14,12 +16,12 @@ TakeApart::TakeApart(const ViewHost &host)
     : ViewPart(Section::Pieces)
     , m_host(host)
 {
-    m_apart = new QAction(QStringLiteral("Auseinanderziehen"), this);
+    m_apart = new QAction(this);
     m_apart->setShortcut(Qt::Key_Plus);
     m_apart->setShortcutContext(Qt::WidgetShortcut);
     connect(m_apart, &QAction::triggered, this, [this] { m_host.errors->run([this] { setStep(m_step + 1); }); });
 
-    m_together = new QAction(QStringLiteral("Zusammenschieben"), this);
+    m_together = new QAction(this);
     m_together->setShortcut(Qt::Key_Minus);
     m_together->setShortcutContext(Qt::WidgetShortcut);
     m_together->setEnabled(false);
@@ -32,6 +34,14 @@ TakeApart::TakeApart(const ViewHost &host)
     // Two fingers spread apart take it apart, as on a whiteboard or a tablet.
     connect(host.view, &PaintBox::pinched, this,
             [this](int steps) { m_host.errors->run([&] { setStep(m_step + steps); }); });
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &TakeApart::retranslate);
+    retranslate();
+}
+
+void TakeApart::retranslate()
+{
+    m_apart->setText(tr("Auseinanderziehen"));
+    m_together->setText(tr("Zusammenschieben"));
 }
 
 void TakeApart::setStep(int step)

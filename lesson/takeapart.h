@@ -25,6 +25,8 @@ public:
     void describe(ViewState &state) const override;
 
 private:
+    void retranslate();
+
     ViewHost m_host;
     int m_step = 0;
     QAction *m_apart = nullptr;

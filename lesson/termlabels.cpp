@@ -3,6 +3,8 @@
 
 #include "algebra/notation.h"
 #include "algebra/reader.h"
+#include "language/language.h"
+#include "language/languagenotifier.h"
 #include "picture/picture.h"
 #include "platform/opendialog.h"
 #include "textbridge/utf16text.h"
@@ -22,9 +24,23 @@ TermLabels::TermLabels(const ViewHost &host, const Identity &identity)
     , m_host(host)
     , m_identity(identity)
 {
-    m_action = new QAction(QStringLiteral("Beschriftung mit Termen …"), this);
-    m_action->setToolTip(QStringLiteral("Beschriftet die Teile mit Termen für die Summanden, etwa a = 2x und b = 3y"));
+    m_action = new QAction(this);
     connect(m_action, &QAction::triggered, this, [this] { m_host.errors->run([this] { open(); }); });
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &TermLabels::retranslate);
+    retranslate();
+}
+
+void TermLabels::retranslate()
+{
+    m_action->setText(tr("Beschriftung mit Termen …"));
+    m_action->setToolTip(tr("Beschriftet die Teile mit Termen für die Summanden, etwa a = 2x und b = 3y"));
+    if (!m_dialog)
+        return;
+    m_dialog->setWindowTitle(tr("Beschriftung mit Termen"));
+    m_intro->setText(tr("Terme für die Summanden (leer: der Buchstabe bleibt):"));
+    m_take->setText(tr("Übernehmen"));
+    m_cancel->setText(tr("Abbrechen"));
+    m_letters->setText(tr("&Wieder mit Buchstaben"));
 }
 
 void TermLabels::setTerms(std::vector<algebra::Expression> terms)
@@ -49,7 +65,6 @@ void TermLabels::open()
     auto *dialog = new QDialog(m_host.view->window());
     m_dialog = dialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("Beschriftung mit Termen"));
     auto *form = new QFormLayout;
     m_fields.clear();
     for (const Summand &summand : m_identity.summands) {
@@ -63,11 +78,13 @@ void TermLabels::open()
     m_fault = new QLabel(dialog);
     m_fault->setWordWrap(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Übernehmen"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    QPushButton *letters = buttons->addButton(QStringLiteral("&Wieder mit Buchstaben"), QDialogButtonBox::ResetRole);
+    m_take = buttons->button(QDialogButtonBox::Ok);
+    m_cancel = buttons->button(QDialogButtonBox::Cancel);
+    QPushButton *letters = m_letters = buttons->addButton(QString(), QDialogButtonBox::ResetRole);
+    m_intro = new QLabel(dialog);
+    retranslate();
     auto *layout = new QVBoxLayout(dialog);
-    layout->addWidget(new QLabel(QStringLiteral("Terme für die Summanden (leer: der Buchstabe bleibt):"), dialog));
+    layout->addWidget(m_intro);
     layout->addLayout(form);
     layout->addWidget(m_fault);
     layout->addWidget(buttons);

@@ -14,6 +14,7 @@
 class QDialog;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 struct Identity;
 
 // "Beschriftung mit Termen …": the pieces labelled with terms for the
@@ -41,6 +42,7 @@ public:
 
 private:
     void open();
+    void retranslate();
 
     ViewHost m_host;
     const Identity &m_identity;
@@ -49,4 +51,9 @@ private:
     QPointer<QDialog> m_dialog;
     QList<QLineEdit *> m_fields;
     QLabel *m_fault = nullptr;
+    // The dialog's own texts, while it is open.
+    QLabel *m_intro = nullptr;
+    QPushButton *m_take = nullptr;
+    QPushButton *m_cancel = nullptr;
+    QPushButton *m_letters = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "lesson/viewpart.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -18,9 +19,10 @@ class UnitSquares : public ViewPart
 
 public:
     // `numbers` reads the summands as the window does; it may throw for a
-    // number too large to read. `names` names them for the hint ("a und b").
+    // number too large to read. `names` are their letters, which the hint
+    // joins in a sentence ("a und b").
     UnitSquares(const ViewHost &host, std::function<std::vector<double>()> numbers,
-                QString names = QStringLiteral("a und b"));
+                QStringList names = {QStringLiteral("a"), QStringLiteral("b")});
 
     QAction *action() const { return m_action; }
 
@@ -29,8 +31,11 @@ public:
     void addTo(PictureScene &scene) const override;
 
 private:
+    void retranslate();
+
     ViewHost m_host;
     std::function<std::vector<double>()> m_numbers;
-    QString m_names;
+    QStringList m_names;
     QAction *m_action = nullptr;
+    bool m_prepared = false;
 };

@@ -2,6 +2,8 @@
 #include "lesson/windowbuilder.h"
 
 #include "identity/identity.h"
+#include "language/language.h"
+#include "language/languagenotifier.h"
 #include "lesson/windowcontrols.h"
 #include "textbridge/utf16text.h"
 #include "toolkit/capitalsedit.h"
@@ -12,6 +14,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/spinedit.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -20,12 +23,29 @@ namespace {
 
 using namespace WindowControls;
 
-const QString numbersHeading = QStringLiteral("Zahlenwerte");
-const QString angleCaptions[] = {QStringLiteral("Drehung um x-Achse in °"), QStringLiteral("Drehung um y-Achse in °"),
-                                 QStringLiteral("Drehung um z-Achse in °")};
-const QString stepCaptions[] = {QStringLiteral("x-Drehwinkel"), QStringLiteral("y-Drehwinkel"),
-                                QStringLiteral("z-Drehwinkel")};
-const QString checkListCaption = QStringLiteral("Darstellung von ...");
+// The captions every window shares, shown in the chosen language.
+const char *const numbersHeading = QT_TRANSLATE_NOOP("WindowBuilder", "Zahlenwerte");
+const char *const angleCaptions[] = {QT_TRANSLATE_NOOP("WindowBuilder", "Drehung um x-Achse in °"),
+                                     QT_TRANSLATE_NOOP("WindowBuilder", "Drehung um y-Achse in °"),
+                                     QT_TRANSLATE_NOOP("WindowBuilder", "Drehung um z-Achse in °")};
+const char *const stepCaptions[] = {QT_TRANSLATE_NOOP("WindowBuilder", "x-Drehwinkel"),
+                                    QT_TRANSLATE_NOOP("WindowBuilder", "y-Drehwinkel"),
+                                    QT_TRANSLATE_NOOP("WindowBuilder", "z-Drehwinkel")};
+const char *const checkListCaption = QT_TRANSLATE_NOOP("WindowBuilder", "Darstellung von ...");
+
+QString shown(const char *caption)
+{
+    return QCoreApplication::translate("WindowBuilder", caption);
+}
+
+QStringList checkListItems(const Identity &identity)
+{
+    QStringList items;
+    for (const CheckItem &item : identity.checkItems)
+        items << qStringOf(item.text());
+    items << labelsCheckItem();
+    return items;
+}
 
 // The white panels around everything, the innermost holding the input
 // panel on the left and the view beside it.
@@ -51,7 +71,7 @@ void addTable(Panel *panel, const WindowLayout &layout, const Identity &identity
     for (std::size_t row = 0; row < layout.rows.size(); ++row) {
         const WindowLayout::Row &place = layout.rows[row];
         const TableRow &tableRow = identity.rows[row];
-        const QString caption = qStringOf(tableRow.caption);
+        const QString caption = identityText(tableRow.caption);
         if (tableRow.value == RowValue::Term) {
             const IdentityTerm &term = identity.terms[std::size_t(tableRow.term)];
             c.rowCaptions.push_back(addSwatch(c.termTable, place.captionName.constData(), caption, place.caption,
@@ -97,9 +117,8 @@ QWidget *tabStop(const LessonControls &c, const WindowLayout::TabStop &stop)
     return nullptr;
 }
 
-// Every input named by its caption, which is also its buddy; each value of
-// the table by its row; the view by the identity.
-void nameForScreenReaders(const BuiltWindow &built, const Identity &identity)
+// Each input with the caption that names it.
+std::vector<std::pair<Label *, QWidget *>> captionedInputs(const BuiltWindow &built)
 {
     const LessonControls &c = built.controls;
     std::vector<std::pair<Label *, QWidget *>> captioned;
@@ -112,15 +131,49 @@ void nameForScreenReaders(const BuiltWindow &built, const Identity &identity)
                                        {built.stepCaptions[1], c.yStep},
                                        {built.stepCaptions[2], c.zStep},
                                        {built.checkHeading, c.checkList}});
-    for (const auto &[label, input] : captioned) {
-        label->setBuddy(input);
+    return captioned;
+}
+
+// Every input named by its caption; each value of the table by its row; the
+// view by the identity.
+void nameForScreenReaders(const BuiltWindow &built, const Identity &identity)
+{
+    const LessonControls &c = built.controls;
+    for (const auto &[label, input] : captionedInputs(built))
         nameInput(input, label->text());
-    }
     nameTableValues(c.rowCaptions, c.rowValues);
-    c.view->setAccessibleName(qStringOf(identity.viewName));
+    c.view->setAccessibleName(qStringOf(identity.viewName()));
+}
+
+// After a switch of the language: every shared caption, the table's
+// captions, the check items (their marks stay) and the button in the new
+// language, and the names screen readers hear made of them anew. A caption
+// sizes itself to its new text.
+void retranslate(const BuiltWindow &built, const Identity &identity)
+{
+    const LessonControls &c = built.controls;
+    built.numbersHeading->setCaption(shown(numbersHeading));
+    for (std::size_t row = 0; row < c.rowCaptions.size(); ++row)
+        c.rowCaptions[row]->setCaption(identityText(identity.rows[row].caption));
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        built.angleCaptions[axis]->setCaption(shown(angleCaptions[axis]));
+        built.stepCaptions[axis]->setCaption(shown(stepCaptions[axis]));
+    }
+    built.checkHeading->setCaption(shown(checkListCaption));
+    const QStringList items = checkListItems(identity);
+    for (int item = 0; item < c.checkList->count() && item < items.size(); ++item)
+        c.checkList->item(item)->setText(items[item]);
+    c.simulationButton->setText(simulationCaption(c.timer->isEnabled()));
+    nameForScreenReaders(built, identity);
 }
 
 } // namespace
+
+QString simulationCaption(bool running)
+{
+    return running ? QCoreApplication::translate("WindowBuilder", "Stopp")
+                   : QCoreApplication::translate("WindowBuilder", "Simulation");
+}
 
 BuiltWindow buildWindow(QWidget *window, const WindowLayout &layout, const Identity &identity)
 {
@@ -140,7 +193,7 @@ BuiltWindow buildWindow(QWidget *window, const WindowLayout &layout, const Ident
     viewLayout->addWidget(panel);
     viewLayout->addWidget(c.view, 1);
 
-    built.numbersHeading = addCaption(panel, layout.numbersHeading.name.constData(), numbersHeading,
+    built.numbersHeading = addCaption(panel, layout.numbersHeading.name.constData(), shown(numbersHeading),
                                       layout.numbersHeading.at, layout.headingFont, captionNavy);
     for (std::size_t n = 0; n < layout.summands.size(); ++n)
         built.summandCaptions.push_back(addCaption(panel, layout.summands[n].caption.name.constData(),
@@ -161,7 +214,7 @@ BuiltWindow buildWindow(QWidget *window, const WindowLayout &layout, const Ident
     std::vector<QWidget *> turningControls;
     for (std::size_t axis = 0; axis < 3; ++axis) {
         const WindowLayout::Turning &angle = layout.angles[axis];
-        built.angleCaptions[axis] = addCaption(panel, angle.caption.name.constData(), angleCaptions[axis],
+        built.angleCaptions[axis] = addCaption(panel, angle.caption.name.constData(), shown(angleCaptions[axis]),
                                                angle.caption.at, layout.windowFont);
         turningControls.push_back(built.angleCaptions[axis]);
     }
@@ -172,19 +225,15 @@ BuiltWindow buildWindow(QWidget *window, const WindowLayout &layout, const Ident
         turningControls.push_back(*angleFields[axis]);
     }
 
-    built.checkHeading = addCaption(panel, layout.checkHeading.name.constData(), checkListCaption,
+    built.checkHeading = addCaption(panel, layout.checkHeading.name.constData(), shown(checkListCaption),
                                     layout.checkHeading.at, layout.headingFont, captionNavy);
-    QStringList items;
-    for (std::u16string_view item : identity.checkItems)
-        items << qStringOf(item);
-    items << QStringLiteral("Beschriftung");
-    c.checkList = named(new CheckListBox(items, layout.checkColumns, layout.checkRowHeight, panel),
+    c.checkList = named(new CheckListBox(checkListItems(identity), layout.checkColumns, layout.checkRowHeight, panel),
                         layout.checkListName.constData());
     c.checkList->setFrameShape(QFrame::NoFrame);
     setBaseColour(c.checkList, panelColour);
     c.checkList->setGeometry(layout.checkList);
 
-    c.simulationButton = named(new QPushButton(QStringLiteral("Simulation"), panel), layout.simulationName.constData());
+    c.simulationButton = named(new QPushButton(simulationCaption(false), panel), layout.simulationName.constData());
     c.simulationButton->setGeometry(layout.simulation);
     SpinEdit **const stepFields[] = {&c.xStep, &c.yStep, &c.zStep};
     for (std::size_t axis = 0; axis < 3; ++axis) {
@@ -193,8 +242,8 @@ BuiltWindow buildWindow(QWidget *window, const WindowLayout &layout, const Ident
     }
     for (std::size_t axis = 0; axis < 3; ++axis) {
         const WindowLayout::Turning &step = layout.steps[axis];
-        built.stepCaptions[axis] = addCaption(panel, step.caption.name.constData(), stepCaptions[axis], step.caption.at,
-                                              layout.stepCaptionFont);
+        built.stepCaptions[axis] = addCaption(panel, step.caption.name.constData(), shown(stepCaptions[axis]),
+                                              step.caption.at, layout.stepCaptionFont);
     }
     turningControls.insert(turningControls.end(), {c.simulationButton, c.xStep, c.yStep, c.zStep});
     turningControls.insert(turningControls.end(), built.stepCaptions.begin(), built.stepCaptions.end());
@@ -206,9 +255,16 @@ BuiltWindow buildWindow(QWidget *window, const WindowLayout &layout, const Ident
 
     c.timer = named(new IntervalTimer(1, window), layout.timerName.constData());
 
+    // Each caption is its input's buddy.
+    for (const auto &[label, input] : captionedInputs(built))
+        label->setBuddy(input);
     nameForScreenReaders(built, identity);
     for (std::size_t i = 1; i < layout.tabOrder.size(); ++i)
         QWidget::setTabOrder(tabStop(c, layout.tabOrder[i - 1]), tabStop(c, layout.tabOrder[i]));
     c.summandFields.front()->setFocus();
+    // The window follows every switch of the language as long as it lives;
+    // its lesson, connected after it, then fills the table anew.
+    QObject::connect(Languages::notifier(), &LanguageNotifier::changed, window,
+                     [built, &identity] { retranslate(built, identity); });
     return built;
 }

@@ -28,4 +28,9 @@ struct BuiltWindow
     std::array<Label *, 3> stepCaptions{};
 };
 
+// The window follows each switch of the language: its captions, check items
+// and the names screen readers hear.
 BuiltWindow buildWindow(QWidget *window, const WindowLayout &layout, const Identity &identity);
+
+// What the simulation's button says: "Simulation", or "Stopp" while it runs.
+QString simulationCaption(bool running);

@@ -5,6 +5,7 @@
 #include "textbridge/utf16text.h"
 #include "toolkit/verdana.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QString>
 
@@ -35,6 +36,11 @@ constexpr int checkRowHeight = 14;
 constexpr int checkColumnTextWidth = 90;
 
 } // namespace
+
+QString labelsCheckItem()
+{
+    return QCoreApplication::translate("WindowLayout", "Beschriftung");
+}
 
 WindowLayout lessonWindowLayout(const Identity &identity)
 {
@@ -68,7 +74,7 @@ WindowLayout lessonWindowLayout(const Identity &identity)
         const bool term = tableRow.value == RowValue::Term;
         // The product's caption is wider; the longest, "(a+b)(a−b) =",
         // pushes its value further right.
-        const int captionWidth = QFontMetrics(layout.rowCaptionFont).horizontalAdvance(qStringOf(tableRow.caption));
+        const int captionWidth = QFontMetrics(layout.rowCaptionFont).horizontalAdvance(identityText(tableRow.caption));
         const int left = row == rows - 1 ? std::max(lastValueLeft, 8 + captionWidth + 12) : valueLeft;
         layout.rows.push_back({term ? "termSwatch" : "termCaption",
                                term ? QRect(8, top, 64, rowHeight - 2) : QRect(8, top + 1, 0, 0), "termValue",
@@ -90,12 +96,13 @@ WindowLayout lessonWindowLayout(const Identity &identity)
     layout.checkHeading = {"showHeading", {16, listTop - 20}};
     layout.checkListName = "checkList";
     // Two columns where every item fits in one, as "Quader a²b"; one where
-    // an item is as long as "Quader (a−b)²b".
+    // an item is as long as "Quader (a−b)²b". Measured in the language the
+    // window opens in; a later switch keeps the columns.
     const QFontMetrics itemMetrics(layout.windowFont);
     std::vector<QString> items;
-    for (std::u16string_view item : identity.checkItems)
-        items.push_back(qStringOf(item));
-    items.push_back(QStringLiteral("Beschriftung"));
+    for (const CheckItem &item : identity.checkItems)
+        items.push_back(qStringOf(item.text()));
+    items.push_back(labelsCheckItem());
     const bool itemsFitTwoColumns = std::all_of(items.begin(), items.end(), [&](const QString &item) {
         return itemMetrics.horizontalAdvance(item) <= checkColumnTextWidth;
     });

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <array>
 #include <vector>
@@ -97,6 +98,10 @@ struct WindowLayout
 
     std::vector<TabStop> tabOrder;
 };
+
+// The check list's item after the identity's, which shows the labels:
+// "Beschriftung" in the chosen language.
+QString labelsCheckItem();
 
 // The window of an entry of the catalogue: its summands' fields side by
 // side, a row of 22 pixels each of its table, the turning controls below

@@ -2,6 +2,8 @@
 #include "lesson/worksheetout.h"
 
 #include "fileout/picturefile.h"
+#include "language/language.h"
+#include "language/languagenotifier.h"
 #include "fileout/savefiledialog.h"
 #include "toolkit/errorreport.h"
 #include "platform/opendialog.h"
@@ -11,6 +13,7 @@
 #include "worksheets/worksheet.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPageSize>
 #if TESSARON_PRINTS
@@ -23,7 +26,13 @@
 
 namespace {
 
-const QString documentName = QStringLiteral("Tessaron – Arbeitsblatt");
+// The document's name for the printer's queue and the PDF's title.
+const char *const documentName = QT_TRANSLATE_NOOP("WorksheetOut", "Tessaron – Arbeitsblatt");
+
+QString documentTitle()
+{
+    return QCoreApplication::translate("WorksheetOut", documentName);
+}
 
 } // namespace
 
@@ -33,17 +42,29 @@ WorksheetOut::WorksheetOut(const ViewHost &host, std::function<Worksheet()> shee
     , m_sheet(std::move(sheet))
 {
 #if TESSARON_PRINTS
-    m_print = new QAction(QStringLiteral("Arbeitsblatt drucken …"), this);
+    m_print = new QAction(this);
     connect(m_print, &QAction::triggered, this, [this] { m_host.errors->run([this] { print(); }); });
-    m_pdf = new QAction(QStringLiteral("Arbeitsblatt als PDF speichern …"), this);
+    m_pdf = new QAction(this);
 #else
     // Where there is no printing (in a browser), Ctrl+P gives the page as a
     // PDF file to print from there.
-    m_pdf = m_print = new QAction(QStringLiteral("Arbeitsblatt als PDF herunterladen"), this);
+    m_pdf = m_print = new QAction(this);
 #endif
     m_print->setShortcut(QKeySequence::Print);
     host.view->window()->addAction(m_print);
     connect(m_pdf, &QAction::triggered, this, [this] { m_host.errors->run([this] { savePdf(); }); });
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &WorksheetOut::retranslate);
+    retranslate();
+}
+
+void WorksheetOut::retranslate()
+{
+#if TESSARON_PRINTS
+    m_print->setText(tr("Arbeitsblatt drucken …"));
+    m_pdf->setText(tr("Arbeitsblatt als PDF speichern …"));
+#else
+    m_pdf->setText(tr("Arbeitsblatt als PDF herunterladen"));
+#endif
 }
 
 QList<QAction *> WorksheetOut::menuActions() const
@@ -59,21 +80,21 @@ void WorksheetOut::print()
     QWidget *const window = m_host.view->window();
     // Told before a printer is chosen: a page that cannot be made.
     std::optional<Worksheet> sheet;
-    if (!madeOrSayWhy(window, QStringLiteral("Arbeitsblatt drucken"), QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt."),
+    if (!madeOrSayWhy(window, tr("Arbeitsblatt drucken"), tr("Das Arbeitsblatt wurde nicht gedruckt."),
                       [&] { sheet = m_sheet(); }))
         return;
     // The printer lives as long as the dialog and the printing after it.
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setDocName(documentName);
+    printer->setDocName(documentTitle());
     auto *dialog = new QPrintDialog(printer.get(), window);
-    dialog->setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
+    dialog->setWindowTitle(tr("Arbeitsblatt drucken"));
     openDialog<QPrintDialog>(dialog, [window, printer, sheet = *sheet](QPrintDialog *) {
         afterDialog(window, [=] {
             const WaitCursor busy;
             if (!printWorksheet(*printer, sheet))
-                openMessage(window, QMessageBox::Warning, QStringLiteral("Arbeitsblatt drucken"),
-                            QStringLiteral("Das Arbeitsblatt wurde nicht gedruckt: Der Drucker nimmt keinen Auftrag an."));
+                openMessage(window, QMessageBox::Warning, tr("Arbeitsblatt drucken"),
+                            tr("Das Arbeitsblatt wurde nicht gedruckt: Der Drucker nimmt keinen Auftrag an."));
         });
     });
 }
@@ -86,13 +107,18 @@ void WorksheetOut::print()
 
 void WorksheetOut::savePdf()
 {
-    const QString title = m_pdf->text().remove(QStringLiteral(" …"));
+    // The entry's words, without its "…".
+#if TESSARON_PRINTS
+    const QString title = tr("Arbeitsblatt als PDF speichern");
+#else
+    const QString title = tr("Arbeitsblatt als PDF herunterladen");
+#endif
     // Told before a file name is asked for: a page that cannot be made.
-    if (!madeOrSayWhy(m_host.view->window(), title, QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert."),
+    if (!madeOrSayWhy(m_host.view->window(), title, tr("Das Arbeitsblatt wurde nicht gespeichert."),
                       [this] { m_sheet(); }))
         return;
-    saveAskingWhere(m_host.view->window(), title, QStringLiteral("Arbeitsblatt"),
-                    {{QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")}}, [this](const QString &path) {
+    saveAskingWhere(m_host.view->window(), title, tr("Arbeitsblatt"),
+                    {{tr("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")}}, [this](const QString &path) {
                         bool saved = false;
                         m_host.errors->run([&] { saved = savePdfTo(path); });
                         return saved;
@@ -101,10 +127,10 @@ void WorksheetOut::savePdf()
 
 bool WorksheetOut::savePdfTo(const QString &path)
 {
-    return writeFileOrSayWhy(m_host.view->window(), path, QStringLiteral("Arbeitsblatt als PDF speichern"),
-                             QStringLiteral("Das Arbeitsblatt wurde nicht gespeichert."), [&] {
+    return writeFileOrSayWhy(m_host.view->window(), path, tr("Arbeitsblatt als PDF speichern"),
+                             tr("Das Arbeitsblatt wurde nicht gespeichert."), [&] {
                                  const Worksheet sheet = m_sheet();
-                                 return writePdfFile(path, documentName, [&](QPagedPaintDevice &pdf) {
+                                 return writePdfFile(path, documentTitle(), [&](QPagedPaintDevice &pdf) {
                                      return printWorksheet(pdf, sheet);
                                  });
                              });

@@ -30,6 +30,8 @@ public:
     QList<QAction *> menuActions() const override;
 
 private:
+    void retranslate();
+
     ViewHost m_host;
     std::function<Worksheet()> m_sheet;
     QAction *m_print = nullptr;

@@ -2,6 +2,8 @@
 #include "lesson/worksheetsetout.h"
 
 #include "identity/catalogue.h"
+#include "language/language.h"
+#include "language/languagenotifier.h"
 
 #include "fileout/picturefile.h"
 #include "fileout/savefiledialog.h"
@@ -13,6 +15,7 @@
 #include "worksheets/worksheetsetdialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPageSize>
 #if TESSARON_PRINTS
@@ -24,8 +27,15 @@
 
 namespace {
 
-const QString saveTitle = QStringLiteral("Arbeitsblätter als PDF speichern");
-const QString printTitle = QStringLiteral("Arbeitsblätter drucken");
+QString saveTitle()
+{
+    return QCoreApplication::translate("WorksheetSetOut", "Arbeitsblätter als PDF speichern");
+}
+
+QString printTitle()
+{
+    return QCoreApplication::translate("WorksheetSetOut", "Arbeitsblätter drucken");
+}
 
 } // namespace
 
@@ -34,10 +44,17 @@ WorksheetSetOut::WorksheetSetOut(const ViewHost &host, const Identity &identity)
     , m_host(host)
     , m_identity(identity)
 {
-    m_action = new QAction(QStringLiteral("Arbeitsblätter …"), this);
-    m_action->setToolTip(QStringLiteral("Arbeitsblätter mit Lücken zum Ausfüllen, jedes mit eigenen Zahlen, "
-                                        "dazu die Lösungen"));
+    m_action = new QAction(this);
     connect(m_action, &QAction::triggered, this, [this] { m_host.errors->run([this] { open(); }); });
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &WorksheetSetOut::retranslate);
+    retranslate();
+}
+
+void WorksheetSetOut::retranslate()
+{
+    m_action->setText(tr("Arbeitsblätter …"));
+    m_action->setToolTip(tr("Arbeitsblätter mit Lücken zum Ausfüllen, jedes mit eigenen Zahlen, "
+                            "dazu die Lösungen"));
 }
 
 void WorksheetSetOut::open()
@@ -63,8 +80,8 @@ void WorksheetSetOut::open()
 void WorksheetSetOut::save(const WorksheetSetChoice &choice)
 {
     QWidget *const parent = m_dialog ? static_cast<QWidget *>(m_dialog) : m_host.view->window();
-    saveAskingWhere(parent, saveTitle, QStringLiteral("Arbeitsblätter Serie %1").arg(choice.set.number),
-                    {{QStringLiteral("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")}},
+    saveAskingWhere(parent, saveTitle(), tr("Arbeitsblätter Serie %1").arg(choice.set.number),
+                    {{tr("PDF-Dokument (*.pdf)"), QStringLiteral("pdf")}},
                     [this, choice](const QString &path) {
                         bool saved = false;
                         m_host.errors->run([&] { saved = saveTo(choice, path); });
@@ -75,7 +92,7 @@ void WorksheetSetOut::save(const WorksheetSetChoice &choice)
 bool WorksheetSetOut::saveTo(const WorksheetSetChoice &choice, const QString &path)
 {
     QWidget *const parent = m_dialog ? static_cast<QWidget *>(m_dialog) : m_host.view->window();
-    return writeFileOrSayWhy(parent, path, saveTitle, QStringLiteral("Die Arbeitsblätter wurden nicht gespeichert."),
+    return writeFileOrSayWhy(parent, path, saveTitle(), tr("Die Arbeitsblätter wurden nicht gespeichert."),
                              [&] { return writeWorksheetSetPdf(path, choice, QDate::currentDate()); });
 }
 
@@ -84,21 +101,21 @@ void WorksheetSetOut::print(const WorksheetSetChoice &choice)
 {
     QWidget *const parent = m_dialog ? static_cast<QWidget *>(m_dialog) : m_host.view->window();
     MadeWorksheetSet made;
-    if (!madeOrSayWhy(parent, printTitle, QStringLiteral("Die Arbeitsblätter wurden nicht gedruckt."),
+    if (!madeOrSayWhy(parent, printTitle(), tr("Die Arbeitsblätter wurden nicht gedruckt."),
                       [&] { made = makeWorksheetSet(choice, QDate::currentDate()); }))
         return;
     // The printer lives as long as the dialog and the printing after it.
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageSize(QPageSize(QPageSize::A4));
-    printer->setDocName(QStringLiteral("Tessaron – Arbeitsblätter der Serie %1").arg(choice.set.number));
+    printer->setDocName(tr("Tessaron – Arbeitsblätter der Serie %1").arg(choice.set.number));
     auto *dialog = new QPrintDialog(printer.get(), parent);
-    dialog->setWindowTitle(printTitle);
+    dialog->setWindowTitle(printTitle());
     openDialog<QPrintDialog>(dialog, [parent, printer, made](QPrintDialog *) {
         afterDialog(parent, [=] {
             const WaitCursor busy;
             if (!printWorksheetSet(*printer, made))
-                openMessage(parent, QMessageBox::Warning, printTitle,
-                            QStringLiteral("Die Arbeitsblätter wurden nicht gedruckt: Der Drucker nimmt keinen Auftrag an."));
+                openMessage(parent, QMessageBox::Warning, printTitle(),
+                            tr("Die Arbeitsblätter wurden nicht gedruckt: Der Drucker nimmt keinen Auftrag an."));
         });
     });
 }

@@ -34,6 +34,8 @@ public:
     QList<QAction *> menuActions() const override { return {m_action}; }
 
 private:
+    void retranslate();
+
     ViewHost m_host;
     const Identity &m_identity;
     QAction *m_action = nullptr;

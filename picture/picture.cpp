@@ -93,7 +93,7 @@ void sayWhatThePictureNeeds(const PictureScene &scene, QPainter &painter, QSize 
     painter.setPen(QColor(0x33, 0x33, 0x33));
     painter.setFont(verdana(16));
     const QRect area(QPoint(40, 0), size - QSize(80, 0));
-    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, qStringOf(identity.pictureNeedsText));
+    painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, identityText(identity.pictureNeedsText));
 }
 
 void sayWhatThePictureNeeds(const PictureScene &scene, QImage &picture)

@@ -7,22 +7,52 @@
 #include "textbridge/numbertext.h"
 #include "textbridge/utf16text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
 
+// The words of the view's description, made each time it is asked for, in
+// the language chosen then.
+struct ViewDescription
+{
+    Q_DECLARE_TR_FUNCTIONS(ViewDescription)
+};
+
 QString shortText(double value)
 {
-    return toQString(FormatDecimal(1, 4, value));
+    return localisedNumber(toQString(FormatDecimal(1, 4, value)));
 }
 
 // Counts up to twelve in words, as German text writes them.
 QString countText(int count)
 {
-    static const char *const words[] = {"null", "ein", "zwei", "drei", "vier", "fünf", "sechs",
-                                        "sieben", "acht", "neun", "zehn", "elf", "zwölf"};
-    return count >= 0 && count < int(std::size(words)) ? QString::fromUtf8(words[count]) : QString::number(count);
+    static const char *const words[] = {
+        QT_TRANSLATE_NOOP("ViewDescription", "null"),  QT_TRANSLATE_NOOP("ViewDescription", "ein"),
+        QT_TRANSLATE_NOOP("ViewDescription", "zwei"),  QT_TRANSLATE_NOOP("ViewDescription", "drei"),
+        QT_TRANSLATE_NOOP("ViewDescription", "vier"),  QT_TRANSLATE_NOOP("ViewDescription", "fünf"),
+        QT_TRANSLATE_NOOP("ViewDescription", "sechs"), QT_TRANSLATE_NOOP("ViewDescription", "sieben"),
+        QT_TRANSLATE_NOOP("ViewDescription", "acht"),  QT_TRANSLATE_NOOP("ViewDescription", "neun"),
+        QT_TRANSLATE_NOOP("ViewDescription", "zehn"),  QT_TRANSLATE_NOOP("ViewDescription", "elf"),
+        QT_TRANSLATE_NOOP("ViewDescription", "zwölf")};
+    if (count < 0 || count >= int(std::size(words)))
+        return QString::number(count);
+    return ViewDescription::tr(words[count]);
+}
+
+// "a+b = 7 und c+d = 5": a list of two or more as one pattern each pair,
+// so that a language can put its word for "and" where it wants.
+QString andList(const QStringList &items)
+{
+    if (items.isEmpty())
+        return QString();
+    QString list = items.front();
+    for (qsizetype item = 1; item < items.size(); ++item)
+        list = ViewDescription::tr("%1 und %2").arg(list, items.at(item));
+    return list;
 }
 
 } // namespace
@@ -43,18 +73,19 @@ QString cubeViewDescription(const ViewState &state)
     std::vector<double> own(std::begin(numbers), std::begin(numbers) + std::ptrdiff_t(summands));
     if (identity.edgePiecesOf(own).empty()) {
         if (!identity.pictureNeedsText.empty())
-            return QStringLiteral("Kein Bild: %1 (%2)").arg(qStringOf(identity.pictureNeedsText), valueText);
+            return ViewDescription::tr("Kein Bild: %1 (%2)").arg(identityText(identity.pictureNeedsText), valueText);
         const QString last = names.takeLast();
-        return QStringLiteral("Kein %1: %2 und %3 müssen größer als 0 sein (%4).")
-            .arg(qStringOf(identity.picture.name), names.join(QStringLiteral(", ")), last, valueText);
+        return ViewDescription::tr("Kein %1: %2 und %3 müssen größer als 0 sein (%4).")
+            .arg(identityText(identity.picture.name), names.join(QStringLiteral(", ")), last, valueText);
     }
 
     QStringList shown;
     for (int box = 0; box < state.boxNames.size() && box < int(state.shown.box.size()); ++box)
         if (state.shown.box[std::size_t(box)])
             shown << state.boxNames.at(box);
-    const QString boxes = !shown.isEmpty() ? shown.join(QStringLiteral(", "))
-                                           : QStringLiteral("keiner der %1 Teile").arg(countText(identity.boxCount()));
+    const QString boxes = !shown.isEmpty()
+                              ? shown.join(QStringLiteral(", "))
+                              : ViewDescription::tr("keiner der %1 Teile").arg(countText(identity.boxCount()));
     // Each side the entry names with its length: "a+b = 7", "a = 5".
     QStringList sides;
     for (const algebra::Expression &side : identity.sides) {
@@ -69,20 +100,23 @@ QString cubeViewDescription(const ViewState &state)
         sides << QStringLiteral("%1 = %2").arg(qStringOf(algebra::written(side, algebra::Notation::compact())),
                                                shortText(length));
     }
-    const QString edgeText = sides.join(QStringLiteral(" und "));
-    const QString labels = state.shown.labels ? QStringLiteral("mit Beschriftung") : QStringLiteral("ohne Beschriftung");
-    const QString sentence = qStringOf(identity.picture.description);
+    const QString edgeText = andList(sides);
+    const QString labels =
+        state.shown.labels ? ViewDescription::tr("mit Beschriftung") : ViewDescription::tr("ohne Beschriftung");
+    const QString sentence = identityText(identity.picture.description);
     QString description = identity.picture.turns
                               ? sentence.arg(edgeText, valueText, state.xAngle, state.yAngle, state.zAngle, boxes, labels)
                               : sentence.arg(edgeText, valueText, boxes, labels);
+    // Each a sentence of its own, after a blank.
     if (state.apart)
-        description += QStringLiteral(" Die Teile sind auseinandergezogen.");
+        description += QLatin1Char(' ') + ViewDescription::tr("Die Teile sind auseinandergezogen.");
     if (state.unitSquares)
-        description += QStringLiteral(" Die Flächen sind in Einheitsquadrate geteilt.");
+        description += QLatin1Char(' ') + ViewDescription::tr("Die Flächen sind in Einheitsquadrate geteilt.");
     if (!state.arrivingTerm.isEmpty())
-        description += QStringLiteral(" Aufbau: %1 kommt hinzu.").arg(state.arrivingTerm);
+        description += QLatin1Char(' ') + ViewDescription::tr("Aufbau: %1 kommt hinzu.").arg(state.arrivingTerm);
     if (!state.drawnOutTerm.isEmpty())
-        description += QStringLiteral(" Herausgezogen: die Teile von %1.").arg(state.drawnOutTerm);
+        description +=
+            QLatin1Char(' ') + ViewDescription::tr("Herausgezogen: die Teile von %1.").arg(state.drawnOutTerm);
     return description;
 }
 
@@ -99,19 +133,22 @@ QString cubeViewChange(const ViewState &before, const ViewState &after)
         const char axes[] = {'x', 'y', 'z'};
         for (std::size_t axis = 0; axis < std::size(angles); ++axis)
             if (*angles[axis].first != *angles[axis].second)
-                changes << QStringLiteral("%1-Achse %2°").arg(QLatin1Char(axes[axis])).arg(*angles[axis].second);
+                changes << ViewDescription::tr("%1-Achse %2°").arg(QLatin1Char(axes[axis])).arg(*angles[axis].second);
         if (before.apartStep != after.apartStep || before.apart != after.apart)
-            changes << (after.apart ? QStringLiteral("auseinandergezogen, Schritt %1 von %2")
+            changes << (after.apart ? ViewDescription::tr("auseinandergezogen, Schritt %1 von %2")
                                           .arg(after.apartStep)
                                           .arg(after.apartSteps)
-                                    : QStringLiteral("zusammengeschoben"));
+                                    : ViewDescription::tr("zusammengeschoben"));
         if (buildMoved)
-            changes << (after.arrivingTerm.isEmpty() ? QStringLiteral("Aufbau fertig")
-                                                     : QStringLiteral("Aufbau: %1 kommt hinzu").arg(after.arrivingTerm));
+            changes << (after.arrivingTerm.isEmpty()
+                            ? ViewDescription::tr("Aufbau fertig")
+                            : ViewDescription::tr("Aufbau: %1 kommt hinzu").arg(after.arrivingTerm));
         if (before.unitSquares != after.unitSquares)
-            changes << (after.unitSquares ? QStringLiteral("Einheitsquadrate an") : QStringLiteral("Einheitsquadrate aus"));
+            changes << (after.unitSquares ? ViewDescription::tr("Einheitsquadrate an")
+                                          : ViewDescription::tr("Einheitsquadrate aus"));
         if (before.shown.labels != after.shown.labels)
-            changes << (after.shown.labels ? QStringLiteral("Beschriftung an") : QStringLiteral("Beschriftung aus"));
+            changes << (after.shown.labels ? ViewDescription::tr("Beschriftung an")
+                                           : ViewDescription::tr("Beschriftung aus"));
     }
     if (!changes.isEmpty())
         return changes.join(QStringLiteral(", "));

@@ -6,6 +6,8 @@
 #include "algebra/notation.h"
 #include "textbridge/utf16text.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using algebratasks::AlgebraKind;
@@ -82,7 +84,8 @@ QString AlgebraSeries::kindsText() const
              {TaskKind::Expand, TaskKind::Factor, TaskKind::Gaps, TaskKind::Mental, TaskKind::CompleteSquare})
             if (algebraKindOf(kind) == task.kind && !kinds.contains(taskKindName(kind)))
                 kinds << taskKindName(kind);
-    return kinds.join(QStringLiteral(", "));
+    //: Between the items of a list of words
+    return kinds.join(tr(", "));
 }
 
 QString AlgebraSeries::taskText(const AlgebraTask &task)
@@ -90,24 +93,25 @@ QString AlgebraSeries::taskText(const AlgebraTask &task)
     const QString given = text(task.given());
     switch (task.kind) {
     case AlgebraKind::Expand:
-        return QStringLiteral("Multipliziere aus: %1").arg(given);
+        return tr("Multipliziere aus: %1").arg(given);
     case AlgebraKind::Factor:
-        return QStringLiteral("Faktorisiere: %1").arg(given);
+        return tr("Faktorisiere: %1").arg(given);
     case AlgebraKind::CompleteSquare:
-        return QStringLiteral("Schreibe in Scheitelpunktform: %1").arg(given);
+        return tr("Schreibe in Scheitelpunktform: %1").arg(given);
     case AlgebraKind::Gaps:
-        return QStringLiteral("Fülle die Lücken: %1").arg(given);
+        return tr("Fülle die Lücken: %1").arg(given);
     case AlgebraKind::Mental:
         break;
     }
-    return QStringLiteral("Rechne im Kopf: %1").arg(given);
+    return tr("Rechne im Kopf: %1").arg(given);
 }
 
 QString AlgebraSeries::question() const
 {
     if (isOver())
         return QString();
-    return QStringLiteral("Aufgabe %1 von %2: %3").arg(m_index + 1).arg(count()).arg(taskText(task()));
+    //: %3 what the task asks ("Multipliziere aus: (2x − 3y)²")
+    return tr("Aufgabe %1 von %2: %3").arg(m_index + 1).arg(count()).arg(taskText(task()));
 }
 
 QString AlgebraSeries::errorText(TypicalError error, const AlgebraTask &task)
@@ -117,66 +121,66 @@ QString AlgebraSeries::errorText(TypicalError error, const AlgebraTask &task)
     const QString factor = text(algebra::written(item.factor));
     switch (error) {
     case TypicalError::MiddleTermMissing:
-        return difference ? QStringLiteral("Der Mittelterm −2ab fehlt: (a − b)² ist nicht a² + b².")
-                          : QStringLiteral("Der Mittelterm 2ab fehlt: (a + b)² ist nicht a² + b².");
+        return difference ? tr("Der Mittelterm −2ab fehlt: (a − b)² ist nicht a² + b².")
+                          : tr("Der Mittelterm 2ab fehlt: (a + b)² ist nicht a² + b².");
     case TypicalError::MiddleTermNotDoubled:
-        return QStringLiteral("Der Mittelterm ist 2ab, nicht ab: Im Bild sind es zwei Streifen ab.");
+        return tr("Der Mittelterm ist 2ab, nicht ab: Im Bild sind es zwei Streifen ab.");
     case TypicalError::MiddleTermSign:
-        return QStringLiteral("Das Vorzeichen des Mittelterms stimmt nicht.");
+        return tr("Das Vorzeichen des Mittelterms stimmt nicht.");
     case TypicalError::LastTermNegative:
-        return QStringLiteral("Das Vorzeichen von b² stimmt nicht: Ein Quadrat ist nie negativ.");
+        return tr("Das Vorzeichen von b² stimmt nicht: Ein Quadrat ist nie negativ.");
     case TypicalError::DifferenceOfSquares:
-        return QStringLiteral("(a − b)² ist nicht a² − b²: Der Mittelterm −2ab fehlt, und b² kommt mit Plus.");
+        return tr("(a − b)² ist nicht a² − b²: Der Mittelterm −2ab fehlt, und b² kommt mit Plus.");
     case TypicalError::CoefficientNotSquared: {
         const unsigned exponent = algebratasks::isCube(item.formula) ? 3 : 2;
-        return QStringLiteral("Die Zahl vor der Variablen wird mit potenziert: %1.")
+        return tr("Die Zahl vor der Variablen wird mit potenziert: %1.")
             .arg(raised(summandWithNumber(item), exponent));
     }
     case TypicalError::NegativeSquared:
-        return QStringLiteral("Das Quadrat einer negativen Zahl ist positiv: %1, wie (−3)² = 9 (aber −3² = −9).")
+        return tr("Das Quadrat einer negativen Zahl ist positiv: %1, wie (−3)² = 9 (aber −3² = −9).")
             .arg(raised(item.first, 2));
     case TypicalError::SumTimesDifferenceSign:
-        return QStringLiteral("Das Vorzeichen von b² stimmt nicht: Bei (a + b)(a − b) wird b² abgezogen.");
+        return tr("Das Vorzeichen von b² stimmt nicht: Bei (a + b)(a − b) wird b² abgezogen.");
     case TypicalError::MixedTermsLeft:
-        return QStringLiteral("Bei (a + b)(a − b) heben sich ab und −ab auf: Es bleibt kein Mittelterm.");
+        return tr("Bei (a + b)(a − b) heben sich ab und −ab auf: Es bleibt kein Mittelterm.");
     case TypicalError::OnlyCubes:
-        return difference ? QStringLiteral("(a − b)³ ist nicht a³ − b³: Es fehlen die Terme mit a²b und ab².")
-                          : QStringLiteral("(a + b)³ ist nicht a³ + b³: Es fehlen die Terme mit a²b und ab².");
+        return difference ? tr("(a − b)³ ist nicht a³ − b³: Es fehlen die Terme mit a²b und ab².")
+                          : tr("(a + b)³ ist nicht a³ + b³: Es fehlen die Terme mit a²b und ab².");
     case TypicalError::CubeWithoutThrees:
-        return QStringLiteral("Die Terme a²b und ab² kommen je dreimal vor: 3a²b und 3ab².");
+        return tr("Die Terme a²b und ab² kommen je dreimal vor: 3a²b und 3ab².");
     case TypicalError::CubeSigns:
-        return QStringLiteral("Die Vorzeichen stimmen nicht: Bei (a − b)³ wechseln sie sich ab, +, −, +, −.");
+        return tr("Die Vorzeichen stimmen nicht: Bei (a − b)³ wechseln sie sich ab, +, −, +, −.");
     case TypicalError::FactorNotOnEveryTerm:
-        return QStringLiteral("Der Faktor %1 vor der Klammer gilt für jeden Term.").arg(factor);
+        return tr("Der Faktor %1 vor der Klammer gilt für jeden Term.").arg(factor);
     case TypicalError::FactorForgotten:
-        return QStringLiteral("Der Faktor %1 vor der Klammer fehlt.").arg(factor);
+        return tr("Der Faktor %1 vor der Klammer fehlt.").arg(factor);
     case TypicalError::DifferenceAsSquare:
-        return QStringLiteral("a² − b² ist kein Quadrat einer Klammer, sondern ein Produkt aus einer Summe und "
-                              "einer Differenz.");
+        return tr("a² − b² ist kein Quadrat einer Klammer, sondern ein Produkt aus einer Summe und "
+                  "einer Differenz.");
     case TypicalError::SquareAsDifference:
-        return QStringLiteral("Der Term hat einen Mittelterm: Er ist das Quadrat einer Klammer, nicht a² − b².");
+        return tr("Der Term hat einen Mittelterm: Er ist das Quadrat einer Klammer, nicht a² − b².");
     case TypicalError::FactorSign:
-        return QStringLiteral("Das Vorzeichen in der Klammer stimmt nicht: Es ist das Vorzeichen des Mittelterms.");
+        return tr("Das Vorzeichen in der Klammer stimmt nicht: Es ist das Vorzeichen des Mittelterms.");
     case TypicalError::ForcedFactoring: {
         if (task.item.middleInstead && task.item.middleInstead->isZero())
-            return QStringLiteral("Eine Summe von Quadraten wie a² + b² lässt sich nicht faktorisieren.");
+            return tr("Eine Summe von Quadraten wie a² + b² lässt sich nicht faktorisieren.");
         const algebra::Polynomial middle =
             algebra::Polynomial(2) * item.first.polynomial() * item.second.polynomial();
-        return QStringLiteral("Für ein Quadrat müsste der Mittelterm %1 sein: Das ist keine binomische Formel.")
+        return tr("Für ein Quadrat müsste der Mittelterm %1 sein: Das ist keine binomische Formel.")
             .arg(text(algebra::written(middle)));
     }
     case TypicalError::ClaimedNotFactorable:
-        return QStringLiteral("Doch, der Term lässt sich mit einer binomischen Formel faktorisieren.");
+        return tr("Doch, der Term lässt sich mit einer binomischen Formel faktorisieren.");
     case TypicalError::SquareNotTakenAway:
-        return QStringLiteral("Die Ergänzung (p/2)² muss auch wieder abgezogen werden, sonst ändert sich der Term.");
+        return tr("Die Ergänzung (p/2)² muss auch wieder abgezogen werden, sonst ändert sich der Term.");
     case TypicalError::SquareAdded:
-        return QStringLiteral("Die Ergänzung (p/2)² wird nach der Klammer abgezogen, nicht addiert.");
+        return tr("Die Ergänzung (p/2)² wird nach der Klammer abgezogen, nicht addiert.");
     case TypicalError::HalfWithWrongSign:
-        return QStringLiteral("Das Vorzeichen in der Klammer stimmt nicht: Es ist das Vorzeichen von p.");
+        return tr("Das Vorzeichen in der Klammer stimmt nicht: Es ist das Vorzeichen von p.");
     case TypicalError::NotHalved:
-        return QStringLiteral("In die Klammer kommt die Hälfte von p, nicht p.");
+        return tr("In die Klammer kommt die Hälfte von p, nicht p.");
     case TypicalError::FactorNotOnSquare:
-        return QStringLiteral("Die Ergänzung steht in der Klammer mit dem Faktor %1: Sie wird mal %1 abgezogen.")
+        return tr("Die Ergänzung steht in der Klammer mit dem Faktor %1: Sie wird mal %1 abgezogen.")
             .arg(text(algebra::written(task.vertex.factor)));
     }
     return QString();
@@ -187,24 +191,29 @@ QString AlgebraSeries::formulaHint(const AlgebraTask &task)
     if (task.kind == AlgebraKind::CompleteSquare) {
         const algebratasks::VertexItem &vertex = task.vertex;
         const QString p = text(algebra::written(algebra::Rational(2) * vertex.shift));
-        const QString formula = QStringLiteral("x² + px = (x + p/2)² − (p/2)² mit p = %1.").arg(p);
         if (vertex.factor == algebra::Rational(1))
-            return formula;
-        return QStringLiteral("Klammere zuerst %1 aus, dann %2").arg(text(algebra::written(vertex.factor)), formula);
+            return tr("x² + px = (x + p/2)² − (p/2)² mit p = %1.").arg(p);
+        return tr("Klammere zuerst %1 aus, dann x² + px = (x + p/2)² − (p/2)² mit p = %2.")
+            .arg(text(algebra::written(vertex.factor)), p);
     }
+    // Each sentence whole, with the formula and its a and b.
     const algebratasks::BinomialItem &item = task.item.item;
-    const QString summands = QStringLiteral("mit a = %1 und b = %2")
-                                 .arg(text(algebra::written(item.first)), text(algebra::written(item.second)));
+    const QString first = text(algebra::written(item.first));
+    const QString second = text(algebra::written(item.second));
     const QString formula = text(algebratasks::formulaText(item.formula));
     if (task.kind == AlgebraKind::Factor && !task.item.factorable())
-        return QStringLiteral("Vergleiche mit %1 %2.").arg(formula, summands);
+        //: %1 a binomial formula, %2 and %3 what a and b are in the task
+        return tr("Vergleiche mit %1 mit a = %2 und b = %3.").arg(formula, first, second);
     if (item.factor != algebra::Rational(1)) {
         const QString factor = text(algebra::written(item.factor));
+        //: %1 the factor before the bracket, %2 a binomial formula, %3 and %4
+        //: what a and b are in the task
         return task.kind == AlgebraKind::Expand
-                   ? QStringLiteral("Erst die Klammer, dann mal %1: %2 %3.").arg(factor, formula, summands)
-                   : QStringLiteral("Klammere zuerst %1 aus, dann %2 %3.").arg(factor, formula, summands);
+                   ? tr("Erst die Klammer, dann mal %1: %2 mit a = %3 und b = %4.").arg(factor, formula, first, second)
+                   : tr("Klammere zuerst %1 aus, dann %2 mit a = %3 und b = %4.").arg(factor, formula, first, second);
     }
-    return QStringLiteral("%1 %2.").arg(formula, summands);
+    //: %1 a binomial formula, %2 and %3 what a and b are in the task
+    return tr("%1 mit a = %2 und b = %3.").arg(formula, first, second);
 }
 
 QStringList AlgebraSeries::workingOf(const AlgebraTask &task)
@@ -213,19 +222,21 @@ QStringList AlgebraSeries::workingOf(const AlgebraTask &task)
     if (task.kind == AlgebraKind::CompleteSquare) {
         for (const std::u16string &line : task.working())
             lines << text(line);
-        lines << QStringLiteral("Scheitelpunkt %1").arg(text(task.vertex.vertex()));
+        lines << tr("Scheitelpunkt %1").arg(text(task.vertex.vertex()));
         return lines;
     }
     if (task.kind == AlgebraKind::Factor && !task.item.factorable()) {
         const algebratasks::BinomialItem &item = task.item.item;
         const QString given = text(task.given());
         if (task.item.middleInstead->isZero())
-            return {QStringLiteral("%1 ist eine Summe von Quadraten ohne Mittelterm: nicht faktorisierbar.").arg(given)};
+            return {tr("%1 ist eine Summe von Quadraten ohne Mittelterm: nicht faktorisierbar.").arg(given)};
         const algebra::Polynomial middle =
             algebra::Polynomial(2) * item.first.polynomial() * item.second.polynomial();
-        return {QStringLiteral("%1: %2 und %3,").arg(given, raised(item.first, 2), raised(item.second, 2)),
-                QStringLiteral("für ein Quadrat müsste der Mittelterm %1 sein: nicht faktorisierbar.")
-                    .arg(text(algebra::written(middle)))};
+        // One sentence on two lines.
+        //: %1 the term, %2 and %3 its squares worked out, %4 the middle term a square would have
+        return tr("%1: %2 und %3,\nfür ein Quadrat müsste der Mittelterm %4 sein: nicht faktorisierbar.")
+            .arg(given, raised(item.first, 2), raised(item.second, 2), text(algebra::written(middle)))
+            .split(QLatin1Char('\n'));
     }
     for (const std::u16string &line : task.working())
         lines << text(line);
@@ -239,48 +250,47 @@ AlgebraSeries::Reply AlgebraSeries::judged(const AlgebraVerdict &verdict, const 
     case AlgebraVerdict::Kind::Unreadable: {
         const algebra::ReadError &error = *verdict.readError;
         // "Lücke 2: …" where a task has gaps.
-        const QString where = verdict.gap >= 0 && current.gapItem.gaps.size() > 1
-                                  ? QStringLiteral("Lücke %1: ").arg(verdict.gap + 1)
-                                  : QString();
-        if (error.kind == algebra::ReadError::Kind::Empty)
-            return {Outcome::NoAnswer, where + QStringLiteral("Bitte einen Term eingeben."), -1, verdict.gap};
-        return {Outcome::NoAnswer, where + text(algebra::germanMessage(error)), int(error.at), verdict.gap};
+        const bool inGap = verdict.gap >= 0 && current.gapItem.gaps.size() > 1;
+        const bool empty = error.kind == algebra::ReadError::Kind::Empty;
+        const QString message = empty ? tr("Bitte einen Term eingeben.") : text(algebra::germanMessage(error));
+        //: %1 the number of the gap, %2 what is wrong with what was typed there
+        const QString reply = inGap ? tr("Lücke %1: %2").arg(QString::number(verdict.gap + 1), message) : message;
+        return {Outcome::NoAnswer, reply, empty ? -1 : int(error.at), verdict.gap};
     }
     case AlgebraVerdict::Kind::NotInForm:
         switch (current.kind) {
         case AlgebraKind::Expand:
             return {Outcome::NoAnswer,
-                    QStringLiteral("Noch nicht ausmultipliziert: Löse die Klammern auf und fasse zusammen."), -1};
+                    tr("Noch nicht ausmultipliziert: Löse die Klammern auf und fasse zusammen."), -1};
         case AlgebraKind::Factor:
-            return {Outcome::NoAnswer, QStringLiteral("Noch nicht faktorisiert: Schreibe den Term als Produkt."), -1};
+            return {Outcome::NoAnswer, tr("Noch nicht faktorisiert: Schreibe den Term als Produkt."), -1};
         case AlgebraKind::CompleteSquare:
             return {Outcome::NoAnswer,
                     current.vertex.factor == algebra::Rational(1)
-                        ? QStringLiteral("Noch nicht in Scheitelpunktform: Schreibe den Term als (x + d)² + e.")
-                        : QStringLiteral("Noch nicht in Scheitelpunktform: Schreibe den Term als a(x + d)² + e."),
+                        ? tr("Noch nicht in Scheitelpunktform: Schreibe den Term als (x + d)² + e.")
+                        : tr("Noch nicht in Scheitelpunktform: Schreibe den Term als a(x + d)² + e."),
                     -1};
         case AlgebraKind::Mental:
         case AlgebraKind::Gaps:
             break;
         }
         return {Outcome::NoAnswer,
-                QStringLiteral("Noch nicht gerechnet: Schreibe die Zahl oder den Weg mit einer binomischen Formel."),
+                tr("Noch nicht gerechnet: Schreibe die Zahl oder den Weg mit einer binomischen Formel."),
                 -1};
     case AlgebraVerdict::Kind::Right:
         m_solved[std::size_t(m_index)] = true;
         m_done = true;
         if (current.kind == AlgebraKind::Factor && !current.item.factorable())
-            return {Outcome::Right, QStringLiteral("Richtig! %1 lässt sich nicht faktorisieren.").arg(text(current.given())),
-                    -1};
+            return {Outcome::Right, tr("Richtig! %1 lässt sich nicht faktorisieren.").arg(text(current.given())), -1};
         if (current.kind == AlgebraKind::Gaps)
-            return {Outcome::Right, QStringLiteral("Richtig! %1").arg(text(current.gapItem.whole())), -1};
+            return {Outcome::Right, tr("Richtig! %1").arg(text(current.gapItem.whole())), -1};
         if (current.kind == AlgebraKind::CompleteSquare)
             return {Outcome::Right,
-                    QStringLiteral("Richtig! %1 = %2, Scheitelpunkt %3")
+                    tr("Richtig! %1 = %2, Scheitelpunkt %3")
                         .arg(text(current.given()), text(current.answer()), text(current.vertex.vertex())),
                     -1};
         return {Outcome::Right,
-                QStringLiteral("Richtig! %1 = %2").arg(text(current.given()), text(current.answer())), -1};
+                tr("Richtig! %1 = %2").arg(text(current.given()), text(current.answer())), -1};
     case AlgebraVerdict::Kind::Wrong:
         break;
     }
@@ -291,30 +301,33 @@ AlgebraSeries::Reply AlgebraSeries::judged(const AlgebraVerdict &verdict, const 
         diagnosis = errorText(*verdict.error, current);
     else if (current.kind == AlgebraKind::Gaps)
         diagnosis = current.gapItem.gaps.size() > 1
-                        ? QStringLiteral("Lücke %1 stimmt noch nicht.").arg(std::max(verdict.gap, 0) + 1)
-                        : QStringLiteral("Die Lücke stimmt noch nicht.");
+                        ? tr("Lücke %1 stimmt noch nicht.").arg(std::max(verdict.gap, 0) + 1)
+                        : tr("Die Lücke stimmt noch nicht.");
     else if (current.kind == AlgebraKind::Factor && !current.item.factorable())
-        diagnosis = QStringLiteral("Lässt sich der Term nicht faktorisieren, dann wähle „nicht faktorisierbar“.");
+        diagnosis = tr("Lässt sich der Term nicht faktorisieren, dann wähle „nicht faktorisierbar“.");
     else if (current.kind == AlgebraKind::Factor || current.kind == AlgebraKind::CompleteSquare) {
         // An honest hint: what the answer multiplies out to.
         const algebra::AlgebraReading reading = algebra::readAlgebra(typed.toStdU16String());
-        diagnosis = QStringLiteral("Zur Probe ausmultipliziert ergibt deine Antwort %1.")
+        diagnosis = tr("Zur Probe ausmultipliziert ergibt deine Antwort %1.")
                         .arg(text(algebra::written(reading.polynomial)));
     } else if (current.kind == AlgebraKind::Mental)
-        diagnosis = QStringLiteral("Zerlege die Zahl in eine runde Zahl und einen kleinen Rest.");
+        diagnosis = tr("Zerlege die Zahl in eine runde Zahl und einen kleinen Rest.");
     else
-        diagnosis = QStringLiteral("Rechne Term für Term nach.");
+        diagnosis = tr("Rechne Term für Term nach.");
     if (wrong == 1)
-        return {Outcome::Hint, QStringLiteral("Falsch. ") + diagnosis, -1, verdict.gap, verdict.error};
+        //: %1 what is wrong, or how to go on
+        return {Outcome::Hint, tr("Falsch. %1").arg(diagnosis), -1, verdict.gap, verdict.error};
     if (wrong == 2)
-        return {Outcome::Hint, QStringLiteral("Falsch. %1 Tipp: %2").arg(diagnosis, formulaHint(current)), -1,
-                verdict.gap, verdict.error};
+        //: %1 what is wrong, or how to go on; %2 the formula to use
+        return {Outcome::Hint, tr("Falsch. %1 Tipp: %2").arg(diagnosis, formulaHint(current)), -1, verdict.gap,
+                verdict.error};
     m_done = true;
     const QString answerText = current.kind == AlgebraKind::Factor && !current.item.factorable()
-                                   ? QStringLiteral("„nicht faktorisierbar“")
+                                   ? tr("„nicht faktorisierbar“")
                                    : text(current.answer());
     return {Outcome::Shown,
-            QStringLiteral("Falsch. Richtig ist %1:\n%2").arg(answerText, workingOf(current).join(QLatin1Char('\n'))),
+            //: %1 the right answer, %2 its working, a line each
+            tr("Falsch. Richtig ist %1:\n%2").arg(answerText, workingOf(current).join(QLatin1Char('\n'))),
             -1, verdict.gap, verdict.error};
 }
 
@@ -339,9 +352,9 @@ AlgebraSeries::Reply AlgebraSeries::notFactorable()
 {
     if (isOver() || m_done)
         return {};
-    return recorded(QString::fromUtf16(algebratasks::notFactorableText.data(),
-                                       qsizetype(algebratasks::notFactorableText.size())),
-                    judged(algebratasks::checkNotFactorable(task()), QString()));
+    // The record shows the choice as if typed, in the words of the button.
+    //: The choice of the button "Nicht faktorisierbar" as the record shows it among the typed answers
+    return recorded(tr("nicht faktorisierbar"), judged(algebratasks::checkNotFactorable(task()), QString()));
 }
 
 void AlgebraSeries::next()
@@ -362,14 +375,15 @@ int AlgebraSeries::rightAtFirstTry() const
 
 QString AlgebraSeries::summary() const
 {
-    QString result = QStringLiteral("Geschafft: %1 Aufgaben. Beim ersten Versuch richtig: %2.")
-                         .arg(count())
-                         .arg(rightAtFirstTry());
+    // The tasks in the plural forms of the language.
+    QString result =
+        tr("Geschafft: %n Aufgaben. Beim ersten Versuch richtig: %1.", nullptr, count()).arg(rightAtFirstTry());
     QStringList again;
     for (std::size_t i = 0; i < m_tasks.size(); ++i)
         if (m_wrong[i] > 0)
             again << text(m_tasks[i].given());
     if (again.isEmpty())
-        return result + QStringLiteral(" Kein Fehler!");
-    return result + QStringLiteral(" Noch einmal üben: ") + again.join(QStringLiteral("; ")) + QLatin1Char('.');
+        return result + QLatin1Char(' ') + tr("Kein Fehler!");
+    //: %1 the tasks' terms that went wrong, between semicolons
+    return result + QLatin1Char(' ') + tr("Noch einmal üben: %1.").arg(again.join(QStringLiteral("; ")));
 }

@@ -4,6 +4,7 @@
 #include "algebratasks/algebratask.h"
 #include "practice/practicerecord.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +15,12 @@
 // polynomial and for its form; a wrong one is answered step by step: what
 // kind of error it is, then the formula with a and b of this task, then the
 // working line by line. Typing that cannot be read, and the right
-// polynomial not yet in the form asked for, count as no answer.
+// polynomial not yet in the form asked for, count as no answer. Every text
+// is made in the language chosen when it is asked for.
 class AlgebraSeries
 {
+    Q_DECLARE_TR_FUNCTIONS(AlgebraSeries)
+
 public:
     // NoAnswer: nothing typed, unreadable, or not yet in the form asked
     // for; Hint: the first and the second wrong answer; Shown: the third,

@@ -7,13 +7,16 @@
 #include "textbridge/utf16text.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 
 #include <algorithm>
 
 QStringList taskLevelNames()
 {
-    return {QStringLiteral("Ganze Zahlen von 1 bis 10"), QStringLiteral("Ganze Zahlen von 1 bis 20"),
-            QStringLiteral("Eine Nachkommastelle (0,1 bis 9,9)"), QStringLiteral("Gemischt")};
+    return {QCoreApplication::translate("ChoiceBoxes", "Ganze Zahlen von 1 bis 10"),
+            QCoreApplication::translate("ChoiceBoxes", "Ganze Zahlen von 1 bis 20"),
+            QCoreApplication::translate("ChoiceBoxes", "Eine Nachkommastelle (0,1 bis 9,9)"),
+            QCoreApplication::translate("ChoiceBoxes", "Gemischt")};
 }
 
 QComboBox *levelBox(QWidget *parent, const QString &settingsKey)
@@ -30,7 +33,7 @@ QComboBox *formulaBox(QWidget *parent, const std::vector<const Identity *> &form
     auto *box = new QComboBox(parent);
     box->setObjectName(QStringLiteral("formula"));
     for (const Identity *formula : formulas)
-        box->addItem(qStringOf(formula->title));
+        box->addItem(identityText(formula->title));
     box->setCurrentIndex(formulaIndex(formulas, chosen));
     return box;
 }

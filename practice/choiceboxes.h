@@ -12,7 +12,7 @@ struct Identity;
 
 // The boxes the practice dialog and the worksheet sets' dialog both offer.
 
-// The levels as the boxes name them, level 1 first.
+// The levels as the boxes name them, level 1 first, in the chosen language.
 QStringList taskLevelNames();
 // The levels, at the one last chosen under the settings' key (level 1 at
 // first, and for a value out of range).

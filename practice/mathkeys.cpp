@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/mathkeys.h"
 
+#include "language/language.h"
+#include "language/languagenotifier.h"
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
@@ -18,28 +21,42 @@ MathKeys::MathKeys(QLineEdit *field, QWidget *parent)
 {
     setObjectName(QStringLiteral("mathKeys"));
     m_fields.push_back(field);
-    setAccessibleName(QStringLiteral("Tasten für Terme"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     for (int letter = 0; letter < mostLetters; ++letter)
-        m_letterKeys.push_back(addKey(QString(), QString()));
-    const std::pair<QString, QString> signs[] = {
-        {QStringLiteral("²"), QStringLiteral("hoch 2")},    {QStringLiteral("³"), QStringLiteral("hoch 3")},
-        {QStringLiteral("("), QStringLiteral("Klammer auf")}, {QStringLiteral(")"), QStringLiteral("Klammer zu")},
-        {QStringLiteral("−"), QStringLiteral("minus")},      {QStringLiteral("+"), QStringLiteral("plus")},
-        {QStringLiteral("·"), QStringLiteral("mal")},        {backspace, QStringLiteral("Zeichen löschen")},
+        m_letterKeys.push_back(addKey(QString(), nullptr));
+    // What a screen reader says for each sign, in the chosen language.
+    const std::pair<QString, const char *> signs[] = {
+        {QStringLiteral("²"), QT_TRANSLATE_NOOP("MathKeys", "hoch 2")},
+        {QStringLiteral("³"), QT_TRANSLATE_NOOP("MathKeys", "hoch 3")},
+        {QStringLiteral("("), QT_TRANSLATE_NOOP("MathKeys", "Klammer auf")},
+        {QStringLiteral(")"), QT_TRANSLATE_NOOP("MathKeys", "Klammer zu")},
+        {QStringLiteral("−"), QT_TRANSLATE_NOOP("MathKeys", "minus")},
+        {QStringLiteral("+"), QT_TRANSLATE_NOOP("MathKeys", "plus")},
+        {QStringLiteral("·"), QT_TRANSLATE_NOOP("MathKeys", "mal")},
+        {backspace, QT_TRANSLATE_NOOP("MathKeys", "Zeichen löschen")},
     };
     for (const auto &[text, spoken] : signs)
         addKey(text, spoken);
     row->addStretch(1);
     setLetters({});
+    retranslate();
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &MathKeys::retranslate);
 }
 
-QToolButton *MathKeys::addKey(const QString &text, const QString &spoken)
+void MathKeys::retranslate()
+{
+    setAccessibleName(tr("Tasten für Terme"));
+    for (const auto &[key, spoken] : m_spoken)
+        key->setAccessibleName(tr(spoken));
+}
+
+QToolButton *MathKeys::addKey(const QString &text, const char *spoken)
 {
     auto *key = new QToolButton(this);
     key->setText(text);
-    key->setAccessibleName(spoken);
+    if (spoken)
+        m_spoken.emplace_back(key, spoken);
     // A finger's size; the field keeps the focus.
     const int side = fontMetrics().height() * 2;
     key->setMinimumSize(side, side);

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class QLineEdit;
@@ -28,11 +29,17 @@ public:
     void setLetters(const QStringList &letters);
     const std::vector<QToolButton *> &keys() const { return m_keys; }
 
+    // The names a screen reader says, in the chosen language.
+    void retranslate();
+
 private:
-    QToolButton *addKey(const QString &text, const QString &spoken);
+    // A sign's key with what it is called (marked for translation); a
+    // letter's, which is called by its letter, with none.
+    QToolButton *addKey(const QString &text, const char *spoken);
 
     QLineEdit *m_field;
     std::vector<QLineEdit *> m_fields;
     std::vector<QToolButton *> m_letterKeys;
     std::vector<QToolButton *> m_keys;
+    std::vector<std::pair<QToolButton *, const char *>> m_spoken;
 };

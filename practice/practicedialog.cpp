@@ -7,9 +7,12 @@
 #include "practice/mathkeys.h"
 #include "practice/taskkinds.h"
 #include "accessibility/announcer.h"
+#include "language/language.h"
+#include "language/languagenotifier.h"
 #include "platform/programsettings.h"
 #include "textbridge/utf16text.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -32,13 +35,21 @@ const QString kindKey = QStringLiteral("practice/kind");
 constexpr int defaultCount = 10;
 constexpr int mostTasks = 30;
 
-QPushButton *plainButton(const QString &text, QWidget *parent)
+QPushButton *plainButton(QWidget *parent)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new QPushButton(parent);
     // Enter belongs to the answer field: no button takes it as the default.
     button->setAutoDefault(false);
     button->setDefault(false);
     return button;
+}
+
+// A caption of the settings' form, for the field it names.
+QLabel *fieldLabel(QWidget *field, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setBuddy(field);
+    return label;
 }
 
 } // namespace
@@ -51,34 +62,32 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     , m_binomials(binomialsOf(identity))
 {
     setObjectName(QStringLiteral("practiceDialog"));
-    setWindowTitle(QStringLiteral("Üben"));
 
     m_level = levelBox(this, levelKey);
     m_count = new QSpinBox(this);
     m_count->setRange(1, mostTasks);
     const QSettings settings = programSettings();
     m_count->setValue(std::clamp(settings.value(countKey, defaultCount).toInt(), 1, mostTasks));
-    m_new = plainButton(QStringLiteral("&Neue Serie"), this);
-    m_new->setToolTip(QStringLiteral("Beginnt eine neue Serie mit der gewählten Stufe und Zahl der Aufgaben"));
+    m_new = plainButton(this);
     connect(m_new, &QPushButton::clicked, this, &PracticeDialog::startNew);
 
     auto *settingsForm = new QFormLayout;
-    settingsForm->addRow(QStringLiteral("&Stufe:"), m_level);
+    m_levelLabel = fieldLabel(m_level, this);
+    settingsForm->addRow(m_levelLabel, m_level);
     const std::vector<TaskKind> kinds = taskKindsOf(identity);
     if (kinds.size() > 1) {
         m_kind = new QComboBox(this);
         m_kind->setObjectName(QStringLiteral("kind"));
-        m_kind->setAccessibleName(QStringLiteral("Art"));
         for (TaskKind kind : kinds)
             m_kind->addItem(taskKindName(kind), int(kind));
-        m_kind->setToolTip(QStringLiteral("Was die Aufgaben fragen: Werte der Tabelle, Terme zum Ausmultiplizieren "
-                                          "oder Faktorisieren, Zahlen im Kopf oder die Scheitelpunktform"));
         // The kind chosen last, where this window has it.
         m_kind->setCurrentIndex(std::max(0, m_kind->findData(settings.value(kindKey, 0).toInt())));
         connect(m_kind, &QComboBox::currentIndexChanged, this, &PracticeDialog::kindChosen);
-        settingsForm->addRow(QStringLiteral("A&rt:"), m_kind);
+        m_kindLabel = fieldLabel(m_kind, this);
+        settingsForm->addRow(m_kindLabel, m_kind);
     }
-    settingsForm->addRow(QStringLiteral("&Aufgaben:"), m_count);
+    m_countLabel = fieldLabel(m_count, this);
+    settingsForm->addRow(m_countLabel, m_count);
     m_settingsForm = settingsForm;
 
     m_question = new QLabel(this);
@@ -92,14 +101,12 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
 
     m_answer = new QLineEdit(this);
     m_answer->setObjectName(QStringLiteral("answer"));
-    auto *answerCaption = new QLabel(QStringLiteral("An&twort:"), this);
-    answerCaption->setBuddy(m_answer);
-    m_answer->setAccessibleName(QStringLiteral("Antwort"));
+    m_answerCaption = new QLabel(this);
+    m_answerCaption->setBuddy(m_answer);
     connect(m_answer, &QLineEdit::returnPressed, this, &PracticeDialog::checkOrGoOn);
-    m_check = plainButton(QStringLiteral("&Prüfen"), this);
+    m_check = plainButton(this);
     connect(m_check, &QPushButton::clicked, this, &PracticeDialog::check);
-    m_picture = plainButton(QStringLiteral("Im &Bild zeigen"), this);
-    m_picture->setToolTip(QStringLiteral("Zeigt das Bild der Formel mit den Termen der Aufgabe auf seinen Teilen"));
+    m_picture = plainButton(this);
     m_picture->hide();
     connect(m_picture, &QPushButton::clicked, this, [this] {
         if (!m_algebraRunning || m_algebra.isOver())
@@ -107,22 +114,19 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
         const algebratasks::BinomialItem &item = m_algebra.task().item.item;
         emit pictureAsked(item.formula, item.first, item.second);
     });
-    m_notFactorable = plainButton(QStringLiteral("Nicht fa&ktorisierbar"), this);
-    m_notFactorable->setToolTip(QStringLiteral("Der Term lässt sich mit keiner binomischen Formel faktorisieren"));
+    m_notFactorable = plainButton(this);
     m_notFactorable->hide();
     connect(m_notFactorable, &QPushButton::clicked, this, &PracticeDialog::sayNotFactorable);
-    m_next = plainButton(QStringLiteral("&Weiter"), this);
+    m_next = plainButton(this);
     connect(m_next, &QPushButton::clicked, this, &PracticeDialog::goOn);
     auto *answerRow = new QHBoxLayout;
-    answerRow->addWidget(answerCaption);
+    answerRow->addWidget(m_answerCaption);
     answerRow->addWidget(m_answer, 1);
     // A task with gaps is answered in a field a gap, in one line.
     constexpr int mostGaps = 3;
     for (int gap = 1; gap <= mostGaps; ++gap) {
         auto *field = new QLineEdit(this);
         field->setObjectName(QStringLiteral("gap%1").arg(gap));
-        field->setAccessibleName(QStringLiteral("Lücke %1").arg(gap));
-        field->setPlaceholderText(QStringLiteral("Lücke %1").arg(gap));
         field->hide();
         connect(field, &QLineEdit::returnPressed, this, &PracticeDialog::checkOrGoOn);
         answerRow->addWidget(field, 1);
@@ -139,19 +143,19 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
     m_reply->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // The record of a series for the teacher, once it is over.
-    m_record = plainButton(QStringLiteral("Übungsna&chweis"), this);
-    m_record->setToolTip(QStringLiteral("Jede Aufgabe mit den Antworten, den Tipps und dem Ergebnis, zum Drucken "
-                                        "oder als PDF"));
+    m_record = plainButton(this);
     auto *recordMenu = new QMenu(m_record);
-    recordMenu->addAction(QStringLiteral("Drucken …"), this, &PracticeDialog::recordToPrint);
-    recordMenu->addAction(QStringLiteral("Als PDF speichern …"), this, &PracticeDialog::recordToSave);
+    m_printRecord = recordMenu->addAction(QString(), this, &PracticeDialog::recordToPrint);
+    m_saveRecord = recordMenu->addAction(QString(), this, &PracticeDialog::recordToSave);
     m_record->setMenu(recordMenu);
     m_record->hide();
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto *buttons = new QDialogButtonBox(this);
+    // Not the box's own Close button: on a switch of the language the box
+    // would give it Qt's word back.
+    m_close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    m_close->setAutoDefault(false);
     buttons->addButton(m_record, QDialogButtonBox::ActionRole);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
-    buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *settingsRow = new QHBoxLayout;
@@ -191,7 +195,67 @@ PracticeDialog::PracticeDialog(QWidget *parent, const Identity &identity)
         setTabOrder(m_level, m_count);
     }
     setTabOrder(m_count, m_new);
+    // Also the levels' names, for the kind chosen.
+    retranslate();
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &PracticeDialog::retranslate);
+}
+
+void PracticeDialog::retranslate()
+{
+    setWindowTitle(tr("Üben"));
+    m_new->setText(tr("&Neue Serie"));
+    m_new->setToolTip(tr("Beginnt eine neue Serie mit der gewählten Stufe und Zahl der Aufgaben"));
+    nameFormulaField();
+    m_levelLabel->setText(tr("&Stufe:"));
+    if (m_kind) {
+        m_kindLabel->setText(tr("A&rt:"));
+        m_kind->setAccessibleName(tr("Art"));
+        m_kind->setToolTip(tr("Was die Aufgaben fragen: Werte der Tabelle, Terme zum Ausmultiplizieren "
+                              "oder Faktorisieren, Zahlen im Kopf oder die Scheitelpunktform"));
+        // The names only: the kind chosen stays.
+        for (int item = 0; item < m_kind->count(); ++item)
+            m_kind->setItemText(item, taskKindName(TaskKind(m_kind->itemData(item).toInt())));
+    }
+    m_countLabel->setText(tr("&Aufgaben:"));
+    m_answerCaption->setText(tr("An&twort:"));
+    m_answer->setAccessibleName(tr("Antwort"));
+    m_check->setText(tr("&Prüfen"));
+    m_picture->setText(tr("Im &Bild zeigen"));
+    m_picture->setToolTip(tr("Zeigt das Bild der Formel mit den Termen der Aufgabe auf seinen Teilen"));
+    m_notFactorable->setText(tr("Nicht fa&ktorisierbar"));
+    m_notFactorable->setToolTip(tr("Der Term lässt sich mit keiner binomischen Formel faktorisieren"));
+    m_next->setText(tr("&Weiter"));
+    nameGapFields();
+    m_record->setText(tr("Übungsna&chweis"));
+    m_record->setToolTip(tr("Jede Aufgabe mit den Antworten, den Tipps und dem Ergebnis, zum Drucken "
+                            "oder als PDF"));
+    m_printRecord->setText(tr("Drucken …"));
+    m_saveRecord->setText(tr("Als PDF speichern …"));
+    m_close->setText(tr("Schließen"));
     kindChosen();
+    // The task, or the end of the series, in the new language; a reply
+    // already given stays as it was said.
+    if (m_started)
+        tellTask();
+}
+
+void PracticeDialog::nameFormulaField()
+{
+    if (!m_formula)
+        return;
+    m_formulaLabel->setText(tr("&Formel:"));
+    for (int formula = 0; formula < m_formula->count(); ++formula)
+        m_formula->setItemText(formula, identityText(m_formulas[std::size_t(formula)]->title));
+    m_formula->setToolTip(tr("Mit „Neue Serie“ übt man eine andere Formel in ihrem eigenen Fenster"));
+    m_formula->setAccessibleDescription(m_formula->toolTip());
+}
+
+void PracticeDialog::nameGapFields()
+{
+    for (std::size_t gap = 0; gap < m_gapFields.size(); ++gap) {
+        m_gapFields[gap]->setAccessibleName(m_gapsNumbered ? tr("Lücke %1").arg(gap + 1) : tr("Lücke"));
+        m_gapFields[gap]->setPlaceholderText(m_gapFields[gap]->accessibleName());
+    }
 }
 
 TaskKind PracticeDialog::chosenKind() const
@@ -238,8 +302,9 @@ void PracticeDialog::start(PracticeSeries series)
 {
     m_series = std::move(series);
     m_algebraRunning = false;
-    m_seriesKind = taskKindName(TaskKind::Values);
-    m_seriesLevel = levelNamesOf(TaskKind::Values).value(m_level->currentIndex());
+    m_started = true;
+    m_seriesLevelKind = TaskKind::Values;
+    m_seriesLevel = m_level->currentIndex();
     showTask();
 }
 
@@ -247,13 +312,14 @@ void PracticeDialog::start(AlgebraSeries series)
 {
     m_algebra = std::move(series);
     m_algebraRunning = true;
-    m_seriesKind = m_algebra.kindsText();
+    m_started = true;
     // The level as the kind of the series names it.
     TaskKind kind = TaskKind::Expand;
     for (TaskKind each : {TaskKind::Expand, TaskKind::Factor, TaskKind::Gaps, TaskKind::Mental, TaskKind::CompleteSquare})
         if (m_algebra.count() > 0 && algebraKindOf(each) == m_algebra.task().kind)
             kind = each;
-    m_seriesLevel = levelNamesOf(kind).value(m_level->currentIndex());
+    m_seriesLevelKind = kind;
+    m_seriesLevel = m_level->currentIndex();
     showTask();
 }
 
@@ -269,9 +335,9 @@ void PracticeDialog::showTask()
         m_gapFields[gap]->clear();
         m_gapFields[gap]->setReadOnly(false);
         m_gapFields[gap]->setVisible(gap < gaps);
-        m_gapFields[gap]->setAccessibleName(gaps > 1 ? QStringLiteral("Lücke %1").arg(gap + 1) : QStringLiteral("Lücke"));
-        m_gapFields[gap]->setPlaceholderText(m_gapFields[gap]->accessibleName());
     }
+    m_gapsNumbered = gaps > 1;
+    nameGapFields();
     m_answer->setVisible(!withGaps);
     m_reply->clear();
     const bool over = m_algebraRunning ? m_algebra.isOver() : m_series.isOver();
@@ -298,15 +364,26 @@ void PracticeDialog::showTask()
         m_mathKeys->setLetters(letters);
     }
     m_record->setVisible(over);
+    const QString heard = tellTask();
+    if (over)
+        m_new->setFocus();
+    else if (withGaps)
+        m_gapFields.front()->setFocus();
+    else
+        m_answer->setFocus();
+    emit taskChanged();
+    say(heard);
+}
+
+QString PracticeDialog::tellTask()
+{
+    const bool over = m_algebraRunning ? m_algebra.isOver() : m_series.isOver();
     if (over) {
         const QString summary = m_algebraRunning ? m_algebra.summary() : m_series.summary();
-        m_question->setText(QStringLiteral("Die Serie ist beendet."));
+        m_question->setText(tr("Die Serie ist beendet."));
         m_reply->setText(summary);
         fitTexts();
-        m_new->setFocus();
-        emit taskChanged();
-        say(m_question->text() + QLatin1Char(' ') + summary);
-        return;
+        return m_question->text() + QLatin1Char(' ') + summary;
     }
     const QString question = m_algebraRunning ? m_algebra.question() : m_series.question();
     m_question->setText(question);
@@ -317,12 +394,7 @@ void PracticeDialog::showTask()
     m_answer->setAccessibleDescription(heard);
     for (QLineEdit *field : m_gapFields)
         field->setAccessibleDescription(heard);
-    if (withGaps)
-        m_gapFields.front()->setFocus();
-    else
-        m_answer->setFocus();
-    emit taskChanged();
-    say(heard);
+    return heard;
 }
 
 void PracticeDialog::checkOrGoOn()
@@ -367,16 +439,19 @@ void PracticeDialog::check()
         break;
     }
     m_answer->setFocus();
-    say(reply.text + (m_series.taskDone() ? QStringLiteral(" Weiter mit der Eingabetaste.") : QString()));
+    say(reply.text + (m_series.taskDone() ? QLatin1Char(' ') + tr("Weiter mit der Eingabetaste.") : QString()));
 }
 
 PracticeRecord PracticeDialog::record() const
 {
     PracticeRecord record;
     record.date = QDate::currentDate();
-    record.formula = qStringOf(m_identity.title);
-    record.kind = m_seriesKind;
-    record.level = m_seriesLevel;
+    record.formula = identityText(m_identity.title);
+    // The kind and the level in the language chosen now, as the rest.
+    if (m_started) {
+        record.kind = m_algebraRunning ? m_algebra.kindsText() : taskKindName(TaskKind::Values);
+        record.level = levelNamesOf(m_seriesLevelKind).value(m_seriesLevel);
+    }
     record.tasks = m_algebraRunning ? m_algebra.recordedTasks() : m_series.recordedTasks();
     const bool over = m_algebraRunning ? m_algebra.isOver() : m_series.isOver();
     if (over)
@@ -423,7 +498,7 @@ void PracticeDialog::showReply(const AlgebraSeries::Reply &reply)
     }
     field->setFocus();
     say(qStringOf(algebra::spokenGerman(reply.text.toStdU16String()))
-        + (m_algebra.taskDone() ? QStringLiteral(" Weiter mit der Eingabetaste.") : QString()));
+        + (m_algebra.taskDone() ? QLatin1Char(' ') + tr("Weiter mit der Eingabetaste.") : QString()));
 }
 
 void PracticeDialog::goOn()
@@ -460,9 +535,9 @@ void PracticeDialog::offerFormulas(const std::vector<const Identity *> &formulas
         return;
     m_formulas = formulas;
     m_formula = formulaBox(this, formulas, m_identity);
-    m_formula->setToolTip(QStringLiteral("Mit „Neue Serie“ übt man eine andere Formel in ihrem eigenen Fenster"));
-    m_formula->setAccessibleDescription(m_formula->toolTip());
-    m_settingsForm->insertRow(0, QStringLiteral("&Formel:"), m_formula);
+    m_formulaLabel = fieldLabel(m_formula, this);
+    m_settingsForm->insertRow(0, m_formulaLabel, m_formula);
+    nameFormulaField();
     setTabOrder(m_next, m_formula);
     setTabOrder(m_formula, m_level);
 }

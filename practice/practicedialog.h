@@ -14,6 +14,7 @@ class MathKeys;
 class QComboBox;
 class QFormLayout;
 class QLabel;
+class QAction;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -87,7 +88,15 @@ signals:
     void recordToSave();
 
 private:
+    // The captions, the boxes' items (the choices stay) and the task in the
+    // chosen language.
+    void retranslate();
+    void nameFormulaField();
+    void nameGapFields();
     void showTask();
+    // The task, or the end of the series with its summary, into the labels;
+    // what a screen reader is to hear of it.
+    QString tellTask();
     void check();
     void sayNotFactorable();
     void showReply(const AlgebraSeries::Reply &reply);
@@ -111,10 +120,20 @@ private:
     MathKeys *m_mathKeys = nullptr;
     QPushButton *m_record = nullptr;
     QPushButton *m_picture = nullptr;
-    // What the series running was chosen as, for its record.
-    QString m_seriesKind;
-    QString m_seriesLevel;
+    // Whether a series was started; the level it was chosen at and the kind
+    // that names it, for its record.
+    bool m_started = false;
+    TaskKind m_seriesLevelKind = TaskKind::Values;
+    int m_seriesLevel = 0;
     QFormLayout *m_settingsForm = nullptr;
+    QLabel *m_formulaLabel = nullptr;
+    QLabel *m_levelLabel = nullptr;
+    QLabel *m_kindLabel = nullptr;
+    QLabel *m_countLabel = nullptr;
+    QLabel *m_answerCaption = nullptr;
+    QAction *m_printRecord = nullptr;
+    QAction *m_saveRecord = nullptr;
+    QPushButton *m_close = nullptr;
     QComboBox *m_formula = nullptr;
     std::vector<const Identity *> m_formulas;
     QComboBox *m_level = nullptr;
@@ -123,6 +142,9 @@ private:
     QLabel *m_question = nullptr;
     QLineEdit *m_answer = nullptr;
     std::vector<QLineEdit *> m_gapFields;
+    // Gap fields are named "Lücke 1", "Lücke 2", … where a task has more
+    // than one, else "Lücke".
+    bool m_gapsNumbered = true;
     QPushButton *m_check = nullptr;
     QPushButton *m_next = nullptr;
     QLabel *m_reply = nullptr;

@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "practice/practicerecord.h"
 
+#include <QCoreApplication>
+
 PracticeRecord::Answer recordedAnswer(const QString &typed, PracticeOutcome outcome, const QString &reply)
 {
     switch (outcome) {
     case PracticeOutcome::NoAnswer:
-        return {typed, QStringLiteral("nicht gewertet: %1").arg(reply)};
+        return {typed, QCoreApplication::translate("PracticeRecord", "nicht gewertet: %1").arg(reply)};
     case PracticeOutcome::Right:
-        return {typed, QStringLiteral("richtig")};
+        return {typed, QCoreApplication::translate("PracticeRecord", "richtig")};
     case PracticeOutcome::Hint:
-        return {typed, QStringLiteral("falsch")};
+        return {typed, QCoreApplication::translate("PracticeRecord", "falsch")};
     case PracticeOutcome::Shown:
         break;
     }
-    return {typed, QStringLiteral("falsch, Lösung gezeigt")};
+    return {typed, QCoreApplication::translate("PracticeRecord", "falsch, Lösung gezeigt")};
 }
 
 QString recordedResult(bool solved, bool shown, int wrong)
@@ -21,17 +23,19 @@ QString recordedResult(bool solved, bool shown, int wrong)
     if (solved) {
         switch (wrong) {
         case 0:
-            return QStringLiteral("beim ersten Versuch richtig");
+            return QCoreApplication::translate("PracticeRecord", "beim ersten Versuch richtig");
         case 1:
-            return QStringLiteral("beim zweiten Versuch richtig");
+            return QCoreApplication::translate("PracticeRecord", "beim zweiten Versuch richtig");
         case 2:
-            return QStringLiteral("beim dritten Versuch richtig");
+            return QCoreApplication::translate("PracticeRecord", "beim dritten Versuch richtig");
         default:
             break;
         }
-        return QStringLiteral("richtig nach %1 Versuchen").arg(wrong + 1);
+        // Four tries and more: the plural forms of the language.
+        const int tries = wrong + 1;
+        return QCoreApplication::translate("PracticeRecord", "richtig nach %n Versuchen", nullptr, tries);
     }
     if (shown)
-        return QStringLiteral("Lösung gezeigt");
-    return QStringLiteral("nicht beantwortet");
+        return QCoreApplication::translate("PracticeRecord", "Lösung gezeigt");
+    return QCoreApplication::translate("PracticeRecord", "nicht beantwortet");
 }

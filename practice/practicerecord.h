@@ -42,8 +42,9 @@ struct PracticeRecord
 };
 
 // An answer as the record keeps it: "richtig", "falsch", "nicht gewertet: …"
-// with the reply that said why.
+// with the reply that said why, in the language chosen when it was given.
 PracticeRecord::Answer recordedAnswer(const QString &typed, PracticeOutcome outcome, const QString &reply);
 
-// How a task ended, from its wrong answers and whether it was solved.
+// How a task ended, from its wrong answers and whether it was solved, in
+// the chosen language.
 QString recordedResult(bool solved, bool shown, int wrong);

@@ -12,6 +12,8 @@
 #include "textbridge/numbertext.h"
 #include "textbridge/utf16text.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 double numberOf(const std::string &typed)
@@ -230,7 +232,8 @@ QString typicalErrorOf(const Identity &identity, const PracticeTask &task, const
     for (const auto &[error, wrong] : algebratasks::typicalExpansions(inLetters.item.item)) {
         const algebra::Rational value = wrong.valueAt(values);
         if (value != right && answerIsExactly(reading, tableText(value)))
-            return QStringLiteral("%1 ist der Wert von %2. %3")
+            //: %1 the pupil's wrong value, %2 the wrong expansion it is the value of, %3 what the error is
+            return QCoreApplication::translate("PracticeSeries", "%1 ist der Wert von %2. %3")
                 .arg(qStringOf(tableText(value)), qStringOf(algebra::written(wrong)),
                      AlgebraSeries::errorText(error, inLetters));
     }
@@ -244,11 +247,22 @@ QString PracticeSeries::numbersText(const Identity &identity, const TaskNumbers 
     QStringList given;
     for (std::size_t summand = 0; summand < numbers.size() && summand < identity.summands.size(); ++summand)
         given << QStringLiteral("%1 = %2").arg(qStringOf(identity.summands[summand].name), shown(numbers[summand]));
-    // "a = 2 und b = 5", "a = 2, b = 5, c = 3 und d = 4"
-    if (given.size() < 2)
-        return given.join(QString());
-    const QString last = given.takeLast();
-    return given.join(QStringLiteral(", ")) + QStringLiteral(" und ") + last;
+    // "a = 2 und b = 5", "a = 2, b = 5, c = 3 und d = 4": a whole list a
+    // pattern, for the two to four summands a formula has.
+    switch (given.size()) {
+    case 0:
+        return QString();
+    case 1:
+        return given.front();
+    case 2:
+        return tr("%1 und %2").arg(given[0], given[1]);
+    case 3:
+        return tr("%1, %2 und %3").arg(given[0], given[1], given[2]);
+    default:
+        break;
+    }
+    const QStringList last = given.mid(given.size() - 3);
+    return tr("%1, %2, %3 und %4").arg(given.first(given.size() - 3).join(tr(", ")), last[0], last[1], last[2]);
 }
 
 PracticeSeries::PracticeSeries(std::vector<PracticeTask> tasks, const Identity &identity)
@@ -263,13 +277,14 @@ PracticeSeries::PracticeSeries(std::vector<PracticeTask> tasks, const Identity &
 QString PracticeSeries::nameOf(const Identity &identity, int row)
 {
     const TableRow &tableRow = identity.rows[std::size_t(row)];
-    return qStringOf(tableRow.askedName.empty() ? tableRow.caption : tableRow.askedName);
+    const std::u16string asked = tableRow.askedName();
+    return asked.empty() ? identityText(tableRow.caption) : qStringOf(asked);
 }
 
 QString PracticeSeries::shortNameOf(const Identity &identity, int row)
 {
     const TableRow &tableRow = identity.rows[std::size_t(row)];
-    return qStringOf(tableRow.shortName.empty() ? tableRow.caption : tableRow.shortName);
+    return identityText(tableRow.shortName.empty() ? tableRow.caption : tableRow.shortName);
 }
 
 QString PracticeSeries::valueText(const Identity &identity, const PracticeTask &task)
@@ -337,7 +352,9 @@ QString PracticeSeries::question() const
     if (isOver())
         return QString();
     const PracticeTask &current = task();
-    return QStringLiteral("Aufgabe %1 von %2: %3. Wie groß ist %4?")
+    //: %3 the task's numbers ("a = 2 und b = 5"), %4 the value asked for
+    //: ("3a²b", "die Summe a³ + 3a²b + 3ab² + b³")
+    return tr("Aufgabe %1 von %2: %3. Wie groß ist %4?")
         .arg(m_index + 1)
         .arg(count())
         .arg(numbersText(identity(), current.numbers), nameOf(identity(), current.row));
@@ -361,8 +378,9 @@ std::vector<PracticeRecord::Task> PracticeSeries::recordedTasks() const
 {
     std::vector<PracticeRecord::Task> tasks;
     for (std::size_t i = 0; i < m_tasks.size() && int(i) <= m_index; ++i) {
-        const QString question = QStringLiteral("%1: %2").arg(numbersText(identity(), m_tasks[i].numbers),
-                                                             nameOf(identity(), m_tasks[i].row));
+        //: A task in the record: its numbers, the value asked for
+        const QString question =
+            tr("%1: %2").arg(numbersText(identity(), m_tasks[i].numbers), nameOf(identity(), m_tasks[i].row));
         const bool shown = !m_solved[i] && m_wrong[i] >= 2;
         tasks.push_back({question, m_answers[i], std::min(m_wrong[i], 1), recordedResult(m_solved[i], shown, m_wrong[i])});
     }
@@ -373,12 +391,12 @@ PracticeSeries::Reply PracticeSeries::judged(const QString &text)
 {
     const AnswerReading reading = readAnswer(numberText(text));
     if (reading.kind == AnswerReading::Kind::Empty)
-        return {Outcome::NoAnswer, QStringLiteral("Bitte eine Zahl eingeben.")};
+        return {Outcome::NoAnswer, tr("Bitte eine Zahl eingeben.")};
     if (reading.kind == AnswerReading::Kind::NotANumber)
-        return {Outcome::NoAnswer, QStringLiteral("„%1“ ist keine Zahl. Bitte nur Ziffern und ein Komma "
-                                                  "eingeben, zum Beispiel 12,5; große Zahlen mit Punkten oder "
-                                                  "Leerzeichen zwischen je drei Ziffern, zum Beispiel 12.345,5 oder "
-                                                  "12 345,5.")
+        return {Outcome::NoAnswer, tr("„%1“ ist keine Zahl. Bitte nur Ziffern und ein Komma "
+                                      "eingeben, zum Beispiel 12,5; große Zahlen mit Punkten oder "
+                                      "Leerzeichen zwischen je drei Ziffern, zum Beispiel 12.345,5 oder "
+                                      "12 345,5.")
                                        .arg(text.trimmed())};
 
     const PracticeTask &current = task();
@@ -388,26 +406,31 @@ PracticeSeries::Reply PracticeSeries::judged(const QString &text)
     if (answerIsExactly(reading, numberText(value))) {
         m_solved[std::size_t(m_index)] = true;
         m_done = true;
-        return {Outcome::Right, QStringLiteral("Richtig! %1 = %2").arg(name, value)};
+        return {Outcome::Right, tr("Richtig! %1 = %2").arg(name, value)};
     }
     ++wrong;
     // A point that can be read two ways was read both: say so.
-    const QString readings =
-        reading.alsoReadAs ? QStringLiteral(" („%1“ gelesen als %2 und als %3.)")
-                                 .arg(text.trimmed(), writtenText(reading.value),
-                                      writtenText(*reading.alsoReadAs))
-                           : QString();
+    const QString readings = reading.alsoReadAs
+                                 ? QLatin1Char(' ')
+                                       + tr("(„%1“ gelesen als %2 und als %3.)")
+                                             .arg(text.trimmed(), writtenText(reading.value),
+                                                  writtenText(*reading.alsoReadAs))
+                                 : QString();
     // A typical error of the formula is named before the hint.
     QString diagnosis = typicalErrorOf(identity(), current, reading);
     if (!diagnosis.isEmpty())
         diagnosis += QLatin1Char(' ');
     if (wrong == 1)
+        //: %1 what the error is, with a space after it, or nothing; %2 the value
+        //: asked for, %3 its term with the numbers
         return {Outcome::Hint,
-                QStringLiteral("Falsch. %1Tipp: %2 = %3").arg(diagnosis, name, hintOf(identity(), current)) + readings};
+                tr("Falsch. %1Tipp: %2 = %3").arg(diagnosis, name, hintOf(identity(), current)) + readings};
     m_done = true;
-    return {Outcome::Shown, QStringLiteral("Falsch. %1Richtig ist %2, denn %3 = %4.")
-                                    .arg(diagnosis, value, name, workingOf(identity(), current))
-                                + readings};
+    //: %1 what the error is, with a space after it, or nothing; %2 the right
+    //: value, %3 the value asked for, %4 how it comes about
+    return {Outcome::Shown,
+            tr("Falsch. %1Richtig ist %2, denn %3 = %4.").arg(diagnosis, value, name, workingOf(identity(), current))
+                + readings};
 }
 
 void PracticeSeries::next()
@@ -436,9 +459,9 @@ int PracticeSeries::rightAtSecondTry() const
 
 QString PracticeSeries::summary() const
 {
-    QString text = QStringLiteral("Geschafft: %1 Aufgaben. Beim ersten Versuch richtig: %2. Beim zweiten Versuch "
-                                  "richtig: %3.")
-                       .arg(count())
+    // The tasks in the plural forms of the language.
+    QString text = tr("Geschafft: %n Aufgaben. Beim ersten Versuch richtig: %1. Beim zweiten Versuch richtig: %2.",
+                      nullptr, count())
                        .arg(rightAtFirstTry())
                        .arg(rightAtSecondTry());
     // Each value that went wrong once, in the order of the table.
@@ -451,9 +474,11 @@ QString PracticeSeries::summary() const
         if (times == 1)
             wrongValues << shortNameOf(identity(), row);
         else if (times > 1)
-            wrongValues << QStringLiteral("%1 (%2-mal)").arg(shortNameOf(identity(), row)).arg(times);
+            //: A value that went wrong in several tasks, and how often
+            wrongValues << tr("%1 (%n-mal)", nullptr, times).arg(shortNameOf(identity(), row));
     }
     if (wrongValues.isEmpty())
-        return text + QStringLiteral(" Kein Fehler!");
-    return text + QStringLiteral(" Noch einmal üben: ") + wrongValues.join(QStringLiteral(", ")) + QLatin1Char('.');
+        return text + QLatin1Char(' ') + tr("Kein Fehler!");
+    //: %1 the values that went wrong, as a list
+    return text + QLatin1Char(' ') + tr("Noch einmal üben: %1.").arg(wrongValues.join(tr(", ")));
 }

@@ -5,6 +5,7 @@
 #include "identity/catalogue.h"
 #include "practice/practicerecord.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,9 +16,12 @@
 // task's numbers (a and b, or a, b, c and d); a first wrong answer gets a hint (the term
 // with the numbers put in), a second one the value and how it comes about.
 // Typing that is no number is not counted as an answer. Every name, value
-// and hint comes from the identity's table.
+// and hint comes from the identity's table. Every text is made in the
+// language chosen when it is asked for.
 class PracticeSeries
 {
+    Q_DECLARE_TR_FUNCTIONS(PracticeSeries)
+
 public:
     // NoAnswer: empty, or not a number: the message says how to write one;
     // Hint: the first wrong answer; Shown: the second, the value and why.

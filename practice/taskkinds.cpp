@@ -5,6 +5,10 @@
 #include "identity/identity.h"
 #include "practice/choiceboxes.h"
 
+#include <QCoreApplication>
+
+#include <array>
+
 // All of them in the first window, a formula's own in its window, none for
 // the others.
 std::vector<algebratasks::BinomialFormula> binomialsOf(const Identity &identity)
@@ -58,22 +62,69 @@ std::optional<algebratasks::AlgebraKind> algebraKindOf(TaskKind kind)
 
 QString taskKindName(TaskKind kind)
 {
+    const char *name = QT_TRANSLATE_NOOP("TaskKinds", "Zahlenwerte");
     switch (kind) {
     case TaskKind::Values:
         break;
     case TaskKind::Expand:
-        return QStringLiteral("Ausmultiplizieren");
+        name = QT_TRANSLATE_NOOP("TaskKinds", "Ausmultiplizieren");
+        break;
     case TaskKind::Factor:
-        return QStringLiteral("Faktorisieren");
+        name = QT_TRANSLATE_NOOP("TaskKinds", "Faktorisieren");
+        break;
     case TaskKind::Gaps:
-        return QStringLiteral("Lücken füllen");
+        name = QT_TRANSLATE_NOOP("TaskKinds", "Lücken füllen");
+        break;
     case TaskKind::Mental:
-        return QStringLiteral("Kopfrechnen");
+        name = QT_TRANSLATE_NOOP("TaskKinds", "Kopfrechnen");
+        break;
     case TaskKind::CompleteSquare:
-        return QStringLiteral("Quadratische Ergänzung");
+        name = QT_TRANSLATE_NOOP("TaskKinds", "Quadratische Ergänzung");
+        break;
     }
-    return QStringLiteral("Zahlenwerte");
+    return QCoreApplication::translate("TaskKinds", name);
 }
+
+namespace {
+
+// The levels of the algebra kinds, level 1 first, marked here and
+// translated each time they are asked for.
+using LevelNames = std::array<const char *, levelCount>;
+
+constexpr LevelNames expandLevels{
+    QT_TRANSLATE_NOOP("TaskKinds", "Einfache Terme wie (x + 3)²"),
+    QT_TRANSLATE_NOOP("TaskKinds", "Mit Vorzahlen wie (2x − 3y)²"),
+    QT_TRANSLATE_NOOP("TaskKinds", "Mit Dezimalzahlen und Brüchen"),
+    QT_TRANSLATE_NOOP("TaskKinds", "Gemischt, mit Faktor vor der Klammer"),
+};
+constexpr LevelNames gapLevels{
+    QT_TRANSLATE_NOOP("TaskKinds", "Eine Lücke wie (x + 3)² = x² + □ + 9"),
+    QT_TRANSLATE_NOOP("TaskKinds", "Zwei Lücken mit Vorzahlen"),
+    QT_TRANSLATE_NOOP("TaskKinds", "Zwei Lücken mit Dezimalzahlen und Brüchen"),
+    QT_TRANSLATE_NOOP("TaskKinds", "Drei Lücken, auch hoch 3"),
+};
+constexpr LevelNames mentalLevels{
+    QT_TRANSLATE_NOOP("TaskKinds", "Nahe bei Zehnern wie 49²"),
+    QT_TRANSLATE_NOOP("TaskKinds", "Zehner und bis zu drei wie 21 · 19"),
+    QT_TRANSLATE_NOOP("TaskKinds", "Nahe bei 100 und 1000 wie 103²"),
+    QT_TRANSLATE_NOOP("TaskKinds", "Dezimalzahlen und hoch 3 wie 2,9²"),
+};
+constexpr LevelNames squareLevels{
+    QT_TRANSLATE_NOOP("TaskKinds", "Gerade Zahl vor x wie x² + 6x + 2"),
+    QT_TRANSLATE_NOOP("TaskKinds", "Ungerade Zahl vor x wie x² − 5x + 3"),
+    QT_TRANSLATE_NOOP("TaskKinds", "Dezimalzahlen wie x² + 0,5x − 0,2"),
+    QT_TRANSLATE_NOOP("TaskKinds", "Mit Faktor vor x² wie 0,5x² + 2x − 2"),
+};
+
+QStringList translated(const LevelNames &names)
+{
+    QStringList texts;
+    for (const char *name : names)
+        texts << QCoreApplication::translate("TaskKinds", name);
+    return texts;
+}
+
+} // namespace
 
 QStringList levelNamesOf(TaskKind kind)
 {
@@ -82,18 +133,13 @@ QStringList levelNamesOf(TaskKind kind)
         break;
     case TaskKind::Expand:
     case TaskKind::Factor:
-        return {QStringLiteral("Einfache Terme wie (x + 3)²"), QStringLiteral("Mit Vorzahlen wie (2x − 3y)²"),
-                QStringLiteral("Mit Dezimalzahlen und Brüchen"), QStringLiteral("Gemischt, mit Faktor vor der Klammer")};
+        return translated(expandLevels);
     case TaskKind::Gaps:
-        return {QStringLiteral("Eine Lücke wie (x + 3)² = x² + □ + 9"), QStringLiteral("Zwei Lücken mit Vorzahlen"),
-                QStringLiteral("Zwei Lücken mit Dezimalzahlen und Brüchen"), QStringLiteral("Drei Lücken, auch hoch 3")};
+        return translated(gapLevels);
     case TaskKind::Mental:
-        return {QStringLiteral("Nahe bei Zehnern wie 49²"), QStringLiteral("Zehner und bis zu drei wie 21 · 19"),
-                QStringLiteral("Nahe bei 100 und 1000 wie 103²"), QStringLiteral("Dezimalzahlen und hoch 3 wie 2,9²")};
+        return translated(mentalLevels);
     case TaskKind::CompleteSquare:
-        return {QStringLiteral("Gerade Zahl vor x wie x² + 6x + 2"), QStringLiteral("Ungerade Zahl vor x wie x² − 5x + 3"),
-                QStringLiteral("Dezimalzahlen wie x² + 0,5x − 0,2"),
-                QStringLiteral("Mit Faktor vor x² wie 0,5x² + 2x − 2")};
+        return translated(squareLevels);
     }
     return taskLevelNames();
 }

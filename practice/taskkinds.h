@@ -17,10 +17,12 @@ enum class TaskKind { Values, Expand, Factor, Gaps, Mental, CompleteSquare };
 
 // The algebra of the kind; none for the values.
 std::optional<algebratasks::AlgebraKind> algebraKindOf(TaskKind kind);
-// "Zahlenwerte", "Ausmultiplizieren", …, as the boxes offer them.
+// "Zahlenwerte", "Ausmultiplizieren", …, as the boxes offer them, in the
+// chosen language.
 QString taskKindName(TaskKind kind);
-// The levels as the kind names them, level 1 first: "Ganze Zahlen von 1 bis
-// 10" for the values, "Einfache Terme wie (x + 3)²" for multiplying out.
+// The levels as the kind names them, level 1 first, in the chosen language:
+// "Ganze Zahlen von 1 bis 10" for the values, "Einfache Terme wie (x + 3)²"
+// for multiplying out.
 QStringList levelNamesOf(TaskKind kind);
 
 // The kinds an identity is practised in, the values first: the binomial

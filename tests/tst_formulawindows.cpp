@@ -345,8 +345,8 @@ void FormulaWindowsTest::piecesLabelledWithTerms()
     QCOMPARE(shown, (QStringList{"4x²", "6xy", "9y²"}));
     QVERIFY(w.controls().view->picture() != before);
     // The table and the check list keep the formula's own words.
-    QCOMPARE(qStringOf(w.lesson()->sceneOf(numbers).identity->checkItems.front()),
-             qStringOf(squareOfSum().checkItems.front()));
+    QCOMPARE(qStringOf(w.lesson()->sceneOf(numbers).identity->checkItems.front().text()),
+             qStringOf(squareOfSum().checkItems.front().text()));
 
     labels->setTerms({});
     QCOMPARE(w.controls().view->picture(), before);

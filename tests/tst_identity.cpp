@@ -403,7 +403,7 @@ void IdentityTest::binomialAsTheFirstWindowShowsIt()
         QCOMPARE(cube.groupOf(box), groups[box - 1]);
         QCOMPARE(cube.checkItemOf(box), box - 1);
     }
-    QCOMPARE(qStringOf(cube.checkItems[1]), QStringLiteral("1.Quader a²b"));
+    QCOMPARE(qStringOf(cube.checkItems[1].text()), QStringLiteral("1.Quader a²b"));
     // "Summe" is the cube of a+b, rounded once, and the last row repeats it.
     QCOMPARE(cube.rows[4].value, RowValue::ProductForm);
     QCOMPARE(cube.rows[5].value, RowValue::SameAsAbove);
@@ -453,8 +453,8 @@ void IdentityTest::textsWrittenFromTheFormula()
     QFETCH(QString, sumAsked);
     QCOMPARE(qStringOf(identity->title), title);
     QCOMPARE(qStringOf(identity->expansion), expansion);
-    QCOMPARE(qStringOf(identity->viewName), viewName);
-    QCOMPARE(qStringOf(identity->rows[std::size_t(identity->sumRow())].askedName), sumAsked);
+    QCOMPARE(qStringOf(identity->viewName()), viewName);
+    QCOMPARE(qStringOf(identity->rows[std::size_t(identity->sumRow())].askedName()), sumAsked);
     QVERIFY(identity->product.polynomial() == identity->expanded.polynomial());
 }
 
@@ -468,7 +468,7 @@ void IdentityTest::trinomialAsItsWindowShowsIt()
                                 "(a+b+c)³ ="}));
     QCOMPARE(cube.rows[10].value, RowValue::SumOfTerms);
     QCOMPARE(cube.groups[2].colour, BoxColours::cubeC);
-    QCOMPARE(qStringOf(cube.checkItems[9]), QStringLiteral("Quader abc"));
+    QCOMPARE(qStringOf(cube.checkItems[9].text()), QStringLiteral("Quader abc"));
     QCOMPARE(cube.boxCount(), 27);
     // The box of the pieces b, a, a is one of the a²b boxes; c, b, a is abc.
     QCOMPARE(cube.groupOf(1 + 9 * 1), 3);

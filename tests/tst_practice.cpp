@@ -56,8 +56,10 @@ const Identity &differenceOfSquares()
         product.terms = {{{1, {2, 0}}, u"a²", 0}, {{-1, {0, 2}}, u"−b²", 1}};
         product.rows = {TableRow::ofTerm(u"a²", 0),
                         TableRow::ofTerm(u"−b²", 1),
-                        {u"Summe", RowValue::SumOfTerms, 0, RowValue::SumOfTerms, u"die Summe a² − b²", u"Summe"},
-                        {u"(a+b)(a−b) =", RowValue::ProductForm, 0, RowValue::ProductForm, u"(a+b)(a−b)", u"(a+b)(a−b)"}};
+                        {u"Summe", RowValue::SumOfTerms, 0, RowValue::SumOfTerms, nullptr, u"die Summe a² − b²",
+                         u"Summe"},
+                        {u"(a+b)(a−b) =", RowValue::ProductForm, 0, RowValue::ProductForm, nullptr, u"(a+b)(a−b)",
+                         u"(a+b)(a−b)"}};
         product.productForm.factors = {SignedSum{{1, 1}}, SignedSum{{1, -1}}};
         product.productForm.factorCount = 2;
         return product;

@@ -367,7 +367,7 @@ void TrinomialWindowTest::viewKeysAndMenu()
     QCOMPARE(entries, (QStringList{"Auseinanderziehen", "Zusammenschieben", "Aufbau zeigen", "Einheitsquadrate", "Beschriftung mit Termen …",
                                    "Üben …", "Bild kopieren", "Bild speichern …", "Arbeitsblatt drucken …",
                                    "Arbeitsblatt als PDF speichern …", "Arbeitsblätter …", "Präsentation", "Ansicht",
-                                   "Bild beschreiben", "Über Tessaron", "Fenster schließen"}));
+                                   "Bild beschreiben", "Sprache", "Über Tessaron", "Fenster schließen"}));
 }
 
 // The ten groups come in in the order of the table, each row marked in turn;

@@ -162,7 +162,7 @@ void ViewCommandsTest::contextMenuOffersTheCommands()
                                    "Beschriftung mit Termen … ", "Üben … U", "Bild kopieren Ctrl+C", "Bild speichern … Ctrl+S",
                                    "Arbeitsblatt drucken … Ctrl+P", "Arbeitsblatt als PDF speichern … ",
                                    "Arbeitsblätter … ", "Präsentation F11",
-                                   "Ansicht ", "Bild beschreiben Shift+D", "Weitere Formeln ", "Über Tessaron F1"}));
+                                   "Ansicht ", "Bild beschreiben Shift+D", "Weitere Formeln ", "Sprache ", "Über Tessaron F1"}));
     w.viewMenu()->hide();
 
     // The views in their submenu, the start view among them.

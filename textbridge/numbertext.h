@@ -6,6 +6,7 @@
 
 #include "formula/formatdecimal.h"
 #include "formula/readnumber.h"
+#include "wording/wording.h"
 
 #include <QString>
 
@@ -31,9 +32,19 @@ inline QString toQString(const ShortText &text)
     return QString::fromLatin1(text.view().data(), qsizetype(text.size()));
 }
 
+// A number written with the decimal comma, as the chosen language writes
+// it (the point in English, the comma in German and most others).
+inline QString localisedNumber(QString text)
+{
+    const QChar separator(wording::decimalSeparator());
+    if (separator != u',')
+        text.replace(u',', separator);
+    return text;
+}
+
 // A value of the term table as the table shows it: four decimals at most,
-// with the decimal comma.
+// with the decimal comma (or the chosen language's separator).
 inline QString tableValueText(double value)
 {
-    return toQString(FormatDecimal(1, 4, value));
+    return localisedNumber(toQString(FormatDecimal(1, 4, value)));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/errorreport.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -19,9 +20,22 @@ QString ErrorReport::withFullStop(const QString &text)
     return text;
 }
 
+QString ErrorReport::translated(const QString &message)
+{
+    // The messages of the number code and of the program's own failures are
+    // marked in these contexts; any other (the system's) stays as it is.
+    const QByteArray source = message.toUtf8();
+    for (const char *context : {"FloatingPoint", "Errors"}) {
+        const QString text = QCoreApplication::translate(context, source.constData());
+        if (text != message)
+            return text;
+    }
+    return message;
+}
+
 void ErrorReport::handlerFailed(const QString &text)
 {
-    const QString shown = withFullStop(text);
+    const QString shown = withFullStop(translated(text));
     if (m_reportedErrors.contains(shown))
         return;
     if (isBoxOpen()) {

@@ -55,6 +55,8 @@ public:
 
 private:
     void handlerFailed(const QString &text);
+    // A failure's message in the program's language.
+    static QString translated(const QString &message);
     void openBox();
 
     QWidget *const m_window;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/intervaltimer.h"
 
+#include <QtGlobal>
+
 #include <QTimerEvent>
 
 #include <stdexcept>
@@ -21,7 +23,7 @@ void IntervalTimer::setEnabled(bool enabled)
         return;
     m_timer.start(tickPeriod(), Qt::PreciseTimer, this);
     if (!m_timer.isActive())
-        throw std::runtime_error("Nicht genügend Timer verfügbar");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("Errors", "Nicht genügend Timer verfügbar"));
 }
 
 void IntervalTimer::timerEvent(QTimerEvent *event)

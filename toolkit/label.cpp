@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/label.h"
 
+#include "toolkit/mirroring.h"
+
+#include <QCoreApplication>
+
 #include <QEvent>
 #include <QPainter>
 
@@ -72,7 +76,7 @@ void Label::setEmphasis(Emphasis emphasis)
     const bool wasMarked = m_emphasis == Emphasis::Marked;
     m_emphasis = emphasis;
     if (wasMarked != (emphasis == Emphasis::Marked))
-        setAccessibleDescription(emphasis == Emphasis::Marked ? QStringLiteral("hervorgehoben") : QString());
+        setAccessibleDescription(emphasis == Emphasis::Marked ? QCoreApplication::translate("Label", "hervorgehoben") : QString());
     placeMarkFrame();
     update();
 }
@@ -110,13 +114,16 @@ void Label::placeMarkFrame()
             m_markFrame->hide();
         return;
     }
-    if (!m_markFrame)
+    if (!m_markFrame) {
         m_markFrame = new MarkFrame(parentWidget());
+        // It follows its label, wherever the label is placed.
+        m_markFrame->setProperty(placedByOwner, true);
+    }
     const int lineHeight = fontMetrics().height();
     const int penWidth = std::max(2, qRound(lineHeight / 10.0));
     const int room = std::max(3, qRound(lineHeight / 6.0)) + penWidth;
     static_cast<MarkFrame *>(m_markFrame)->setPenWidth(penWidth);
-    const QRect shown(pos(), QSize(std::min(visibleWidth(), width()), height()));
+    const QRect shown = visibleRect().translated(pos());
     m_markFrame->setPalette(palette());
     m_markFrame->setGeometry(shown.adjusted(-room, -room, room, room).intersected(parentWidget()->rect()));
     m_markFrame->show();
@@ -128,18 +135,31 @@ void Label::nameForScreenReaders()
 {
     if (!m_accessibleTerm.isEmpty())
         setAccessibleName(m_accessibleTerm + QStringLiteral(": ")
-                          + (m_concealed ? QStringLiteral("gesucht") : text()));
+                          + (m_concealed ? QCoreApplication::translate("Label", "gesucht") : text()));
 }
 
 void Label::sizeToCaption()
 {
+    // A caption grows from where it starts: the left edge, or the right one
+    // in a right-to-left window.
+    const int end = x() + width();
     adjustSize();
+    if (isRightToLeft() && parentWidget())
+        move(end - width(), y());
     setToolTip(visibleWidth() < width() && !m_concealed ? text() : QString());
 }
 
 int Label::visibleWidth() const
 {
-    return parentWidget() ? parentWidget()->width() - x() : width();
+    if (!parentWidget())
+        return width();
+    return isRightToLeft() ? x() + width() : parentWidget()->width() - x();
+}
+
+QRect Label::visibleRect() const
+{
+    const int room = std::min(visibleWidth(), width());
+    return QRect(isRightToLeft() ? width() - room : 0, 0, room, height());
 }
 
 void Label::changeEvent(QEvent *event)
@@ -155,7 +175,7 @@ void Label::paintEvent(QPaintEvent *event)
     if (m_concealed) {
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(QRect(0, 0, std::min(room, width()), height()), int(alignment()), QStringLiteral("?"));
+        painter.drawText(visibleRect(), int(alignment()), QStringLiteral("?"));
         painter.end();
         paintEmphasis();
         return;
@@ -165,8 +185,7 @@ void Label::paintEvent(QPaintEvent *event)
     } else {
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
-        const QRect shown(0, 0, room, height());
-        painter.drawText(shown, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, room));
+        painter.drawText(visibleRect(), int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, room));
     }
     paintEmphasis();
 }
@@ -180,5 +199,5 @@ void Label::paintEmphasis()
     QColor behind = parentWidget() ? parentWidget()->palette().color(parentWidget()->backgroundRole()) : QColor(Qt::white);
     behind.setAlpha(170);
     QPainter painter(this);
-    painter.fillRect(QRect(0, 0, std::min(visibleWidth(), width()), height()), behind);
+    painter.fillRect(visibleRect(), behind);
 }

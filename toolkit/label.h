@@ -51,6 +51,8 @@ protected:
 
 private:
     int visibleWidth() const;
+    // The part of the label its parent leaves room for, in its own coordinates.
+    QRect visibleRect() const;
     void sizeToCaption();
     void nameForScreenReaders();
 

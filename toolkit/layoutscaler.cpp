@@ -3,6 +3,7 @@
 
 #include "toolkit/label.h"
 #include "toolkit/layoutscale.h"
+#include "toolkit/mirroring.h"
 
 #include <QtMath>
 
@@ -34,8 +35,13 @@ LayoutScaler::LayoutScaler(QWidget *window, const std::vector<QWidget *> &tables
 {
     for (QWidget *table : tables)
         for (QObject *child : table->children())
-            if (auto *widget = qobject_cast<QWidget *>(child); widget && !widget->isWindow())
-                m_placed.push_back({widget, widget->geometry()});
+            if (auto *widget = qobject_cast<QWidget *>(child); widget && !widget->isWindow()) {
+                // Kept as read from the left: a right-to-left window is
+                // mirrored again after each scaling.
+                const QRect geometry = widget->isRightToLeft() ? mirrored(widget->geometry(), table->width())
+                                                               : widget->geometry();
+                m_placed.push_back({widget, geometry, table->width()});
+            }
     for (QWidget *widget : sized)
         m_sized.push_back({widget, widget->minimumSize(), widget->maximumSize()});
 
@@ -70,10 +76,16 @@ void LayoutScaler::scale(qreal factor)
             continue;
         // A caption sizes itself to its text in the new font.
         const auto *label = qobject_cast<Label *>(placed.widget.data());
-        if (label && label->sizesToCaption())
-            placed.widget->move(scaled(placed.geometry, factor).topLeft());
-        else
-            placed.widget->setGeometry(scaled(placed.geometry, factor));
+        QRect geometry = scaled(placed.geometry, factor);
+        const bool rightToLeft = placed.widget->isRightToLeft();
+        if (label && label->sizesToCaption()) {
+            // Its own width, from its caption in the new font.
+            geometry.setWidth(placed.widget->width());
+            placed.widget->move(rightToLeft ? mirrored(geometry, scaled(placed.tableWidth, factor)).topLeft()
+                                            : geometry.topLeft());
+        } else {
+            placed.widget->setGeometry(rightToLeft ? mirrored(geometry, scaled(placed.tableWidth, factor)) : geometry);
+        }
     }
     for (const QPointer<QWidget> &widget : m_scalable)
         if (widget)

@@ -24,10 +24,13 @@ public:
     void scale(qreal factor);
 
 private:
+    // Where the table puts a control, read from the left, on a table
+    // that wide.
     struct Placed
     {
         QPointer<QWidget> widget;
         QRect geometry;
+        int tableWidth = 0;
     };
     struct Sized
     {

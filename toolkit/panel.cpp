@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/panel.h"
 
+#include "toolkit/mirroring.h"
+
+#include <QEvent>
+#include <QLayout>
 #include <QPalette>
 
 void fillBackground(QWidget *widget, const QColor &colour)
@@ -15,4 +19,12 @@ Panel::Panel(const QColor &colour, QWidget *parent)
     : QWidget(parent)
 {
     fillBackground(this, colour);
+}
+
+void Panel::changeEvent(QEvent *event)
+{
+    // A layout mirrors what it holds by itself.
+    if (event->type() == QEvent::LayoutDirectionChange && !layout())
+        mirrorPlacedChildren(this);
+    QWidget::changeEvent(event);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/spinedit.h"
 
+#include <QCoreApplication>
+
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -108,12 +110,17 @@ private:
     SpinEdit *const m_spinEdit;
 };
 
+void nameStepButton(QToolButton *button, Qt::ArrowType arrow)
+{
+    button->setAccessibleName(arrow == Qt::UpArrow ? QCoreApplication::translate("SpinEdit", "Wert erhöhen")
+                                                   : QCoreApplication::translate("SpinEdit", "Wert verringern"));
+}
+
 QToolButton *makeStepButton(Qt::ArrowType arrow, QWidget *parent)
 {
     auto *button = new QToolButton(parent);
     button->setArrowType(arrow);
-    button->setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("Wert erhöhen")
-                                                   : QStringLiteral("Wert verringern"));
+    nameStepButton(button, arrow);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(false);
     // One step at the press, the next after 400 ms, then one every 100 ms.
@@ -321,6 +328,15 @@ void SpinEdit::paintEvent(QPaintEvent *)
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, this);
+}
+
+void SpinEdit::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        nameStepButton(m_up, Qt::UpArrow);
+        nameStepButton(m_down, Qt::DownArrow);
+    }
+    QWidget::changeEvent(event);
 }
 
 void SpinEdit::resizeEvent(QResizeEvent *)

@@ -4,6 +4,7 @@
 #include "toolkit/verdana.h"
 #include "worksheets/pagetext.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -77,7 +78,7 @@ qreal writeTask(QPainter &painter, const QRectF &room, int number, const QString
     if (answer == AlgebraSheet::Answer::LineOrNotFactorable) {
         // A box to tick, then its words, at the line's right end.
         const QFont small = verdana(textSize);
-        const QString words = QStringLiteral("nicht faktorisierbar");
+        const QString words = QCoreApplication::translate("WorksheetPage", "nicht faktorisierbar");
         const qreal wordsWidth = QFontMetricsF(small).horizontalAdvance(words);
         const qreal boxLeft = room.right() - wordsWidth - boxSide - 6;
         painter.save();
@@ -92,7 +93,7 @@ qreal writeTask(QPainter &painter, const QRectF &room, int number, const QString
     drawLine(painter, room.left() + metrics.horizontalAdvance(text) + 8, baseline, right);
     qreal height = metrics.height();
     if (answer == AlgebraSheet::Answer::LineAndVertex) {
-        const QString vertex = QStringLiteral("Scheitelpunkt S:");
+        const QString vertex = QCoreApplication::translate("WorksheetPage", "Scheitelpunkt S:");
         const qreal top = room.top() + height + 6;
         writeText(painter, font, QRectF(room.left() + 30, top, room.width() - 30, height), vertex);
         const qreal vertexBaseline = top + metrics.ascent() + metrics.descent();
@@ -110,7 +111,7 @@ void paintSheet(QPainter &painter, const QRectF &page, const AlgebraSheet &sheet
     y += writeText(painter, verdana(titleSize, true), room(), sheet.title);
     y += sectionGap / 2;
     const QFont nameFont = verdana(textSize + 1);
-    const QString caption = QStringLiteral("Name:");
+    const QString caption = QCoreApplication::translate("WorksheetPage", "Name:");
     writeText(painter, nameFont, room(), caption);
     const qreal nameLeft = page.left() + QFontMetricsF(nameFont).horizontalAdvance(caption) + 8;
     drawLine(painter, nameLeft, y + QFontMetricsF(nameFont).ascent() + QFontMetricsF(nameFont).descent(),

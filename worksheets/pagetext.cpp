@@ -3,6 +3,7 @@
 
 #include "toolkit/verdana.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QImage>
@@ -70,7 +71,7 @@ void writeFooter(QPainter &painter, const QRectF &page, const QDate &date, const
     const qreal footerHeight = QFontMetricsF(footerFont).height();
     const QRectF footer(page.left(), page.bottom() - footerHeight, page.width(), footerHeight);
     writeText(painter, footerFont, footer,
-              QStringLiteral("Erstellt mit Tessaron am %1")
+              QCoreApplication::translate("WorksheetPage", "Erstellt mit Tessaron am %1")
                   .arg(QLocale(QLocale::German, QLocale::Germany).toString(date, QStringLiteral("d. MMMM yyyy"))));
     if (!setLabel.isEmpty())
         writeText(painter, footerFont, footer, setLabel, Qt::AlignRight);
@@ -114,7 +115,7 @@ bool printSheetsThenSolutions(QPagedPaintDevice &device, int sheets,
             painter.setPen(Qt::black);
             y = page.top();
             y += writeText(painter, verdana(titleSize, true), QRectF(page.left(), y, page.width(), bottom - y),
-                           QStringLiteral("Lösungen"));
+                           QCoreApplication::translate("WorksheetPage", "Lösungen"));
             y += sectionGap;
             writeFooter(painter, page, date, QString());
         }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheets/practicerecordpage.h"
 
+#include "language/language.h"
 #include "toolkit/verdana.h"
 #include "worksheets/pagetext.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -31,6 +33,18 @@ QString breakable(const QString &typed)
     return text;
 }
 
+// "Ergebnis: richtig (2 Tipps)": how the task ended and the hints taken, in
+// the plural forms of the language. German, the source, has no catalogue to
+// give them.
+QString resultText(const PracticeRecord::Task &task)
+{
+    if (Languages::current() == QLatin1String("de"))
+        return task.hints == 1 ? QStringLiteral("Ergebnis: %1 (1 Tipp)").arg(task.result)
+                               : QStringLiteral("Ergebnis: %1 (%2 Tipps)").arg(task.result, QString::number(task.hints));
+    return QCoreApplication::translate("PracticeRecordPage", "Ergebnis: %1 (%n Tipp(s))", nullptr, task.hints)
+        .arg(task.result);
+}
+
 // One task: its question, each answer with its verdict, how it ended.
 qreal writeTask(QPainter &painter, const QRectF &room, int number, const PracticeRecord::Task &task)
 {
@@ -43,12 +57,12 @@ qreal writeTask(QPainter &painter, const QRectF &room, int number, const Practic
     for (const PracticeRecord::Answer &answer : task.answers) {
         y += lineGap;
         y += writeWords(painter, regular, QRectF(answers.left(), y, answers.width(), room.bottom() - y),
-                       QStringLiteral("„%1“ – %2").arg(breakable(answer.typed), answer.verdict));
+                       QCoreApplication::translate("PracticeRecordPage", "„%1“ – %2")
+                           .arg(breakable(answer.typed), answer.verdict));
     }
     y += lineGap;
-    const QString hints = task.hints == 1 ? QStringLiteral("1 Tipp") : QStringLiteral("%1 Tipps").arg(task.hints);
     y += writeWords(painter, regular, QRectF(answers.left(), y, answers.width(), room.bottom() - y),
-                   QStringLiteral("Ergebnis: %1 (%2)").arg(task.result, hints));
+                   resultText(task));
     return y - room.top();
 }
 
@@ -73,11 +87,12 @@ bool printPracticeRecord(QPagedPaintDevice &device, const PracticeRecord &record
 
     qreal y = page.top();
     const auto room = [&] { return QRectF(page.left(), y, page.width(), bottom - y); };
-    y += writeWords(painter, verdana(titleSize, true), room(), QStringLiteral("Übungsnachweis"));
+    y += writeWords(painter, verdana(titleSize, true), room(), QCoreApplication::translate("PracticeRecordPage", "Übungsnachweis"));
     y += taskGap / 2;
     const QString day = QLocale(QLocale::German, QLocale::Germany).toString(record.date, QStringLiteral("d. MMMM yyyy"));
     y += writeWords(painter, verdana(textSize), room(),
-                   QStringLiteral("Tessaron – %1 · %2 · Stufe: %3 · %4").arg(record.formula, record.kind, record.level, day));
+                   QCoreApplication::translate("PracticeRecordPage", "Tessaron – %1 · %2 · Stufe: %3 · %4")
+                       .arg(record.formula, record.kind, record.level, day));
     y += taskGap;
     writeFooter(painter, page, record.date, QString());
     for (std::size_t task = 0; task < record.tasks.size(); ++task) {

@@ -4,6 +4,7 @@
 #include "toolkit/verdana.h"
 #include "worksheets/pagetext.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -152,7 +153,7 @@ void paintWorksheet(QPainter &painter, const QRectF &page, const Worksheet &shee
     y += sectionGap / 2;
     if (sheet.nameLine) {
         const QFont nameFont = verdana(textSize + 1);
-        const QString caption = QStringLiteral("Name:");
+        const QString caption = QCoreApplication::translate("WorksheetPage", "Name:");
         writeText(painter, nameFont, room(), caption);
         const qreal left = page.left() + QFontMetricsF(nameFont).horizontalAdvance(caption) + 8;
         drawWritingLine(painter, nameFont, left, y, std::min(nameLineWidth, page.right() - left));

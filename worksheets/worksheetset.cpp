@@ -7,6 +7,8 @@
 #include "textbridge/numbertext.h"
 #include "textbridge/utf16text.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The view's size in the window: the cube is drawn as the window draws it.
@@ -54,7 +56,7 @@ std::array<double, mostSummands> valuesOf(const TaskNumbers &numbers)
 
 QString setLabelOf(WorksheetSet set, int sheet)
 {
-    return QStringLiteral("Serie %1-%2").arg(set.number).arg(sheet);
+    return QCoreApplication::translate("WorksheetSet", "Serie %1-%2").arg(set.number).arg(sheet);
 }
 
 QString sheetTitleOf(const Identity &identity)
@@ -114,18 +116,19 @@ QString instructionOf(TaskKind kind)
 {
     switch (kind) {
     case TaskKind::Factor:
-        return QStringLiteral("Faktorisiere mit einer binomischen Formel, oder kreuze „nicht faktorisierbar“ an.");
+        return QCoreApplication::translate(
+            "WorksheetSet", "Faktorisiere mit einer binomischen Formel, oder kreuze „nicht faktorisierbar“ an.");
     case TaskKind::Mental:
-        return QStringLiteral("Rechne im Kopf mit einer binomischen Formel.");
+        return QCoreApplication::translate("WorksheetSet", "Rechne im Kopf mit einer binomischen Formel.");
     case TaskKind::CompleteSquare:
-        return QStringLiteral("Schreibe in Scheitelpunktform und gib den Scheitelpunkt an.");
+        return QCoreApplication::translate("WorksheetSet", "Schreibe in Scheitelpunktform und gib den Scheitelpunkt an.");
     case TaskKind::Gaps:
-        return QStringLiteral("Fülle die Lücken so, dass die Gleichung stimmt.");
+        return QCoreApplication::translate("WorksheetSet", "Fülle die Lücken so, dass die Gleichung stimmt.");
     case TaskKind::Values:
     case TaskKind::Expand:
         break;
     }
-    return QStringLiteral("Multipliziere aus.");
+    return QCoreApplication::translate("WorksheetSet", "Multipliziere aus.");
 }
 
 } // namespace
@@ -187,6 +190,8 @@ bool printWorksheetSet(QPagedPaintDevice &device, const MadeWorksheetSet &made)
 std::optional<FileFailure> writeWorksheetSetPdf(const QString &path, const WorksheetSetChoice &choice, const QDate &date)
 {
     const MadeWorksheetSet made = makeWorksheetSet(choice, date);
-    return writePdfFile(path, QStringLiteral("Tessaron – Arbeitsblätter der Serie %1").arg(choice.set.number),
+    return writePdfFile(path,
+                        QCoreApplication::translate("WorksheetSet", "Tessaron – Arbeitsblätter der Serie %1")
+                            .arg(choice.set.number),
                         [&](QPagedPaintDevice &pdf) { return printWorksheetSet(pdf, made); });
 }

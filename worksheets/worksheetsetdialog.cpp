@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheets/worksheetsetdialog.h"
 
+#include "language/language.h"
+#include "language/languagenotifier.h"
 #include "practice/choiceboxes.h"
 #include "worksheets/printing.h"
 #include "practice/practicedialog.h"
@@ -15,6 +17,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -31,6 +34,14 @@ const QString variantsKey = QStringLiteral("worksheets/variants");
 const QString levelKey = QStringLiteral("worksheets/level");
 constexpr int defaultVariants = 4;
 
+// A field's label, as QFormLayout makes one, kept to be worded again.
+QLabel *fieldLabel(QWidget *parent, QWidget *field)
+{
+    auto *label = new QLabel(parent);
+    label->setBuddy(field);
+    return label;
+}
+
 } // namespace
 
 WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, const Identity &identity,
@@ -42,25 +53,15 @@ WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, const Identity &identity
     , m_formulas(std::move(formulas))
 {
     setObjectName(QStringLiteral("worksheetSetDialog"));
-    setWindowTitle(QStringLiteral("Arbeitsblätter"));
     const QSettings settings = programSettings();
 
     m_variants = new QSpinBox(this);
     m_variants->setRange(1, WorksheetSet::maxVariants);
     m_variants->setValue(std::clamp(settings.value(variantsKey, defaultVariants).toInt(), 1, WorksheetSet::maxVariants));
-    m_variants->setAccessibleDescription(QStringLiteral("1 bis %1, jedes Blatt mit eigenen Zahlen a und b")
-                                             .arg(WorksheetSet::maxVariants));
     m_level = levelBox(this, levelKey);
     m_set = new QLineEdit(this);
     m_set->setObjectName(QStringLiteral("setNumber"));
-    m_set->setPlaceholderText(QStringLiteral("neu"));
     m_set->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), m_set));
-    const QString setHelp = QStringLiteral("Leer lassen für eine neue Serie. Die Nummer einer Serie (%1 bis %2) "
-                                           "macht genau dieselben Blätter noch einmal; ihre erste Ziffer ist die Stufe.")
-                                .arg(WorksheetSet::first)
-                                .arg(WorksheetSet::last);
-    m_set->setToolTip(setHelp);
-    m_set->setAccessibleDescription(setHelp);
     connect(m_set, &QLineEdit::textEdited, this, &WorksheetSetDialog::setNumberEdited);
 
     auto *form = new QFormLayout;
@@ -71,48 +72,46 @@ WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, const Identity &identity
             m_identity = m_formulas[std::size_t(index)];
             makeBlanks();
             makeKinds();
-            m_picture->setText(qStringOf(m_identity->picture.withPicture));
+            m_picture->setText(identityText(m_identity->picture.withPicture));
         });
-        form->addRow(QStringLiteral("&Formel:"), m_formula);
+        m_formulaLabel = fieldLabel(this, m_formula);
+        form->addRow(m_formulaLabel, m_formula);
     }
-    form->addRow(QStringLiteral("&Anzahl der Blätter:"), m_variants);
-    form->addRow(QStringLiteral("&Stufe:"), m_level);
+    m_variantsLabel = fieldLabel(this, m_variants);
+    form->addRow(m_variantsLabel, m_variants);
+    m_levelLabel = fieldLabel(this, m_level);
+    form->addRow(m_levelLabel, m_level);
     m_kind = new QComboBox(this);
     m_kind->setObjectName(QStringLiteral("kind"));
-    m_kind->setAccessibleName(QStringLiteral("Art"));
-    m_kind->setToolTip(QStringLiteral("Was die Blätter fragen: die Werte der Tabelle, oder je zehn Aufgaben zum "
-                                      "Ausmultiplizieren, Faktorisieren, Kopfrechnen oder zur quadratischen Ergänzung"));
-    m_kind->setAccessibleDescription(m_kind->toolTip());
-    form->addRow(QStringLiteral("A&rt:"), m_kind);
-    form->addRow(QStringLiteral("S&erie:"), m_set);
+    m_kindLabel = fieldLabel(this, m_kind);
+    form->addRow(m_kindLabel, m_kind);
+    m_setLabel = fieldLabel(this, m_set);
+    form->addRow(m_setLabel, m_set);
 
     m_blanksGrid = new QGridLayout;
     makeBlanks();
-    form->addRow(QStringLiteral("Lücken:"), m_blanksGrid);
+    m_blanksLabel = new QLabel(this);
+    form->addRow(m_blanksLabel, m_blanksGrid);
 
-    m_picture = new QCheckBox(qStringOf(m_identity->picture.withPicture), this);
+    m_picture = new QCheckBox(this);
     m_picture->setChecked(true);
-    m_solutions = new QCheckBox(QStringLiteral("Mit &Lösungsblatt"), this);
+    m_solutions = new QCheckBox(this);
     m_solutions->setChecked(true);
-    m_blackAndWhite = new QCheckBox(QStringLiteral("Schwar&zweiß"), this);
-    m_blackAndWhite->setToolTip(QStringLiteral("Jeder Summand bekommt eigene Linien, damit eine Kopie in Schwarzweiß "
-                                               "alle Teile unterscheidet"));
-    m_blackAndWhite->setAccessibleDescription(m_blackAndWhite->toolTip());
+    m_blackAndWhite = new QCheckBox(this);
     form->addRow(QString(), m_picture);
     form->addRow(QString(), m_solutions);
     form->addRow(QString(), m_blackAndWhite);
 
     auto *buttons = new QDialogButtonBox(this);
-#if TESSARON_PRINTS
-    m_save = buttons->addButton(QStringLiteral("Als &PDF speichern …"), QDialogButtonBox::AcceptRole);
-    m_print = buttons->addButton(QStringLiteral("&Drucken …"), QDialogButtonBox::AcceptRole);
-#else
+    m_save = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    m_print = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+#if !TESSARON_PRINTS
     // Without printing (in a browser) the PDF is downloaded, to print from there.
-    m_save = buttons->addButton(QStringLiteral("Als &PDF herunterladen"), QDialogButtonBox::AcceptRole);
-    m_print = buttons->addButton(QStringLiteral("&Drucken …"), QDialogButtonBox::AcceptRole);
     m_print->hide();
 #endif
-    buttons->addButton(QDialogButtonBox::Close)->setText(QStringLiteral("Schließen"));
+    // Not the box's own Close button: on a switch of the language the box
+    // would give it Qt's word back.
+    m_close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     m_save->setDefault(true);
     connect(m_save, &QPushButton::clicked, this, [this, save] { run(save); });
     connect(m_print, &QPushButton::clicked, this, [this, print] { run(print); });
@@ -123,9 +122,54 @@ WorksheetSetDialog::WorksheetSetDialog(QWidget *parent, const Identity &identity
     layout->addWidget(buttons);
 
     connect(m_kind, &QComboBox::currentIndexChanged, this, &WorksheetSetDialog::kindChosen);
-    makeKinds();
+    retranslate();
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &WorksheetSetDialog::retranslate);
     setTabOrder(m_level, m_kind);
     setTabOrder(m_kind, m_set);
+}
+
+void WorksheetSetDialog::retranslate()
+{
+    setWindowTitle(tr("Arbeitsblätter"));
+    if (m_formula) {
+        m_formulaLabel->setText(tr("&Formel:"));
+        for (int formula = 0; formula < m_formula->count(); ++formula)
+            m_formula->setItemText(formula, identityText(m_formulas[std::size_t(formula)]->title));
+    }
+    m_variantsLabel->setText(tr("&Anzahl der Blätter:"));
+    m_variants->setAccessibleDescription(
+        tr("1 bis %1, jedes Blatt mit eigenen Zahlen a und b").arg(WorksheetSet::maxVariants));
+    m_levelLabel->setText(tr("&Stufe:"));
+    m_kindLabel->setText(tr("A&rt:"));
+    m_kind->setAccessibleName(tr("Art"));
+    m_kind->setToolTip(tr("Was die Blätter fragen: die Werte der Tabelle, oder je zehn Aufgaben zum "
+                          "Ausmultiplizieren, Faktorisieren, Kopfrechnen oder zur quadratischen Ergänzung"));
+    m_kind->setAccessibleDescription(m_kind->toolTip());
+    m_setLabel->setText(tr("S&erie:"));
+    m_set->setPlaceholderText(tr("neu"));
+    const QString setHelp = tr("Leer lassen für eine neue Serie. Die Nummer einer Serie (%1 bis %2) "
+                               "macht genau dieselben Blätter noch einmal; ihre erste Ziffer ist die Stufe.")
+                                .arg(WorksheetSet::first)
+                                .arg(WorksheetSet::last);
+    m_set->setToolTip(setHelp);
+    m_set->setAccessibleDescription(setHelp);
+    m_blanksLabel->setText(tr("Lücken:"));
+    nameBlanks();
+    m_picture->setText(identityText(m_identity->picture.withPicture));
+    m_solutions->setText(tr("Mit &Lösungsblatt"));
+    m_blackAndWhite->setText(tr("Schwar&zweiß"));
+    m_blackAndWhite->setToolTip(tr("Jeder Summand bekommt eigene Linien, damit eine Kopie in Schwarzweiß "
+                                   "alle Teile unterscheidet"));
+    m_blackAndWhite->setAccessibleDescription(m_blackAndWhite->toolTip());
+#if TESSARON_PRINTS
+    m_save->setText(tr("Als &PDF speichern …"));
+#else
+    m_save->setText(tr("Als &PDF herunterladen"));
+#endif
+    m_print->setText(tr("&Drucken …"));
+    m_close->setText(tr("Schließen"));
+    // The kinds' and the levels' names; the kind chosen stays.
+    makeKinds();
 }
 
 TaskKind WorksheetSetDialog::chosenKind() const
@@ -164,18 +208,26 @@ void WorksheetSetDialog::makeBlanks()
         delete box;
     m_blanks.clear();
     for (int row = 0; row < int(m_identity->rows.size()); ++row) {
-        const QString name = PracticeSeries::shortNameOf(*m_identity, row);
-        auto *box = new QCheckBox(name, this);
+        auto *box = new QCheckBox(this);
         box->setChecked(true);
-        box->setAccessibleName(QStringLiteral("Lücke für %1").arg(name));
         m_blanks.push_back(box);
         m_blanksGrid->addWidget(box, row / 3, row % 3);
     }
+    nameBlanks();
     // In the tab order where the blanks stand, after the set's number.
     QWidget *before = m_set;
     for (QCheckBox *box : m_blanks) {
         QWidget::setTabOrder(before, box);
         before = box;
+    }
+}
+
+void WorksheetSetDialog::nameBlanks()
+{
+    for (std::size_t row = 0; row < m_blanks.size(); ++row) {
+        const QString name = PracticeSeries::shortNameOf(*m_identity, int(row));
+        m_blanks[row]->setText(name);
+        m_blanks[row]->setAccessibleName(tr("Lücke für %1").arg(name));
     }
 }
 
@@ -205,8 +257,8 @@ std::optional<WorksheetSetChoice> WorksheetSetDialog::choice()
         const int number = m_set->text().toInt(&isNumber);
         if (!isNumber || !WorksheetSet::isValid(number)) {
             openMessage(this, QMessageBox::Warning, windowTitle(),
-                        QStringLiteral("Eine Serie hat eine Nummer von %1 bis %2; die erste Ziffer ist die "
-                                       "Stufe. Für eine neue Serie das Feld „Serie“ leeren.")
+                        tr("Eine Serie hat eine Nummer von %1 bis %2; die erste Ziffer ist die "
+                           "Stufe. Für eine neue Serie das Feld „Serie“ leeren.")
                             .arg(WorksheetSet::first)
                             .arg(WorksheetSet::last));
             m_set->setFocus();

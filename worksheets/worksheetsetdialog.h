@@ -12,6 +12,7 @@
 class QCheckBox;
 class QGridLayout;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -54,9 +55,13 @@ public:
     QPushButton *printButton() const { return m_print; }
 
 private:
+    // Every text in the current language, each choice kept: on a switch
+    // while the dialog is open.
+    void retranslate();
     void setNumberEdited();
     // A blank each of the chosen formula's rows.
     void makeBlanks();
+    void nameBlanks();
     // The kinds the chosen formula offers, the kind chosen kept where it can be.
     void makeKinds();
     // Blanks, picture and black and white are the values' choices.
@@ -78,4 +83,11 @@ private:
     QCheckBox *m_blackAndWhite = nullptr;
     QPushButton *m_save = nullptr;
     QPushButton *m_print = nullptr;
+    QPushButton *m_close = nullptr;
+    QLabel *m_formulaLabel = nullptr;
+    QLabel *m_variantsLabel = nullptr;
+    QLabel *m_levelLabel = nullptr;
+    QLabel *m_kindLabel = nullptr;
+    QLabel *m_setLabel = nullptr;
+    QLabel *m_blanksLabel = nullptr;
 };

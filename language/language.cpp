@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "language/language.h"
+#include "language/languagenotifier.h"
+
+#include "platform/programsettings.h"
+#include "wording/wording.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+namespace {
+
+const QString settingsKey = QStringLiteral("language");
+QString currentCode = QStringLiteral("de");
+
+// The program's catalogue and Qt's for the current language; none for German.
+QTranslator *programTexts = nullptr;
+QTranslator *qtTexts = nullptr;
+
+void remove(QTranslator *&translator)
+{
+    if (!translator)
+        return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
+}
+
+QTranslator *loaded(const QString &file)
+{
+    auto *translator = new QTranslator;
+    if (translator->load(file))
+        return translator;
+    delete translator;
+    return nullptr;
+}
+
+std::u16string translatedByQt(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source).toStdU16String();
+}
+
+} // namespace
+
+namespace Languages {
+
+const std::vector<Language> &all()
+{
+    static const std::vector<Language> languages = {
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("tr"), QStringLiteral("Türkçe")},
+        {QStringLiteral("ar"), QStringLiteral("العربية")},
+        {QStringLiteral("uk"), QStringLiteral("Українська")},
+        {QStringLiteral("ru"), QStringLiteral("Русский")},
+        {QStringLiteral("pl"), QStringLiteral("Polski")},
+    };
+    return languages;
+}
+
+bool has(const QString &code)
+{
+    for (const Language &language : all())
+        if (language.code == code)
+            return true;
+    return false;
+}
+
+QString firstSpoken(const QStringList &uiLanguages)
+{
+    for (const QString &name : uiLanguages) {
+        // "en-GB", "pt_BR", "de": the language's own part.
+        const QString code = name.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+        if (has(code))
+            return code;
+    }
+    return {};
+}
+
+QString fromUserLanguages(const QStringList &uiLanguages)
+{
+    const QString spoken = firstSpoken(uiLanguages);
+    return spoken.isEmpty() ? QStringLiteral("de") : spoken;
+}
+
+QString atStart()
+{
+    const QString chosen = programSettings().value(settingsKey).toString();
+    if (has(chosen))
+        return chosen;
+    return fromUserLanguages(QLocale::system().uiLanguages());
+}
+
+void switchTo(const QString &code)
+{
+    const QString chosen = has(code) ? code : QStringLiteral("de");
+    remove(programTexts);
+    remove(qtTexts);
+    currentCode = chosen;
+    if (chosen != QLatin1String("de")) {
+        programTexts = loaded(QStringLiteral(":/i18n/tessaron_%1.qm").arg(chosen));
+        if (programTexts)
+            QCoreApplication::installTranslator(programTexts);
+    }
+    // Qt's buttons and its edit fields' menu speak the program's language,
+    // German too, whatever the system's.
+    qtTexts = loaded(QStringLiteral(":/qt-i18n/qtbase_%1.qm").arg(chosen));
+    if (qtTexts)
+        QCoreApplication::installTranslator(qtTexts);
+    wording::setTranslator(chosen == QLatin1String("de") ? nullptr : &translatedByQt);
+    wording::setDecimalSeparator(decimalSeparator().unicode());
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::setLayoutDirection(chosen == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    emit notifier()->changed();
+}
+
+LanguageNotifier *notifier()
+{
+    static LanguageNotifier sender;
+    return &sender;
+}
+
+void choose(const QString &code)
+{
+    switchTo(code);
+    programSettings().setValue(settingsKey, currentCode);
+}
+
+QString current()
+{
+    return currentCode;
+}
+
+QChar decimalSeparator()
+{
+    // English writes the point; German, Turkish, Ukrainian, Russian and
+    // Polish the comma, and so do the Arabic school books that write the
+    // Western digits the program uses.
+    return currentCode == QLatin1String("en") ? u'.' : u',';
+}
+
+QString isolated(const QString &formula)
+{
+    if (currentCode != QLatin1String("ar"))
+        return formula;
+    // LEFT-TO-RIGHT ISOLATE … POP DIRECTIONAL ISOLATE
+    return QChar(0x2066) + formula + QChar(0x2069);
+}
+
+} // namespace Languages

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// A language the program speaks: its code ("de", "en", "ar"), its name in
+// itself, as the menu lists it ("Deutsch", "English", "العربية").
+struct Language
+{
+    QString code;
+    QString ownName;
+};
+
+class LanguageNotifier;
+
+namespace Languages {
+
+// German first, the source of every text; then the others.
+const std::vector<Language> &all();
+bool has(const QString &code);
+
+// The first of the user's languages (the system's, in order) that the
+// program speaks; German for none of them.
+QString fromUserLanguages(const QStringList &uiLanguages);
+// The same, but empty where the program speaks none of them.
+QString firstSpoken(const QStringList &uiLanguages);
+// The language to start in: the one the user chose last, else the system's.
+QString atStart();
+
+// Switches every text to the language: the program's catalogue and Qt's,
+// the layout direction, the decimal separator; every window hears of it
+// (QEvent::LanguageChange). An unknown code is German.
+void switchTo(const QString &code);
+// As switchTo(), and remembered for the next start.
+void choose(const QString &code);
+QString current();
+// Tells of every switch, after the new texts are installed: what keeps
+// texts of its own (a menu entry, a dialog's sentence) sets them again.
+LanguageNotifier *notifier();
+
+// The decimal separator of the current language, for numbers the program
+// writes; every language's fields read both.
+QChar decimalSeparator();
+
+// A formula inside a sentence: kept left to right in a right-to-left
+// language (Unicode's isolate around it).
+QString isolated(const QString &formula);
+
+} // namespace Languages
