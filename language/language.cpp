@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTranslator>
 
@@ -141,12 +142,47 @@ QChar decimalSeparator()
     return currentCode == QLatin1String("en") ? u'.' : u',';
 }
 
+QString longDate(const QDate &date)
+{
+    if (currentCode == QLatin1String("de"))
+        return QLocale(QLocale::German, QLocale::Germany).toString(date, QStringLiteral("d. MMMM yyyy"));
+    if (currentCode == QLatin1String("en"))
+        return QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QStringLiteral("MMMM d, yyyy"));
+    // Morocco's Arabic writes the Western digits, as the program does.
+    const QLocale locale = currentCode == QLatin1String("ar") ? QLocale(QLocale::Arabic, QLocale::Morocco)
+                                                               : QLocale(currentCode);
+    return locale.toString(date, QStringLiteral("d MMMM yyyy"));
+}
+
 QString isolated(const QString &formula)
 {
     if (currentCode != QLatin1String("ar"))
         return formula;
     // LEFT-TO-RIGHT ISOLATE … POP DIRECTIONAL ISOLATE
     return QChar(0x2066) + formula + QChar(0x2069);
+}
+
+QString isolatedFormulas(const QString &sentence)
+{
+    if (currentCode != QLatin1String("ar"))
+        return sentence;
+    // Latin letters, digits, superscripts and subscripts, brackets, gaps;
+    // inside also blanks, signs, the decimal comma and "=".
+    static const QRegularExpression formula(QStringLiteral(
+        "[A-Za-z0-9(\\x{25A1}\\x{2212}+-]"
+        "[A-Za-z0-9()\\x{00B2}\\x{00B3}\\x{00B9}\\x{2070}-\\x{209F}\\x{25A1}\\x{00B7}\\x{00D7}*/^=,.|+\\x{2212} -]*"
+        "[A-Za-z0-9)\\x{00B2}\\x{00B3}\\x{00B9}\\x{2070}-\\x{209F}\\x{25A1}]"
+        "|[A-Za-z0-9\\x{25A1}]"));
+    QString isolatedSentence;
+    qsizetype done = 0;
+    for (QRegularExpressionMatchIterator it = formula.globalMatch(sentence); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        isolatedSentence += sentence.mid(done, match.capturedStart() - done);
+        isolatedSentence += isolated(match.captured());
+        done = match.capturedEnd();
+    }
+    isolatedSentence += sentence.mid(done);
+    return isolatedSentence;
 }
 
 } // namespace Languages

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -45,8 +46,16 @@ LanguageNotifier *notifier();
 // writes; every language's fields read both.
 QChar decimalSeparator();
 
+// A day as the pages write it: "5. März 2027", "March 5, 2027",
+// "5 مارس 2027" (with the Western digits).
+QString longDate(const QDate &date);
+
 // A formula inside a sentence: kept left to right in a right-to-left
 // language (Unicode's isolate around it).
 QString isolated(const QString &formula);
+// Every formula of a sentence so kept: each run of letters, digits, signs
+// and brackets that begins and ends with a letter, a digit, a bracket or a
+// gap ("(2x − 3y)²", "a = 2x", "□₁"). Unchanged in a left-to-right language.
+QString isolatedFormulas(const QString &sentence);
 
 } // namespace Languages

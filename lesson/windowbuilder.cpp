@@ -10,6 +10,7 @@
 #include "toolkit/checklistbox.h"
 #include "toolkit/intervaltimer.h"
 #include "toolkit/label.h"
+#include "toolkit/mirroring.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/panel.h"
 #include "toolkit/spinedit.h"
@@ -262,6 +263,11 @@ BuiltWindow buildWindow(QWidget *window, const WindowLayout &layout, const Ident
     for (std::size_t i = 1; i < layout.tabOrder.size(); ++i)
         QWidget::setTabOrder(tabStop(c, layout.tabOrder[i - 1]), tabStop(c, layout.tabOrder[i]));
     c.summandFields.front()->setFocus();
+    // Built right to left (the program started in Arabic): the table's
+    // places read from the right; a later switch mirrors them by itself.
+    if (window->isRightToLeft())
+        for (QWidget *table : {static_cast<QWidget *>(c.inputPanel), static_cast<QWidget *>(c.termTable)})
+            mirrorPlacedChildren(table);
     // The window follows every switch of the language as long as it lives;
     // its lesson, connected after it, then fills the table anew.
     QObject::connect(Languages::notifier(), &LanguageNotifier::changed, window,

@@ -381,12 +381,12 @@ QString PracticeDialog::tellTask()
     if (over) {
         const QString summary = m_algebraRunning ? m_algebra.summary() : m_series.summary();
         m_question->setText(tr("Die Serie ist beendet."));
-        m_reply->setText(summary);
+        m_reply->setText(Languages::isolatedFormulas(summary));
         fitTexts();
         return m_question->text() + QLatin1Char(' ') + summary;
     }
     const QString question = m_algebraRunning ? m_algebra.question() : m_series.question();
-    m_question->setText(question);
+    m_question->setText(Languages::isolatedFormulas(question));
     fitTexts();
     // Algebra in words a listener can follow: "Klammer auf 2x minus 3y Klammer zu hoch 2".
     const QString heard = m_algebraRunning ? qStringOf(algebra::spokenGerman(question.toStdU16String())) : question;
@@ -423,7 +423,7 @@ void PracticeDialog::check()
     if (m_series.isOver() || m_series.taskDone())
         return;
     const PracticeSeries::Reply reply = m_series.answer(m_answer->text());
-    m_reply->setText(reply.text);
+    m_reply->setText(Languages::isolatedFormulas(reply.text));
     fitTexts();
     switch (reply.outcome) {
     case PracticeSeries::Outcome::NoAnswer:
@@ -469,7 +469,7 @@ void PracticeDialog::sayNotFactorable()
 // found, and a wrong answer is there to be mended.
 void PracticeDialog::showReply(const AlgebraSeries::Reply &reply)
 {
-    m_reply->setText(reply.text);
+    m_reply->setText(Languages::isolatedFormulas(reply.text));
     fitTexts();
     if (reply.error)
         emit typicalError(m_algebra.task().item.item.formula, *reply.error);

@@ -8,7 +8,10 @@
 #include "practice/practicedialog.h"
 #include "testhelpers.h"
 #include "textbridge/numbertext.h"
+#include "toolkit/capitalsedit.h"
 #include "toolkit/intervaltimer.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -20,6 +23,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -102,10 +106,16 @@ private slots:
     void numbersAsTheLanguageWritesThem_data();
     void numbersAsTheLanguageWritesThem();
     void everyLanguageIsBuiltIn();
+    void formulasStayLeftToRight_data();
+    void formulasStayLeftToRight();
     void noGermanLeft_data();
     void noGermanLeft();
     void backToGermanIsAsBefore();
     void switchWhileTheSimulationRunsAndPracticeIsOpen();
+    void captionsFitInEveryLanguage_data() { noGermanLeft_data(); }
+    void captionsFitInEveryLanguage();
+    void arabicWindowReadsFromTheRight_data();
+    void arabicWindowReadsFromTheRight();
 
 private:
     // The first window with a formula's window and practice open, as a
@@ -182,14 +192,51 @@ void LanguagesTest::everyLanguageIsBuiltIn()
     }
 }
 
+void LanguagesTest::formulasStayLeftToRight_data()
+{
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("shown");
+    const QString lri(QChar(0x2066)), pdi(QChar(0x2069));
+    QTest::newRow("task") << QStringLiteral("انشر: (2x − 3y)²") << QStringLiteral("انشر: ") + lri + QStringLiteral("(2x − 3y)²") + pdi;
+    QTest::newRow("two formulas")
+        << QStringLiteral("مع a = 2x و b = 3y.")
+        << QStringLiteral("مع ") + lri + QStringLiteral("a = 2x") + pdi + QStringLiteral(" و ") + lri + QStringLiteral("b = 3y") + pdi +
+               QStringLiteral(".");
+    QTest::newRow("gaps") << QStringLiteral("املأ: (□₁ + 3y)²") << QStringLiteral("املأ: ") + lri + QStringLiteral("(□₁ + 3y)²") + pdi;
+    QTest::newRow("number") << QStringLiteral("الجواب 12,5") << QStringLiteral("الجواب ") + lri + QStringLiteral("12,5") + pdi;
+    QTest::newRow("no formula") << QStringLiteral("صحيح!") << QStringLiteral("صحيح!");
+}
+
+void LanguagesTest::formulasStayLeftToRight()
+{
+    QFETCH(QString, sentence);
+    QFETCH(QString, shown);
+    Languages::switchTo(QStringLiteral("ar"));
+    QCOMPARE(Languages::isolatedFormulas(sentence), shown);
+    // Left to right, a sentence is shown as it is.
+    Languages::switchTo(QStringLiteral("de"));
+    QCOMPARE(Languages::isolatedFormulas(sentence), sentence);
+}
+
 void LanguagesTest::openLesson()
 {
     m_window = std::make_unique<TFchem>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->openLessonWindow(*identityOfFormula(u"(a+b)^2"));
+    const Identity &square = *identityOfFormula(u"(a+b)^2");
+    m_window->openLessonWindow(square);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window->lessonWindow(square)));
     m_window->practice()->open();
     QVERIFY(m_window->practice()->dialog());
+    QVERIFY(QTest::qWaitForWindowExposed(m_window->practice()->dialog()));
+    // Every window has drawn its picture and filled its table ("a³: ..."
+    // until then).
+    const auto tableFilled = [this] {
+        const QStringList texts = lessonTexts();
+        return std::none_of(texts.begin(), texts.end(),
+                            [](const QString &text) { return text.endsWith(QLatin1String(": ...")); });
+    };
+    QTRY_VERIFY(tableFilled());
 }
 
 QStringList LanguagesTest::lessonTexts() const
@@ -234,7 +281,10 @@ void LanguagesTest::backToGermanIsAsBefore()
     }
     Languages::switchTo(QStringLiteral("de"));
     QCoreApplication::sendPostedEvents();
-    QCOMPARE(lessonTexts(), before);
+    const QStringList after = lessonTexts();
+    for (qsizetype i = 0; i < std::min(before.size(), after.size()); ++i)
+        QCOMPARE(after.at(i), before.at(i));
+    QCOMPARE(after.size(), before.size());
 }
 
 void LanguagesTest::switchWhileTheSimulationRunsAndPracticeIsOpen()
@@ -252,6 +302,77 @@ void LanguagesTest::switchWhileTheSimulationRunsAndPracticeIsOpen()
     QCoreApplication::sendPostedEvents();
     m_window->D3->click();
     QVERIFY(!m_window->Timer2->isEnabled());
+}
+
+// In the windows laid out by a table, a caption has the room the table
+// gives it: whole (a cut one shows its text as a tool tip) and clear of
+// every other control.
+void LanguagesTest::captionsFitInEveryLanguage()
+{
+    QFETCH(QString, code);
+    openLesson();
+    Languages::switchTo(code);
+    QCoreApplication::sendPostedEvents();
+    const Identity &square = *identityOfFormula(u"(a+b)^2");
+    QStringList faults;
+    for (QWidget *window : {static_cast<QWidget *>(m_window.get()), static_cast<QWidget *>(m_window->lessonWindow(square))}) {
+        for (const Label *label : window->findChildren<Label *>()) {
+            if (!label->isVisibleTo(window) || label->text().isEmpty())
+                continue;
+            if (!label->toolTip().isEmpty())
+                faults << QStringLiteral("cut: ") + label->text();
+            const QRect place = label->geometry();
+            for (const QObject *sibling : label->parentWidget()->children()) {
+                const auto *other = qobject_cast<const QWidget *>(sibling);
+                // The screen readers' list over the table lets the mouse
+                // through to the captions beneath: it covers them by design.
+                if (!other || other == label || !other->isVisibleTo(window) || other->property("placedByOwner").toBool() ||
+                    other->testAttribute(Qt::WA_TransparentForMouseEvents))
+                    continue;
+                if (place.intersects(other->geometry()))
+                    faults << QStringLiteral("%1 over %2").arg(label->text(), other->objectName());
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+void LanguagesTest::arabicWindowReadsFromTheRight_data()
+{
+    QTest::addColumn<bool>("builtInArabic");
+    QTest::newRow("switched while open") << false;
+    QTest::newRow("started in Arabic") << true;
+}
+
+void LanguagesTest::arabicWindowReadsFromTheRight()
+{
+    QFETCH(bool, builtInArabic);
+    if (builtInArabic)
+        Languages::switchTo(QStringLiteral("ar"));
+    m_window = std::make_unique<TFchem>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    Languages::switchTo(QStringLiteral("ar"));
+    QCoreApplication::sendPostedEvents();
+    TFchem &w = *m_window;
+    const int panel = w.P18->width();
+    QCOMPARE(panel, 257);
+    // The panel of numbers on the right, the picture on the left.
+    QVERIFY(w.PB7->mapTo(&w, QPoint()).x() < w.P18->mapTo(&w, QPoint()).x());
+    // Each control as far from the right as the table puts it from the left.
+    QCOMPARE(w.E35->geometry(), QRect(panel - 52 - 72, 40, 72, 22));
+    QCOMPARE(w.E36->geometry(), QRect(panel - 164 - 72, 40, 72, 22));
+    QCOMPARE(w.P16->geometry(), QRect(panel - 16 - 220, 72, 220, 233));
+    QCOMPARE(w.D3->geometry(), QRect(panel - 56 - 137, 500, 137, 25));
+    // A caption ends where the German one starts, whatever its length.
+    QCOMPARE(w.L11->geometry().right() + 1, panel - 16);
+
+    Languages::switchTo(QStringLiteral("de"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(w.E35->geometry(), QRect(52, 40, 72, 22));
+    QCOMPARE(w.P16->geometry(), QRect(16, 72, 220, 233));
+    QCOMPARE(w.L11->pos(), QPoint(16, 10));
+    QVERIFY(w.PB7->mapTo(&w, QPoint()).x() > w.P18->mapTo(&w, QPoint()).x());
 }
 
 QTEST_MAIN(LanguagesTest)

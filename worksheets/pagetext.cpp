@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "worksheets/pagetext.h"
 
+#include "language/language.h"
 #include "toolkit/verdana.h"
 
 #include <QCoreApplication>
@@ -72,7 +73,7 @@ void writeFooter(QPainter &painter, const QRectF &page, const QDate &date, const
     const QRectF footer(page.left(), page.bottom() - footerHeight, page.width(), footerHeight);
     writeText(painter, footerFont, footer,
               QCoreApplication::translate("WorksheetPage", "Erstellt mit Tessaron am %1")
-                  .arg(QLocale(QLocale::German, QLocale::Germany).toString(date, QStringLiteral("d. MMMM yyyy"))));
+                  .arg(Languages::longDate(date)));
     if (!setLabel.isEmpty())
         writeText(painter, footerFont, footer, setLabel, Qt::AlignRight);
 }

@@ -89,7 +89,7 @@ bool printPracticeRecord(QPagedPaintDevice &device, const PracticeRecord &record
     const auto room = [&] { return QRectF(page.left(), y, page.width(), bottom - y); };
     y += writeWords(painter, verdana(titleSize, true), room(), QCoreApplication::translate("PracticeRecordPage", "Übungsnachweis"));
     y += taskGap / 2;
-    const QString day = QLocale(QLocale::German, QLocale::Germany).toString(record.date, QStringLiteral("d. MMMM yyyy"));
+    const QString day = Languages::longDate(record.date);
     y += writeWords(painter, verdana(textSize), room(),
                    QCoreApplication::translate("PracticeRecordPage", "Tessaron – %1 · %2 · Stufe: %3 · %4")
                        .arg(record.formula, record.kind, record.level, day));
