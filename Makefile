@@ -109,6 +109,8 @@ screenshot: test-packages build
 	scripts/take-apart-shots.sh $(BUILD_DIR)/tessaron docs 2
 	scripts/take-export-shots.sh $(BUILD_DIR)/tessaron docs
 	scripts/practice-shots.sh $(BUILD_DIR)/tessaron docs
+	scripts/language-shots.sh $(BUILD_DIR)/tessaron docs 1 en tr ar
+	scripts/language-shots.sh $(BUILD_DIR)/tessaron docs 2 en tr ar
 	scripts/trinomial-shots.sh $(BUILD_DIR)/tessaron docs 1
 	scripts/trinomial-shots.sh $(BUILD_DIR)/tessaron docs 2
 	tests/e2e/with-accessibility-bus.sh /usr/bin/python3 tests/e2e/test_formula_windows.py $(BUILD_DIR)/tessaron docs 1

@@ -19,7 +19,6 @@
 namespace {
 
 // The words of --help, translated when the help is made.
-constexpr const char *context = "CommandLine";
 constexpr const char *description = QT_TRANSLATE_NOOP(
     "CommandLine", "Tessaron zeigt die dritte Potenz eines Binoms, (a+b)³ = a³ + 3a²b + 3ab² + b³:\n"
                    "die vier Summanden und ihre Summe als Zahlen und als Bild eines Würfels\n"
@@ -28,7 +27,7 @@ constexpr const char *description = QT_TRANSLATE_NOOP(
 
 QString translated(const char *text)
 {
-    return QCoreApplication::translate(context, text);
+    return QCoreApplication::translate("CommandLine", text);
 }
 
 // The value of --language, read before the parser, which needs the help's
@@ -105,23 +104,23 @@ CommandLineAnswer answerCommandLine(int argc, char **argv)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(translated(description));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QCoreApplication::translate(context, "Zeigt diese Hilfe an."));
+                                  QCoreApplication::translate("CommandLine", "Zeigt diese Hilfe an."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QCoreApplication::translate(context, "Zeigt die Versionsnummer an."));
+                                     QCoreApplication::translate("CommandLine", "Zeigt die Versionsnummer an."));
     const QCommandLineOption formula(
         QStringLiteral("formula"),
-        QCoreApplication::translate(context, "Öffnet beim Start auch das Fenster dieser Formel, etwa \"(a-b)^2\"; mit\n"
+        QCoreApplication::translate("CommandLine", "Öffnet beim Start auch das Fenster dieser Formel, etwa \"(a-b)^2\"; mit\n"
                                              "--worksheets: Arbeitsblätter zu dieser Formel."),
-        QCoreApplication::translate(context, "Formel"));
+        QCoreApplication::translate("CommandLine", "Formel"));
     QStringList codes;
     for (const Language &language : Languages::all())
         codes << language.code;
     const QCommandLineOption language(
         QStringLiteral("language"),
-        QCoreApplication::translate(context, "Die Sprache des Programms und der Arbeitsblätter: %1 (Vorgabe: die des "
+        QCoreApplication::translate("CommandLine", "Die Sprache des Programms und der Arbeitsblätter: %1 (Vorgabe: die des "
                                              "Systems, sonst Deutsch).")
             .arg(codes.join(QStringLiteral(", "))),
-        QCoreApplication::translate(context, "Sprache"));
+        QCoreApplication::translate("CommandLine", "Sprache"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(formula);
@@ -132,7 +131,7 @@ CommandLineAnswer answerCommandLine(int argc, char **argv)
     if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
         const QString error = parser.positionalArguments().isEmpty()
                                   ? parser.errorText()
-                                  : QCoreApplication::translate(context, "Unerwartetes Argument: %1")
+                                  : QCoreApplication::translate("CommandLine", "Unerwartetes Argument: %1")
                                         .arg(parser.positionalArguments().constFirst());
         std::fprintf(stderr, "%s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
         return {2};
@@ -146,7 +145,7 @@ CommandLineAnswer answerCommandLine(int argc, char **argv)
         return {0};
     }
     if (!knownAsked) {
-        const QString error = QCoreApplication::translate(context, "Unbekannte Sprache „%1“. Bekannt sind: %2.")
+        const QString error = QCoreApplication::translate("CommandLine", "Unbekannte Sprache „%1“. Bekannt sind: %2.")
                                   .arg(asked, codes.join(QStringLiteral(", ")));
         std::fprintf(stderr, "%s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
         return {2};
@@ -161,7 +160,7 @@ CommandLineAnswer answerCommandLine(int argc, char **argv)
             for (const Identity *identity : catalogue())
                 known << qStringOf(identity->title);
             const QString error =
-                QCoreApplication::translate(context,
+                QCoreApplication::translate("CommandLine",
                                             "Unbekannte Formel „%1“. Bekannt sind: %2 (auch mit - und ^2, ^3 geschrieben).")
                     .arg(typed, known.join(QStringLiteral(", ")));
             std::fprintf(stderr, "%s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));

@@ -90,6 +90,29 @@ void addTable(Panel *panel, const WindowLayout &layout, const Identity &identity
     c.readingArea = layout.readingArea;
 }
 
+// Each caption of a table may take the space up to its neighbour on the
+// right (or the table's edge): a longer translation is drawn narrower to
+// fit there, never over the field beside it.
+void giveCaptionsTheirRoom(QWidget *table)
+{
+    const QList<Label *> captions = table->findChildren<Label *>(Qt::FindDirectChildrenOnly);
+    for (Label *caption : captions) {
+        if (!caption->sizesToCaption())
+            continue;
+        const QRect place = caption->geometry();
+        int right = table->width();
+        for (const QObject *child : table->children()) {
+            const auto *neighbour = qobject_cast<const QWidget *>(child);
+            if (!neighbour || neighbour == caption || neighbour->testAttribute(Qt::WA_TransparentForMouseEvents))
+                continue;
+            const QRect other = neighbour->geometry();
+            if (other.left() > place.left() && other.top() < place.bottom() && other.bottom() > place.top())
+                right = std::min(right, other.left());
+        }
+        caption->setRoom(right - place.left());
+    }
+}
+
 QWidget *tabStop(const LessonControls &c, const WindowLayout::TabStop &stop)
 {
     using Stop = WindowLayout::Stop;
@@ -263,6 +286,8 @@ BuiltWindow buildWindow(QWidget *window, const WindowLayout &layout, const Ident
     for (std::size_t i = 1; i < layout.tabOrder.size(); ++i)
         QWidget::setTabOrder(tabStop(c, layout.tabOrder[i - 1]), tabStop(c, layout.tabOrder[i]));
     c.summandFields.front()->setFocus();
+    for (QWidget *table : {static_cast<QWidget *>(c.inputPanel), static_cast<QWidget *>(c.termTable)})
+        giveCaptionsTheirRoom(table);
     // Built right to left (the program started in Arabic): the table's
     // places read from the right; a later switch mirrors them by itself.
     if (window->isRightToLeft())

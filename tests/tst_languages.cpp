@@ -3,24 +3,34 @@
 #include "app/tfchem.h"
 #include "identity/catalogue.h"
 #include "language/language.h"
+#include "language/languagenotifier.h"
 #include "lesson/lessonwindow.h"
 #include "lesson/practice.h"
 #include "practice/practicedialog.h"
+#include "practice/taskkinds.h"
 #include "testhelpers.h"
 #include "textbridge/numbertext.h"
 #include "toolkit/capitalsedit.h"
+#include "toolkit/checklistbox.h"
 #include "toolkit/intervaltimer.h"
+#include "worksheets/worksheetset.h"
 #include "toolkit/label.h"
 #include "toolkit/panel.h"
 
 #include <QAccessible>
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QStyleOptionViewItem>
 #include <QTest>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -91,6 +101,65 @@ QSet<QString> germanOnlyTexts(const QString &code)
     return texts;
 }
 
+// A language whose every text is 40 % longer than the German: the German
+// text and again its first 40 %.
+class LongerTexts : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char * = nullptr, int = -1) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        return text + text.left((text.size() * 2 + 4) / 5);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Every caption of the windows laid out by a table, whole and clear of its
+// neighbours, and every button of theirs with room for its text.
+QStringList layoutFaults(const std::vector<QWidget *> &windows, bool narrowerAllowed)
+{
+    QStringList faults;
+    for (QWidget *window : windows) {
+        for (const Label *label : window->findChildren<Label *>()) {
+            if (!label->isVisibleTo(window) || label->text().isEmpty())
+                continue;
+            if (!label->toolTip().isEmpty())
+                faults << QStringLiteral("cut: ") + label->text();
+            if (!narrowerAllowed && label->isCondensed())
+                faults << QStringLiteral("narrower: ") + label->text();
+            const QRect place = label->geometry();
+            for (const QObject *sibling : label->parentWidget()->children()) {
+                const auto *other = qobject_cast<const QWidget *>(sibling);
+                // The screen readers' list over the table lets the mouse
+                // through to the captions beneath: it covers them by design.
+                if (!other || other == label || !other->isVisibleTo(window) ||
+                    other->property("placedByOwner").toBool() ||
+                    other->testAttribute(Qt::WA_TransparentForMouseEvents))
+                    continue;
+                if (place.intersects(other->geometry()))
+                    faults << QStringLiteral("%1 over %2").arg(label->text(), other->objectName());
+            }
+        }
+        // Each item of a check list within its column.
+        for (const CheckListBox *list : window->findChildren<CheckListBox *>()) {
+            if (!list->isVisibleTo(window))
+                continue;
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.font = list->font();
+            for (int row = 0; row < list->count(); ++row) {
+                const QSize needed = list->itemDelegate()->sizeHint(option, list->model()->index(row, 0));
+                if (needed.width() > list->gridSize().width())
+                    faults << QStringLiteral("item cut: ") + list->item(row)->text();
+            }
+        }
+        for (const QPushButton *button : window->findChildren<QPushButton *>())
+            if (button->isVisibleTo(window) && button->sizeHint().width() > button->width())
+                faults << QStringLiteral("button too narrow: ") + button->text();
+    }
+    return faults;
+}
+
 } // namespace
 
 class LanguagesTest : public QObject
@@ -111,9 +180,12 @@ private slots:
     void noGermanLeft_data();
     void noGermanLeft();
     void backToGermanIsAsBefore();
+    void worksheetsHaveNoGermanLeft_data() { noGermanLeft_data(); }
+    void worksheetsHaveNoGermanLeft();
     void switchWhileTheSimulationRunsAndPracticeIsOpen();
-    void captionsFitInEveryLanguage_data() { noGermanLeft_data(); }
+    void captionsFitInEveryLanguage_data();
     void captionsFitInEveryLanguage();
+    void textsFortyPercentLongerStayWhole();
     void arabicWindowReadsFromTheRight_data();
     void arabicWindowReadsFromTheRight();
 
@@ -241,10 +313,14 @@ void LanguagesTest::openLesson()
 
 QStringList LanguagesTest::lessonTexts() const
 {
-    const Identity &square = *identityOfFormula(u"(a+b)^2");
-    LessonWindow *squareWindow = m_window->lessonWindow(square);
-    return shownTexts({m_window.get(), squareWindow, m_window->practice()->dialog()},
-                      {m_window->viewMenu(), squareWindow->lesson()->viewMenu()});
+    std::vector<QWidget *> windows{m_window.get(), m_window->practice()->dialog()};
+    std::vector<QMenu *> menus{m_window->viewMenu()};
+    for (const Identity *identity : catalogue())
+        if (LessonWindow *window = m_window->lessonWindow(*identity)) {
+            windows.push_back(window);
+            menus.push_back(window->lesson()->viewMenu());
+        }
+    return shownTexts(windows, menus);
 }
 
 void LanguagesTest::noGermanLeft_data()
@@ -259,6 +335,10 @@ void LanguagesTest::noGermanLeft()
 {
     QFETCH(QString, code);
     openLesson();
+    // Every formula's window, each with its own words.
+    for (const Identity *identity : catalogue())
+        if (!identity->ofFirstWindow)
+            m_window->openLessonWindow(*identity);
     Languages::switchTo(code);
     QCoreApplication::sendPostedEvents();
     const QSet<QString> german = germanOnlyTexts(code);
@@ -267,6 +347,40 @@ void LanguagesTest::noGermanLeft()
     for (const QString &text : lessonTexts())
         if (german.contains(text))
             left << text;
+    left.removeDuplicates();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
+}
+
+// Every kind of sheet with its solutions, in the language: none of the
+// German words that the language writes otherwise.
+void LanguagesTest::worksheetsHaveNoGermanLeft()
+{
+    QFETCH(QString, code);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils (pdftotext) is not installed; `make test` installs it");
+    Languages::switchTo(code);
+    QSet<QString> words;
+    for (const QString &text : germanOnlyTexts(code))
+        // Whole texts without a place for a value; the page writes them as they are.
+        if (!text.contains(u'%') && !text.contains(u'&') && text.size() >= 4 && !text.contains(u'\n'))
+            words.insert(text);
+    QTemporaryDir folder;
+    QStringList left;
+    for (const Identity *identity : {&binomialCube(), identityOfFormula(u"(a+b)^2")}) {
+        for (TaskKind kind : taskKindsOf(*identity)) {
+            WorksheetSetChoice choice;
+            choice.identity = identity;
+            choice.kind = kind;
+            choice.set.number = 2345;
+            const QString path = folder.filePath(QStringLiteral("sheets.pdf"));
+            QVERIFY(!writeWorksheetSetPdf(path, choice, QDate(2027, 1, 1)));
+            const QString text = pdfText(path).simplified();
+            QVERIFY(!text.isEmpty());
+            for (const QString &word : words)
+                if (text.contains(QRegularExpression(QStringLiteral("(^|\\W)%1($|\\W)").arg(QRegularExpression::escape(word)))))
+                    left << word;
+        }
+    }
     left.removeDuplicates();
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QStringLiteral(" | "))));
 }
@@ -304,9 +418,17 @@ void LanguagesTest::switchWhileTheSimulationRunsAndPracticeIsOpen()
     QVERIFY(!m_window->Timer2->isEnabled());
 }
 
+void LanguagesTest::captionsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const Language &language : Languages::all())
+        QTest::newRow(qPrintable(language.code)) << language.code;
+}
+
 // In the windows laid out by a table, a caption has the room the table
 // gives it: whole (a cut one shows its text as a tool tip) and clear of
-// every other control.
+// every other control. German, the layout's own, needs no caption drawn
+// narrower.
 void LanguagesTest::captionsFitInEveryLanguage()
 {
     QFETCH(QString, code);
@@ -314,26 +436,22 @@ void LanguagesTest::captionsFitInEveryLanguage()
     Languages::switchTo(code);
     QCoreApplication::sendPostedEvents();
     const Identity &square = *identityOfFormula(u"(a+b)^2");
-    QStringList faults;
-    for (QWidget *window : {static_cast<QWidget *>(m_window.get()), static_cast<QWidget *>(m_window->lessonWindow(square))}) {
-        for (const Label *label : window->findChildren<Label *>()) {
-            if (!label->isVisibleTo(window) || label->text().isEmpty())
-                continue;
-            if (!label->toolTip().isEmpty())
-                faults << QStringLiteral("cut: ") + label->text();
-            const QRect place = label->geometry();
-            for (const QObject *sibling : label->parentWidget()->children()) {
-                const auto *other = qobject_cast<const QWidget *>(sibling);
-                // The screen readers' list over the table lets the mouse
-                // through to the captions beneath: it covers them by design.
-                if (!other || other == label || !other->isVisibleTo(window) || other->property("placedByOwner").toBool() ||
-                    other->testAttribute(Qt::WA_TransparentForMouseEvents))
-                    continue;
-                if (place.intersects(other->geometry()))
-                    faults << QStringLiteral("%1 over %2").arg(label->text(), other->objectName());
-            }
-        }
-    }
+    const QStringList faults =
+        layoutFaults({m_window.get(), m_window->lessonWindow(square)}, code != QLatin1String("de"));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+void LanguagesTest::textsFortyPercentLongerStayWhole()
+{
+    openLesson();
+    LongerTexts longer;
+    QCoreApplication::installTranslator(&longer);
+    emit Languages::notifier()->changed();
+    QCoreApplication::sendPostedEvents();
+    const Identity &square = *identityOfFormula(u"(a+b)^2");
+    QVERIFY(m_window->D3->text().size() > QStringLiteral("Simulation").size());
+    const QStringList faults = layoutFaults({m_window.get(), m_window->lessonWindow(square)}, true);
+    QCoreApplication::removeTranslator(&longer);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
 }
 

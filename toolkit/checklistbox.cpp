@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
+#include <QStyleOptionViewItem>
 #include <QStyleFactory>
 
 #include <utility>
@@ -38,6 +39,11 @@ CheckListBox::CheckListBox(const QStringList &items, int columns, int itemHeight
     // Qt 6.4 tells a screen reader nothing when a check mark changes: the
     // state change of the item is sent here, so that "markiert" or "nicht
     // markiert" is heard after Space or a click.
+    connect(model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                if (roles.isEmpty() || roles.contains(Qt::DisplayRole))
+                    fitItems();
+            });
     connect(model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &topLeft, const QModelIndex &bottomRight, const QList<int> &roles) {
                 if (!QAccessible::isActive() || (!roles.isEmpty() && !roles.contains(Qt::CheckStateRole)))
@@ -93,6 +99,28 @@ void CheckListBox::resizeEvent(QResizeEvent *event)
 void CheckListBox::updateGrid()
 {
     setGridSize(QSize(viewport()->width() / m_columns, qRound(m_itemHeight * m_layoutScale)));
+    fitItems();
+}
+
+void CheckListBox::fitItems()
+{
+    if (gridSize().width() <= 0)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const auto neededWidth = [&](int row) {
+        return itemDelegate()->sizeHint(option, model()->index(row, 0)).width();
+    };
+    for (int row = 0; row < count(); ++row) {
+        QListWidgetItem *const entry = item(row);
+        // From the list's own font, narrower in steps while it does not fit.
+        entry->setData(Qt::FontRole, QVariant());
+        QFont narrower = font();
+        for (int stretch = 95; stretch >= 70 && neededWidth(row) > gridSize().width(); stretch -= 5) {
+            narrower.setStretch(stretch);
+            entry->setFont(narrower);
+        }
+    }
 }
 
 namespace {

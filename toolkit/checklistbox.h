@@ -5,7 +5,9 @@
 
 #include <QListWidget>
 
-// A list of check items laid out in columns that fill top to bottom.
+// A list of check items laid out in columns that fill top to bottom. An
+// item too wide for its column (a longer translation) is written narrower
+// to fit, down to 70 % of its width.
 //
 // A mouse click on an item's check box toggles it, and listClicked() follows on
 // the same click, after the toggle. A click elsewhere on an item only emits
@@ -35,6 +37,7 @@ protected:
 private:
     QList<bool> checkStates() const;
     void updateGrid();
+    void fitItems();
 
     const int m_columns;
     const int m_itemHeight; // in layout pixels

@@ -138,15 +138,41 @@ void Label::nameForScreenReaders()
                           + (m_concealed ? QCoreApplication::translate("Label", "gesucht") : text()));
 }
 
+namespace {
+
+// The narrowest a caption is drawn to fit its room.
+constexpr qreal narrowest = 0.7;
+
+} // namespace
+
+void Label::setRoom(int width)
+{
+    m_room = width;
+    if (m_sizing == Sizing::ToCaption)
+        sizeToCaption();
+}
+
+void Label::setLayoutScale(qreal scale)
+{
+    m_layoutScale = scale;
+    if (m_sizing == Sizing::ToCaption)
+        sizeToCaption();
+}
+
 void Label::sizeToCaption()
 {
     // A caption grows from where it starts: the left edge, or the right one
     // in a right-to-left window.
     const int end = x() + width();
     adjustSize();
+    m_naturalWidth = width();
+    const int room = qRound(m_room * m_layoutScale);
+    if (m_room > 0 && width() > room)
+        resize(room, height());
     if (isRightToLeft() && parentWidget())
         move(end - width(), y());
-    setToolTip(visibleWidth() < width() && !m_concealed ? text() : QString());
+    const bool cut = visibleWidth() < width() || m_naturalWidth * narrowest > width();
+    setToolTip(cut && !m_concealed ? text() : QString());
 }
 
 int Label::visibleWidth() const
@@ -180,12 +206,20 @@ void Label::paintEvent(QPaintEvent *event)
         paintEmphasis();
         return;
     }
-    if (m_sizing == Sizing::Fixed || room >= width()) {
+    if (m_sizing == Sizing::ToCaption && isCondensed() && room >= width() &&
+        m_naturalWidth * narrowest <= width()) {
+        // The whole caption, narrower.
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.scale(qreal(width()) / m_naturalWidth, 1);
+        painter.drawText(QRect(0, 0, m_naturalWidth, height()), int(alignment()), text());
+    } else if (m_sizing == Sizing::Fixed || (room >= width() && !isCondensed())) {
         QLabel::paintEvent(event);
     } else {
         QPainter painter(this);
         painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(visibleRect(), int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, room));
+        const int shown = std::min(room, width());
+        painter.drawText(visibleRect(), int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, shown));
     }
     paintEmphasis();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "toolkit/layoutscale.h"
+
 #include <QLabel>
 
 // A label that either sizes itself to its caption or keeps a fixed size with
@@ -9,7 +11,11 @@
 // A caption too long for the room its parent leaves is cut with an ellipsis,
 // so that a long number is never mistaken for a shorter one, and shown whole
 // in the tool tip.
-class Label : public QLabel
+//
+// A caption given a room (the table's space up to its neighbour) that it
+// does not fit, as a longer translation may not, is drawn narrower to fill
+// it, down to 70 % of its width; beyond that it is cut as above.
+class Label : public QLabel, public LayoutScalable
 {
     Q_OBJECT
 
@@ -24,6 +30,12 @@ public:
 
     void setCaption(const QString &caption);
     bool sizesToCaption() const { return m_sizing == Sizing::ToCaption; }
+    // The widest the caption may be, in the table's pixels; 0 for no limit.
+    void setRoom(int width);
+    // Drawn narrower than its text to fit its room.
+    bool isCondensed() const { return m_naturalWidth > width(); }
+
+    void setLayoutScale(qreal scale) override;
 
     // A value label is read together with what it is the value of: with the
     // term "a³" and the caption "27", a screen reader says "a³: 27".
@@ -60,6 +72,9 @@ private:
     void placeMarkFrame();
 
     const Sizing m_sizing;
+    int m_room = 0;
+    qreal m_layoutScale = 1;
+    int m_naturalWidth = 0;
     Emphasis m_emphasis = Emphasis::Normal;
     bool m_concealed = false;
     QString m_accessibleTerm;

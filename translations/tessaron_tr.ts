@@ -376,7 +376,6 @@ tam kare olması için orta terimin %4 olması gerekirdi: çarpanlarına ayrıla
         <source>Geschafft: %n Aufgaben. Beim ersten Versuch richtig: %1.</source>
         <translation>
             <numerusform>Tamamlandı: %n soru. İlk denemede doğru: %1.</numerusform>
-            <numerusform>Tamamlandı: %n soru. İlk denemede doğru: %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -464,7 +463,7 @@ Tasten, Maus und Kontextmenü beschreibt &quot;man tessaron&quot;.</source>
         <translation>Tessaron bir iki terimlinin üçüncü kuvvetini, (a+b)³ = a³ + 3a²b + 3ab² + b³, gösterir:
 dört terimi ve toplamlarını sayılarla ve kenar uzunluğu a+b olan, sekiz
 parçasına ayrılmış bir küpün resmiyle.
-Tuşlar, fare ve bağlam menüsü "man tessaron" sayfasında açıklanır.</translation>
+Tuşlar, fare ve bağlam menüsü &quot;man tessaron&quot; sayfasında açıklanır.</translation>
     </message>
     <message>
         <source>Schreibt Arbeitsblätter mit Lücken und ihre Lösungen als PDF in &lt;Datei&gt;, ohne Fenster.</source>
@@ -571,6 +570,44 @@ Tuşlar, fare ve bağlam menüsü "man tessaron" sayfasında açıklanır.</tran
     <message>
         <source> zu %1</source>
         <translation>, %1</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe an.</source>
+        <translation>Bu yardımı gösterir.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Versionsnummer an.</source>
+        <translation>Sürüm numarasını gösterir.</translation>
+    </message>
+    <message>
+        <source>Öffnet beim Start auch das Fenster dieser Formel, etwa &quot;(a-b)^2&quot;; mit
+--worksheets: Arbeitsblätter zu dieser Formel.</source>
+        <translation>Başlangıçta bu formülün penceresini de açar, örneğin "(a-b)^2";
+--worksheets ile: bu formülün çalışma kâğıtları.</translation>
+    </message>
+    <message>
+        <source>Formel</source>
+        <translation>formül</translation>
+    </message>
+    <message>
+        <source>Die Sprache des Programms und der Arbeitsblätter: %1 (Vorgabe: die des Systems, sonst Deutsch).</source>
+        <translation>Programın ve çalışma kâğıtlarının dili: %1 (varsayılan: sistemin dili, yoksa Almanca).</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>dil</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument: %1</source>
+        <translation>Beklenmeyen argüman: %1</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache „%1“. Bekannt sind: %2.</source>
+        <translation>Bilinmeyen dil “%1”. Bilinenler: %2.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Formel „%1“. Bekannt sind: %2 (auch mit - und ^2, ^3 geschrieben).</source>
+        <translation>Bilinmeyen formül “%1”. Bilinenler: %2 (- ve ^2, ^3 ile yazılmış olarak da).</translation>
     </message>
 </context>
 <context>
@@ -1197,7 +1234,6 @@ Tuşlar, fare ve bağlam menüsü "man tessaron" sayfasında açıklanır.</tran
         <source>richtig nach %n Versuchen</source>
         <translation>
             <numerusform>%n denemede doğru</numerusform>
-            <numerusform>%n denemede doğru</numerusform>
         </translation>
     </message>
     <message>
@@ -1214,7 +1250,6 @@ Tuşlar, fare ve bağlam menüsü "man tessaron" sayfasında açıklanır.</tran
     <message numerus="yes">
         <source>Ergebnis: %1 (%n Tipp(s))</source>
         <translation>
-            <numerusform>Sonuç: %1 (%n ipucu)</numerusform>
             <numerusform>Sonuç: %1 (%n ipucu)</numerusform>
         </translation>
     </message>
@@ -1294,14 +1329,12 @@ Tuşlar, fare ve bağlam menüsü "man tessaron" sayfasında açıklanır.</tran
         <source>Geschafft: %n Aufgaben. Beim ersten Versuch richtig: %1. Beim zweiten Versuch richtig: %2.</source>
         <translation>
             <numerusform>Tamamlandı: %n soru. İlk denemede doğru: %1. İkinci denemede doğru: %2.</numerusform>
-            <numerusform>Tamamlandı: %n soru. İlk denemede doğru: %1. İkinci denemede doğru: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n-mal)</source>
         <extracomment>A value that went wrong in several tasks, and how often</extracomment>
         <translation>
-            <numerusform>%1 (%n kez)</numerusform>
             <numerusform>%1 (%n kez)</numerusform>
         </translation>
     </message>
