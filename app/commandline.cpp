@@ -136,6 +136,12 @@ CommandLineAnswer answerCommandLine(int argc, char **argv)
         std::fprintf(stderr, "%s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
         return {2};
     }
+    if (!knownAsked) {
+        const QString error = QCoreApplication::translate("CommandLine", "Unbekannte Sprache „%1“. Bekannt sind: %2.")
+                                  .arg(asked, codes.join(QStringLiteral(", ")));
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
+        return {2};
+    }
     if (parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         return {0};
@@ -143,12 +149,6 @@ CommandLineAnswer answerCommandLine(int argc, char **argv)
     if (parser.isSet(version)) {
         std::printf("tessaron %s\n", TESSARON_VERSION);
         return {0};
-    }
-    if (!knownAsked) {
-        const QString error = QCoreApplication::translate("CommandLine", "Unbekannte Sprache „%1“. Bekannt sind: %2.")
-                                  .arg(asked, codes.join(QStringLiteral(", ")));
-        std::fprintf(stderr, "%s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
-        return {2};
     }
     const Identity *chosen = &binomialCube();
     if (parser.isSet(formula)) {

@@ -16,7 +16,7 @@ FormulaMenu::FormulaMenu(const std::vector<const Identity *> &identities, std::f
     m_menu->setToolTipsVisible(true);
     m_menu->menuAction()->setObjectName(QStringLiteral("moreFormulas"));
     for (const Identity *identity : identities) {
-        QAction *entry = m_menu->addAction(qStringOf(identity->title) + QStringLiteral(" …"));
+        QAction *entry = m_menu->addAction(QString());
         entry->setObjectName(QStringLiteral("openFormula"));
         connect(entry, &QAction::triggered, this, [open, identity] { open(*identity); });
         m_entries.emplace_back(identity, entry);
@@ -28,10 +28,13 @@ FormulaMenu::FormulaMenu(const std::vector<const Identity *> &identities, std::f
 void FormulaMenu::retranslate()
 {
     m_menu->setTitle(tr("Weitere Formeln"));
-    for (const auto &[identity, entry] : m_entries)
+    for (const auto &[identity, entry] : m_entries) {
+        // Left to right also in a menu that reads from the right.
+        entry->setText(Languages::isolated(qStringOf(identity->title)) + QStringLiteral(" …"));
         entry->setToolTip(tr("Öffnet ein Fenster mit %1 = %2")
-                              .arg(qStringOf(identity->title),
-                                   qStringOf(identity->expansion).section(u'=', 1).simplified()));
+                              .arg(Languages::isolated(qStringOf(identity->title)),
+                                   Languages::isolated(qStringOf(identity->expansion).section(u'=', 1).simplified())));
+    }
 }
 
 FormulaMenu::~FormulaMenu() = default;

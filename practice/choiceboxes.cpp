@@ -3,6 +3,7 @@
 
 #include "formula/practicetasks.h"
 #include "identity/identity.h"
+#include "language/language.h"
 #include "platform/programsettings.h"
 #include "textbridge/utf16text.h"
 
@@ -28,12 +29,18 @@ QComboBox *levelBox(QWidget *parent, const QString &settingsKey)
     return box;
 }
 
+QString formulaItemText(const Identity &formula)
+{
+    // A box of a right-to-left window would show "(a+b)³" as "³(a+b)".
+    return Languages::isolated(identityText(formula.title));
+}
+
 QComboBox *formulaBox(QWidget *parent, const std::vector<const Identity *> &formulas, const Identity &chosen)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QStringLiteral("formula"));
     for (const Identity *formula : formulas)
-        box->addItem(identityText(formula->title));
+        box->addItem(formulaItemText(*formula));
     box->setCurrentIndex(formulaIndex(formulas, chosen));
     return box;
 }

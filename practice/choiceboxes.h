@@ -18,6 +18,8 @@ QStringList taskLevelNames();
 // first, and for a value out of range).
 QComboBox *levelBox(QWidget *parent, const QString &settingsKey);
 // The formulas by their titles, at `chosen` (the first where it is none).
+// A formula as the box lists it, left to right in every language.
+QString formulaItemText(const Identity &formula);
 QComboBox *formulaBox(QWidget *parent, const std::vector<const Identity *> &formulas, const Identity &chosen);
 // Where `identity` stands among the formulas; 0 where it is none of them.
 int formulaIndex(const std::vector<const Identity *> &formulas, const Identity &identity);

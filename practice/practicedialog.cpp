@@ -245,7 +245,7 @@ void PracticeDialog::nameFormulaField()
         return;
     m_formulaLabel->setText(tr("&Formel:"));
     for (int formula = 0; formula < m_formula->count(); ++formula)
-        m_formula->setItemText(formula, identityText(m_formulas[std::size_t(formula)]->title));
+        m_formula->setItemText(formula, formulaItemText(*m_formulas[std::size_t(formula)]));
     m_formula->setToolTip(tr("Mit „Neue Serie“ übt man eine andere Formel in ihrem eigenen Fenster"));
     m_formula->setAccessibleDescription(m_formula->toolTip());
 }

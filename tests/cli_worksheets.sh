@@ -96,6 +96,15 @@ grep -q "Die Arbeitsblätter wurden nicht gespeichert" err.txt || fail "unwritab
 grep -q "Den Ordner" err.txt || fail "unwritable: no reason in $(cat err.txt)"
 [ -z "$(ls -A | grep -v -e '^out.txt$' -e '^err.txt$' -e '^Klasse 7b.pdf$' -e '^ohne.pdf$')" ] || fail "unwritable: left $(ls -A)"
 
+# Sheets in the language asked for, and what is said of them.
+"$program" --language en --worksheets english.pdf --tasks factor --set 2345 >out.txt 2>err.txt || fail "English sheets: exit $?"
+grep -q "Set 2345, Factoring: 1 worksheets and their solutions written to english.pdf." out.txt || fail "English sheets: says $(cat out.txt)"
+if command -v pdftotext >/dev/null; then
+    pdftotext english.pdf - | grep -q "cannot be factored" || fail "English sheets: not in English"
+    pdftotext english.pdf - | grep -q "Faktorisiere" && fail "English sheets: German left"
+fi
+rm -f english.pdf
+
 "$program" --help >out.txt 2>&1
 grep -q -- "--worksheets <Datei>" out.txt || fail "--help does not list --worksheets"
 grep -q -- "--formula <Formel>" out.txt || fail "--help does not list --formula"

@@ -6,6 +6,7 @@
 #include "language/languagenotifier.h"
 #include "lesson/lessonwindow.h"
 #include "lesson/practice.h"
+#include "platform/programsettings.h"
 #include "practice/practicedialog.h"
 #include "practice/taskkinds.h"
 #include "testhelpers.h"
@@ -167,7 +168,7 @@ class LanguagesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpApplication(); }
+    void initTestCase();
     void cleanup();
 
     void userLanguages_data();
@@ -175,6 +176,7 @@ private slots:
     void numbersAsTheLanguageWritesThem_data();
     void numbersAsTheLanguageWritesThem();
     void everyLanguageIsBuiltIn();
+    void theMenuSwitchesAndRemembers();
     void formulasStayLeftToRight_data();
     void formulasStayLeftToRight();
     void noGermanLeft_data();
@@ -197,6 +199,14 @@ private:
 
     std::unique_ptr<TFchem> m_window;
 };
+
+void LanguagesTest::initTestCase()
+{
+    // The choice is remembered in the settings of Qt's test mode, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    programSettings().remove(QStringLiteral("language"));
+    setUpApplication();
+}
 
 void LanguagesTest::cleanup()
 {
@@ -262,6 +272,40 @@ void LanguagesTest::everyLanguageIsBuiltIn()
         QVERIFY2(QCoreApplication::translate("LanguageMenu", "Sprache") != QLatin1String("Sprache"),
                  qPrintable(language.code));
     }
+}
+
+void LanguagesTest::theMenuSwitchesAndRemembers()
+{
+    m_window = std::make_unique<TFchem>();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QMenu *menu = nullptr;
+    for (QAction *entry : m_window->viewMenu()->actions())
+        if (entry->objectName() == QLatin1String("languages"))
+            menu = entry->menu();
+    QVERIFY(menu);
+    QStringList names;
+    for (const QAction *choice : menu->actions())
+        names << choice->text();
+    QCOMPARE(names, (QStringList{"English", "Türkçe", "العربية", "Українська", "Русский", "Polski", "Deutsch"}));
+
+    QAction *polish = menu->findChild<QAction *>(QStringLiteral("language-pl"));
+    QVERIFY(polish);
+    polish->trigger();
+    QTRY_COMPARE(Languages::current(), QStringLiteral("pl"));
+    QCOMPARE(Languages::atStart(), QStringLiteral("pl"));
+    QCOMPARE(m_window->D3->text(), QCoreApplication::translate("WindowBuilder", "Simulation"));
+    QVERIFY(m_window->D3->text() != QLatin1String("Simulation"));
+    // The menu names itself and marks the current language.
+    m_window->viewMenu()->popup(QPoint());
+    QVERIFY(polish->isChecked());
+    m_window->viewMenu()->hide();
+
+    menu->findChild<QAction *>(QStringLiteral("language-de"))->trigger();
+    QTRY_COMPARE(Languages::current(), QStringLiteral("de"));
+    QCOMPARE(m_window->D3->text(), QStringLiteral("Simulation"));
+    QCOMPARE(Languages::atStart(), QStringLiteral("de"));
+    programSettings().remove(QStringLiteral("language"));
 }
 
 void LanguagesTest::formulasStayLeftToRight_data()

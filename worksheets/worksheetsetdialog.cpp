@@ -134,7 +134,7 @@ void WorksheetSetDialog::retranslate()
     if (m_formula) {
         m_formulaLabel->setText(tr("&Formel:"));
         for (int formula = 0; formula < m_formula->count(); ++formula)
-            m_formula->setItemText(formula, identityText(m_formulas[std::size_t(formula)]->title));
+            m_formula->setItemText(formula, formulaItemText(*m_formulas[std::size_t(formula)]));
     }
     m_variantsLabel->setText(tr("&Anzahl der Blätter:"));
     m_variants->setAccessibleDescription(
