@@ -5,7 +5,7 @@
 #include "platform/programsettings.h"
 #include "wording/wording.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
@@ -112,8 +112,9 @@ void switchTo(const QString &code)
         QCoreApplication::installTranslator(qtTexts);
     wording::setTranslator(chosen == QLatin1String("de") ? nullptr : &translatedByQt);
     wording::setDecimalSeparator(decimalSeparator().unicode());
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        QApplication::setLayoutDirection(chosen == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    // Also where worksheets are painted without windows (a QGuiApplication).
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(chosen == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
     emit notifier()->changed();
 }
 

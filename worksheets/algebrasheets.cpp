@@ -67,6 +67,7 @@ qreal writeWithBoxes(QPainter &painter, const QFont &font, const QRectF &room, c
 // kind asks for after it.
 qreal writeTask(QPainter &painter, const QRectF &room, int number, const QString &task, AlgebraSheet::Answer answer)
 {
+    const LeftToRight formula(painter);
     const QFont font = verdana(taskSize);
     const QFontMetricsF metrics(font);
     if (answer == AlgebraSheet::Answer::InTheGaps)
@@ -113,7 +114,7 @@ void paintSheet(QPainter &painter, const QRectF &page, const AlgebraSheet &sheet
     const QFont nameFont = verdana(textSize + 1);
     const QString caption = QCoreApplication::translate("WorksheetPage", "Name:");
     writeText(painter, nameFont, room(), caption);
-    const qreal nameLeft = page.left() + QFontMetricsF(nameFont).horizontalAdvance(caption) + 8;
+    const qreal nameLeft = lineBesideCaption(painter, page, QFontMetricsF(nameFont).horizontalAdvance(caption), nameLineWidth);
     drawLine(painter, nameLeft, y + QFontMetricsF(nameFont).ascent() + QFontMetricsF(nameFont).descent(),
              std::min(nameLeft + nameLineWidth, page.right()));
     y += QFontMetricsF(nameFont).height() + sectionGap;
@@ -143,6 +144,7 @@ qreal writeSolution(QPainter &painter, const QRectF &room, const AlgebraSolution
     qreal y = room.top();
     y += writeWords(painter, verdana(textSize, true), QRectF(room.left(), y, room.width(), room.bottom() - y),
                     solution.setLabel);
+    const LeftToRight formulas(painter);
     for (std::size_t task = 0; task < solution.workings.size(); ++task) {
         y += 4;
         y += writeWords(painter, regular, QRectF(room.left(), y, room.width(), room.bottom() - y),

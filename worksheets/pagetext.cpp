@@ -5,6 +5,7 @@
 #include "toolkit/verdana.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QImage>
@@ -41,6 +42,25 @@ QString fittedText(const QFont &font, qreal width, const QString &text, int line
 }
 
 } // namespace
+
+LeftToRight::LeftToRight(QPainter &painter)
+    : m_painter(painter)
+{
+    m_painter.save();
+    m_painter.setLayoutDirection(Qt::LeftToRight);
+}
+
+LeftToRight::~LeftToRight()
+{
+    m_painter.restore();
+}
+
+qreal lineBesideCaption(const QPainter &painter, const QRectF &page, qreal captionWidth, qreal width)
+{
+    if (painter.layoutDirection() == Qt::RightToLeft)
+        return std::max(page.left(), page.right() - captionWidth - 8 - width);
+    return page.left() + captionWidth + 8;
+}
 
 // Writes the text from the top of the room left, wrapped where it is
 // wider, long numbers anywhere, in at most `lines` lines (0: as many as it
@@ -92,6 +112,8 @@ bool printSheetsThenSolutions(QPagedPaintDevice &device, int sheets,
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    // Words from the right in a right-to-left language.
+    painter.setLayoutDirection(QGuiApplication::layoutDirection());
     // The painter starts at the printable area's top-left corner, in the
     // device's dots; the pages are laid out in points.
     painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);

@@ -17,6 +17,24 @@ class QPainter;
 // Writes the text from the top of the room left, wrapped where it is
 // wider, long numbers anywhere, in at most `lines` lines (0: as many as it
 // needs; a longer text is shortened with "…"); returns the height it took.
+// Formulas and the lines written beside them, left to right on a page of
+// every language; the words around them follow the language's direction.
+class LeftToRight
+{
+public:
+    explicit LeftToRight(QPainter &painter);
+    ~LeftToRight();
+    LeftToRight(const LeftToRight &) = delete;
+    LeftToRight &operator=(const LeftToRight &) = delete;
+
+private:
+    QPainter &m_painter;
+};
+
+// Where a line of `width` beside a caption `captionWidth` wide at the
+// page's start begins: after it, or before it on a right-to-left page.
+qreal lineBesideCaption(const QPainter &painter, const QRectF &page, qreal captionWidth, qreal width);
+
 qreal writeText(QPainter &painter, const QFont &font, const QRectF &room, const QString &text,
                 Qt::Alignment alignment = Qt::AlignLeft, int lines = 0);
 

@@ -6,6 +6,7 @@
 #include "worksheets/pagetext.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -80,6 +81,7 @@ bool printPracticeRecord(QPagedPaintDevice &device, const PracticeRecord &record
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    painter.setLayoutDirection(QGuiApplication::layoutDirection());
     painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
     const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
     const qreal bottom = page.bottom() - footerHeight() - taskGap;

@@ -66,6 +66,7 @@ void drawWritingLine(QPainter &painter, const QFont &font, qreal left, qreal top
 qreal writeTable(QPainter &painter, const QRectF &room, const std::vector<WorksheetRow> &rows,
                  VectorLook look = VectorLook::Colour)
 {
+    const LeftToRight formulas(painter);
     const QFont bold = verdana(textSize, true);
     const QFont regular = verdana(textSize);
     qreal termWidth = swatchWidth;
@@ -121,6 +122,7 @@ qreal writeSolution(QPainter &painter, const QRectF &room, const WorksheetSoluti
     y += writeText(painter, bold, QRectF(room.left(), y, room.width(), room.height()),
                    solution.setLabel + QStringLiteral(":   ") + summands.join(QStringLiteral(",  ")));
     y += rowGap / 2;
+    const LeftToRight formulas(painter);
     constexpr int perLine = 3;
     const qreal column = room.width() / perLine;
     for (std::size_t first = 0; first < solution.rows.size(); first += perLine) {
@@ -155,18 +157,24 @@ void paintWorksheet(QPainter &painter, const QRectF &page, const Worksheet &shee
         const QFont nameFont = verdana(textSize + 1);
         const QString caption = QCoreApplication::translate("WorksheetPage", "Name:");
         writeText(painter, nameFont, room(), caption);
-        const qreal left = page.left() + QFontMetricsF(nameFont).horizontalAdvance(caption) + 8;
+        const qreal left = lineBesideCaption(painter, page, QFontMetricsF(nameFont).horizontalAdvance(caption), nameLineWidth);
         drawWritingLine(painter, nameFont, left, y, std::min(nameLineWidth, page.right() - left));
         y += QFontMetricsF(nameFont).height() + sectionGap / 2;
     }
-    y += writeText(painter, verdana(identitySize), room(), sheet.identity);
+    {
+        const LeftToRight formula(painter);
+        y += writeText(painter, verdana(identitySize), room(), sheet.identity);
+    }
     y += sectionGap;
-    for (std::size_t summand = 0; summand < sheet.summands.size(); ++summand) {
-        if (summand > 0)
-            y += rowGap;
-        const SummandOnPaper &shown = sheet.summands[summand];
-        y += writeText(painter, verdana(textSize + 1), room(), shown.name + QStringLiteral(" = ") + shown.value,
-                       Qt::AlignLeft, linesPerValue);
+    {
+        const LeftToRight summands(painter);
+        for (std::size_t summand = 0; summand < sheet.summands.size(); ++summand) {
+            if (summand > 0)
+                y += rowGap;
+            const SummandOnPaper &shown = sheet.summands[summand];
+            y += writeText(painter, verdana(textSize + 1), room(), shown.name + QStringLiteral(" = ") + shown.value,
+                           Qt::AlignLeft, linesPerValue);
+        }
     }
     y += sectionGap;
     y += writeTable(painter, room(), sheet.rows, sheet.look);

@@ -103,6 +103,12 @@ def main():
             program = subprocess.Popen([PROGRAM], env=environment, stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL)
             lesson(orca)
+            program.terminate()
+            program.wait(timeout=10)
+            # The same window in English: what a pupil who reads English hears.
+            program = subprocess.Popen([PROGRAM, "--language", "en"], env=environment, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL)
+            english_lesson(orca)
         finally:
             if program:
                 program.terminate()
@@ -265,6 +271,8 @@ def trinomial_lesson(orca):
     time.sleep(0.5)
     if not key_heard(orca, "Up", r"Über Tessaron", "the Menu key opens the view's menu; Up: its last entry"):
         return
+    if not key_heard(orca, "Up", r"Sprache", "Up again: the submenu 'Sprache'"):
+        return
     if not key_heard(orca, "Up", r"Weitere Formeln", "Up again: the submenu 'Weitere Formeln'"):
         return
     if not key_heard(orca, "Right", r"\(a\+b\)² …", "Right opens it: '(a+b)² …' first"):
@@ -314,7 +322,7 @@ def difference_lesson(orca):
     time.sleep(0.5)
     xdotool("key", "Menu")
     time.sleep(0.5)
-    for key, entry in (("Up", r"Über Tessaron"), ("Up", r"Weitere Formeln"), ("Right", r"\(a\+b\)² …"),
+    for key, entry in (("Up", r"Über Tessaron"), ("Up", r"Sprache"), ("Up", r"Weitere Formeln"), ("Right", r"\(a\+b\)² …"),
                        ("Down", r"\(a−b\)² …")):
         if not key_heard(orca, key, entry, f"{key}: {entry}"):
             return
@@ -336,6 +344,44 @@ def difference_lesson(orca):
                   f"the view tells what its picture needs ({orca.heard()[:3]})")
     key_heard(orca, "Down", r"^−2ab: -70", "Down in the table: '−2ab: -70', its sign heard")
     key_heard(orca, "End", r"^\(a−b\)²: 4", "End: '(a−b)²: 4'")
+
+
+def english_lesson(orca):
+    """The first window in English: the focused field, the sum, the view's
+    menu with its languages, and a practice task with its verdict."""
+    orca.mark()
+    window = poll(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Tessaron$"],
+                                         capture_output=True, text=True).stdout.split(), 10)
+    if not check(bool(window), "in English: the window is up"):
+        return
+    xdotool("windowfocus", "--sync", window[0])
+    check(orca.hears(r"^a = text", 5), f"in English: first focus 'a = text' ({orca.heard()[:4]})")
+    orca.mark()
+    xdotool("key", "End")
+    xdotool("type", "--delay", "120", "5")
+    check(orca.hears(r"^Sum 59319", 4), f"in English: typing 5 after the 3, 'Sum 59319' is heard ({orca.heard()})")
+    position = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window[0]).splitlines()
+                    if "=" in line)
+    xdotool("mousemove", int(position["X"]) + 940, int(position["Y"]) + 650)
+    xdotool("click", "1")
+    time.sleep(0.5)
+    orca.mark()
+    xdotool("key", "shift+d")
+    check(orca.hears(r"^Cube with edge length", 3), f"in English: Shift+D, the description ({orca.heard()[:3]})")
+    xdotool("key", "Menu")
+    time.sleep(0.5)
+    for key, entry in (("Up", r"About Tessaron"), ("Up", r"Language"), ("Right", r"Türkçe|English")):
+        if not key_heard(orca, key, entry, f"in English: {key}, {entry}"):
+            return
+    xdotool("key", "Escape")
+    xdotool("key", "Escape")
+    time.sleep(0.5)
+    if not key_heard(orca, "u", r"Task 1 of \d+: a = [0-9.]+ and b = [0-9.]+\. What is", "in English: U, the task", 5):
+        return
+    orca.mark()
+    xdotool("type", "0")
+    xdotool("key", "Return")
+    check(orca.hears(r"Wrong", 4), f"in English: a wrong answer is told so ({orca.heard()[:4]})")
 
 
 if __name__ == "__main__":
