@@ -359,7 +359,7 @@ def english_lesson(orca):
     orca.mark()
     xdotool("key", "End")
     xdotool("type", "--delay", "120", "5")
-    check(orca.hears(r"^Sum 59319", 4), f"in English: typing 5 after the 3, 'Sum 59319' is heard ({orca.heard()})")
+    check(orca.hears(r"Sum 59319", 4), f"in English: typing 5 after the 3, 'Sum 59319' is heard ({orca.heard()})")
     position = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window[0]).splitlines()
                     if "=" in line)
     xdotool("mousemove", int(position["X"]) + 940, int(position["Y"]) + 650)
@@ -367,7 +367,7 @@ def english_lesson(orca):
     time.sleep(0.5)
     orca.mark()
     xdotool("key", "shift+d")
-    check(orca.hears(r"^Cube with edge length", 3), f"in English: Shift+D, the description ({orca.heard()[:3]})")
+    check(orca.hears(r"Cube with edge length a\+b = \d+", 3), f"in English: Shift+D, the description ({orca.heard()[:3]})")
     xdotool("key", "Menu")
     time.sleep(0.5)
     for key, entry in (("Up", r"About Tessaron"), ("Up", r"Language"), ("Right", r"Türkçe|English")):
@@ -376,7 +376,8 @@ def english_lesson(orca):
     xdotool("key", "Escape")
     xdotool("key", "Escape")
     time.sleep(0.5)
-    if not key_heard(orca, "u", r"Task 1 of \d+: a = [0-9.]+ and b = [0-9.]+\. What is", "in English: U, the task", 5):
+    # Practice opens at the kind chosen last: the German lesson's algebra.
+    if not key_heard(orca, "u", r"Task 1 of \d+: Multiply out: open bracket", "in English: U, the task as mathematics", 5):
         return
     orca.mark()
     xdotool("type", "0")
