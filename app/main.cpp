@@ -18,7 +18,13 @@ int main(int argc, char *argv[])
         return *answer.exitCode;
 
     QApplication application(argc, argv);
-    setUpApplication(answer.language.isEmpty() ? Languages::atStart() : answer.language);
+#ifdef Q_OS_WASM
+    // Qt's browser platform knows no system language: the browser's is asked.
+    const QString language = Languages::atStart(browserLanguages());
+#else
+    const QString language = answer.language.isEmpty() ? Languages::atStart() : answer.language;
+#endif
+    setUpApplication(language);
 
     TFchem Fchem;
 #ifdef Q_OS_WASM

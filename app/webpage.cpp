@@ -113,6 +113,23 @@ std::string pageState()
 
 } // namespace
 
+QStringList browserLanguages()
+{
+    using emscripten::val;
+    const val navigator = val::global("navigator");
+    QStringList languages;
+    const val listed = navigator["languages"];
+    if (!listed.isUndefined() && !listed.isNull()) {
+        const int count = listed["length"].as<int>();
+        for (int i = 0; i < count; ++i)
+            languages << QString::fromStdString(listed[i].as<std::string>());
+    }
+    const val first = navigator["language"];
+    if (languages.isEmpty() && !first.isUndefined() && !first.isNull())
+        languages << QString::fromStdString(first.as<std::string>());
+    return languages;
+}
+
 void connectToPage(TFchem &window)
 {
     shownWindow = &window;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QStringList>
+
 class TFchem;
 
 // The web page around the program in a browser. The page can ask what the
@@ -13,3 +15,7 @@ class TFchem;
 // the keyboard yet; its own tests and measurements read it, as the desktop's
 // read the window over the accessibility bus.
 void connectToPage(TFchem &window);
+
+// The languages the browser's user reads, in order (navigator.languages,
+// else navigator.language): "de-DE", "tr", …
+QStringList browserLanguages();

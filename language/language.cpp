@@ -86,12 +86,12 @@ QString fromUserLanguages(const QStringList &uiLanguages)
     return spoken.isEmpty() ? QStringLiteral("de") : spoken;
 }
 
-QString atStart()
+QString atStart(const QStringList &userLanguages)
 {
     const QString chosen = programSettings().value(settingsKey).toString();
     if (has(chosen))
         return chosen;
-    return fromUserLanguages(QLocale::system().uiLanguages());
+    return fromUserLanguages(userLanguages);
 }
 
 void switchTo(const QString &code)

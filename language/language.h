@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -28,8 +29,10 @@ bool has(const QString &code);
 QString fromUserLanguages(const QStringList &uiLanguages);
 // The same, but empty where the program speaks none of them.
 QString firstSpoken(const QStringList &uiLanguages);
-// The language to start in: the one the user chose last, else the system's.
-QString atStart();
+// The language to start in: the one the user chose last, else the first
+// of the user's languages that the program speaks (the system's, or the
+// browser's on the page), else German.
+QString atStart(const QStringList &userLanguages = QLocale::system().uiLanguages());
 
 // Switches every text to the language: the program's catalogue and Qt's,
 // the layout direction, the decimal separator; every window hears of it
