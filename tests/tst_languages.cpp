@@ -5,6 +5,8 @@
 #include "language/language.h"
 #include "language/languagenotifier.h"
 #include "lesson/lessonwindow.h"
+#include "lesson/picturebuild.h"
+#include "lesson/worksheetsetout.h"
 #include "lesson/practice.h"
 #include "platform/programsettings.h"
 #include "practice/practicedialog.h"
@@ -358,6 +360,8 @@ void LanguagesTest::openLesson()
 QStringList LanguagesTest::lessonTexts() const
 {
     std::vector<QWidget *> windows{m_window.get(), m_window->practice()->dialog()};
+    if (QWidget *sheets = m_window->worksheetSetOut()->dialog())
+        windows.push_back(sheets);
     std::vector<QMenu *> menus{m_window->viewMenu()};
     for (const Identity *identity : catalogue())
         if (LessonWindow *window = m_window->lessonWindow(*identity)) {
@@ -379,6 +383,8 @@ void LanguagesTest::noGermanLeft()
 {
     QFETCH(QString, code);
     openLesson();
+    m_window->worksheetSetOut()->open();
+    QVERIFY(m_window->worksheetSetOut()->dialog());
     // Every formula's window, each with its own words.
     for (const Identity *identity : catalogue())
         if (!identity->ofFirstWindow)
@@ -432,6 +438,7 @@ void LanguagesTest::worksheetsHaveNoGermanLeft()
 void LanguagesTest::backToGermanIsAsBefore()
 {
     openLesson();
+    m_window->worksheetSetOut()->open();
     const QStringList before = lessonTexts();
     for (const Language &language : Languages::all()) {
         Languages::switchTo(language.code);
@@ -441,7 +448,7 @@ void LanguagesTest::backToGermanIsAsBefore()
     QCoreApplication::sendPostedEvents();
     const QStringList after = lessonTexts();
     for (qsizetype i = 0; i < std::min(before.size(), after.size()); ++i)
-        QCOMPARE(after.at(i), before.at(i));
+        QVERIFY2(after.at(i) == before.at(i), qPrintable(before.mid(std::max<qsizetype>(0, i - 3), 8).join(" | ") + "  <>  " + after.mid(std::max<qsizetype>(0, i - 3), 8).join(" | ")));
     QCOMPARE(after.size(), before.size());
 }
 
@@ -450,12 +457,16 @@ void LanguagesTest::switchWhileTheSimulationRunsAndPracticeIsOpen()
     openLesson();
     m_window->D3->click();
     QVERIFY(m_window->Timer2->isEnabled());
+    m_window->build()->start();
+    QVERIFY(m_window->build()->isRunning());
     const QString angle = m_window->Rx1->text();
     Languages::switchTo(QStringLiteral("ar"));
     QCoreApplication::sendPostedEvents();
     QTRY_VERIFY(m_window->Rx1->text() != angle); // still turning
     QVERIFY(m_window->Timer2->isEnabled());
     QVERIFY(m_window->practice()->dialog()->isVisible());
+    // The build goes on to its end.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->build()->isRunning(), 20000);
     Languages::switchTo(QStringLiteral("en"));
     QCoreApplication::sendPostedEvents();
     m_window->D3->click();

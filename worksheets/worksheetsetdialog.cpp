@@ -168,8 +168,15 @@ void WorksheetSetDialog::retranslate()
 #endif
     m_print->setText(tr("&Drucken …"));
     m_close->setText(tr("Schließen"));
-    // The kinds' and the levels' names; the kind chosen stays.
-    makeKinds();
+    // The kinds' and the levels' names in place: the choice stays, and so do
+    // the boxes' lists that screen readers read.
+    if (m_kind->count() == 0) {
+        makeKinds();
+        return;
+    }
+    for (int item = 0; item < m_kind->count(); ++item)
+        m_kind->setItemText(item, taskKindName(TaskKind(m_kind->itemData(item).toInt())));
+    kindChosen();
 }
 
 TaskKind WorksheetSetDialog::chosenKind() const
