@@ -63,6 +63,21 @@ TFchem::TFchem(QWidget *parent)
         openLessonWindow(identity);
         lessonWindow(identity)->lesson()->termLabels()->setTerms(std::move(terms));
     });
+    // An error in a task of another formula marks the pieces in that
+    // formula's window, where it is open ("Im Bild zeigen" opens it); a
+    // window is not opened for it, nor is the keyboard taken from practice.
+    m_lesson->practice()->markErrorsWith([this](const Identity &identity,
+                                                std::optional<algebratasks::TypicalError> error) {
+        LessonWindow *window = lessonWindow(identity);
+        Practice *practice = window ? window->lesson()->practice() : nullptr;
+        if (!practice)
+            return;
+        const std::optional<algebratasks::BinomialFormula> formula = algebratasks::binomialFormulaOf(identity.product);
+        if (error && formula)
+            practice->markError(*formula, *error);
+        else
+            practice->clearMarks();
+    });
     wireEvents();
     FormCreate();
 }

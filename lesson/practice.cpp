@@ -35,6 +35,7 @@
 #include <memory>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -184,14 +185,10 @@ void Practice::open()
                 });
         connect(m_dialog, &PracticeDialog::typicalError, this,
                 [this](algebratasks::BinomialFormula formula, algebratasks::TypicalError error) {
-                    m_host.errors->run([&] { markError(formula, error); });
+                    m_host.errors->run([&] { answerError(formula, error); });
                 });
-        connect(m_dialog, &PracticeDialog::typicalErrorPassed, this, [this] {
-            if (m_marked.empty())
-                return;
-            m_marked.clear();
-            m_host.errors->run([this] { m_host.repaint(); });
-        });
+        connect(m_dialog, &PracticeDialog::typicalErrorPassed, this,
+                [this] { m_host.errors->run([this] { answerPassed(); }); });
         m_dialog->offerFormulas(m_formulas);
         connect(m_dialog, &PracticeDialog::formulaChosen, this, [this](const Identity &chosen) {
             m_dialog->close();
@@ -217,6 +214,11 @@ void Practice::showTermsWith(TermLabels *own, ShowTerms elsewhere)
 {
     m_ownLabels = own;
     m_showElsewhere = std::move(elsewhere);
+}
+
+void Practice::markErrorsWith(MarkElsewhere elsewhere)
+{
+    m_markElsewhere = std::move(elsewhere);
 }
 
 void Practice::showTerms(algebratasks::BinomialFormula formula, std::vector<algebra::Expression> terms)
@@ -262,9 +264,42 @@ std::vector<std::array<int, 2>> powersMarkedBy(algebratasks::TypicalError error)
 
 } // namespace
 
-// After a typical error in a task of the window's own formula, the pieces
-// it forgot or got wrong stand out of the picture: the two strips of a
-// missing middle term, the corner b² of its sign.
+// A typical error answered: in this window where the task is of its own
+// formula, else in the window of the task's formula.
+void Practice::answerError(algebratasks::BinomialFormula formula, algebratasks::TypicalError error)
+{
+    answerPassed();
+    if (algebratasks::binomialFormulaOf(m_identity.product) == formula) {
+        markError(formula, error);
+        return;
+    }
+    for (const Identity *entry : catalogue())
+        if (algebratasks::binomialFormulaOf(entry->product) == formula && m_markElsewhere) {
+            m_markedElsewhere = entry;
+            m_markElsewhere(*entry, error);
+            return;
+        }
+}
+
+// The next answer, the next task or the end: every marked piece goes back.
+void Practice::answerPassed()
+{
+    if (const Identity *elsewhere = std::exchange(m_markedElsewhere, nullptr); elsewhere && m_markElsewhere)
+        m_markElsewhere(*elsewhere, std::nullopt);
+    clearMarks();
+}
+
+void Practice::clearMarks()
+{
+    if (m_marked.empty())
+        return;
+    m_marked.clear();
+    m_host.repaint();
+    emit numbersChanged();
+}
+
+// The pieces a typical error forgot or got wrong stand out of the picture:
+// the two strips of a missing middle term, the corner b² of its sign.
 void Practice::markError(algebratasks::BinomialFormula formula, algebratasks::TypicalError error)
 {
     m_marked.clear();
@@ -329,11 +364,7 @@ void Practice::showValue()
 void Practice::end()
 {
     // Pieces an error drew out go back with the end of the task or the series.
-    if (!m_marked.empty()) {
-        m_marked.clear();
-        m_host.repaint();
-        emit numbersChanged();
-    }
+    answerPassed();
     if (!m_running)
         return;
     m_running = false;

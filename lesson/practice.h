@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Label;
@@ -52,6 +53,15 @@ public:
     // formula; `elsewhere` shows another formula's window with the terms.
     using ShowTerms = std::function<void(const Identity &, std::vector<algebra::Expression>)>;
     void showTermsWith(TermLabels *own, ShowTerms elsewhere);
+    // After a typical error in a task of another formula: `elsewhere` marks
+    // the pieces in that formula's window (no error: puts them back).
+    using MarkElsewhere = std::function<void(const Identity &, std::optional<algebratasks::TypicalError>)>;
+    void markErrorsWith(MarkElsewhere elsewhere);
+    // The pieces a typical error of a task of `formula` forgot or got wrong
+    // stand out of this window's picture where the formula is its own;
+    // clearMarks() puts them back.
+    void markError(algebratasks::BinomialFormula formula, algebratasks::TypicalError error);
+    void clearMarks();
     PracticeDialog *dialog() const { return m_dialog; }
     // The sum is asked for and not yet given: nothing may tell it.
     bool hidesSum() const;
@@ -72,7 +82,8 @@ private:
     void retranslate();
     void showTask();
     void showTerms(algebratasks::BinomialFormula formula, std::vector<algebra::Expression> terms);
-    void markError(algebratasks::BinomialFormula formula, algebratasks::TypicalError error);
+    void answerError(algebratasks::BinomialFormula formula, algebratasks::TypicalError error);
+    void answerPassed();
     void setNumbers(const QStringList &typed);
     void showValue();
     void end();
@@ -86,6 +97,9 @@ private:
     std::function<void(const Identity &)> m_practiseFormula;
     TermLabels *m_ownLabels = nullptr;
     ShowTerms m_showElsewhere;
+    MarkElsewhere m_markElsewhere;
+    // The window whose pieces an error of this practice marked, if another.
+    const Identity *m_markedElsewhere = nullptr;
     // The window's numbers before the first task, given back at the end.
     bool m_running = false;
     QStringList m_typedBefore;

@@ -91,6 +91,7 @@ private slots:
     void gapsInOneLine();
     void taskShownInThePicture();
     void errorDrawsOutWhatItForgot();
+    void errorOfAnotherFormulaMarksItsWindow();
     void typicalErrorsInValues_data();
     void typicalErrorsInValues();
     void kindsWhereTheFormulaHasThem();
@@ -750,6 +751,46 @@ void PracticeTest::errorDrawsOutWhatItForgot()
     dialog->close();
     QTRY_VERIFY(!w.lesson()->practice()->dialog());
     QCOMPARE(w.controls().view->picture(), before);
+}
+
+// The first window's practice asks a square: after its typical error the
+// strips stand out in the open window of (a+b)², not in the cube; the next
+// answer puts them back. Without that window open nothing opens.
+void PracticeTest::errorOfAnotherFormulaMarksItsWindow()
+{
+    PracticeDialog *dialog = openByKey();
+    QVERIFY(dialog);
+    algebratasks::AlgebraTask square;
+    square.item.item = {algebratasks::BinomialFormula::SquareOfSum, algebra::Expression::ofVariable(u'x'),
+                        algebra::Expression::ofNumber(3)};
+    dialog->start(AlgebraSeries({square, square}));
+    dialog->answerField()->setText(QStringLiteral("x² + 9"));
+    dialog->checkOrGoOn();
+    QVERIFY(dialog->replyLabel()->text().contains(QStringLiteral("Mittelterm")));
+    QVERIFY(!m_window->lessonWindow(squareOfSum()));
+
+    m_window->openLessonWindow(squareOfSum());
+    LessonWindow *other = m_window->lessonWindow(squareOfSum());
+    QVERIFY(other);
+    QVERIFY(QTest::qWaitForWindowExposed(other));
+    const QImage cube = m_window->PB7->picture();
+    const QImage square2 = other->controls().view->picture();
+    dialog->answerField()->setText(QStringLiteral("x² + 3x + 9"));
+    dialog->checkOrGoOn();
+    const double numbers[] = {3, 4};
+    const PictureScene scene = other->lesson()->sceneOf(numbers);
+    for (int box = 1; box <= squareOfSum().boxCount(); ++box) {
+        const bool strip = squareOfSum().terms[1].group == squareOfSum().groupOf(box);
+        QCOMPARE(scene.arriving[std::size_t(box - 1)], strip ? Practice::drawnOut : 0.0);
+    }
+    QVERIFY(other->controls().view->picture() != square2);
+    QCOMPARE(m_window->PB7->picture(), cube);
+    QVERIFY(other->controls().view->accessibleDescription().contains(QStringLiteral("Herausgezogen: die Teile von 2ab")));
+    // The next answer, of no known error, puts them back.
+    dialog->answerField()->setText(QStringLiteral("x² + 5x + 9"));
+    dialog->checkOrGoOn();
+    QCOMPARE(other->controls().view->picture(), square2);
+    dialog->close();
 }
 
 void PracticeTest::typicalErrorsInValues_data()
