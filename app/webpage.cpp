@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QPointer>
 
 #include <emscripten/bind.h>
@@ -98,8 +99,21 @@ std::string pageState()
     state.insert(QStringLiteral("frames"), frames);
     // Keys go to the active window (once the browser's focus has followed)
     // and, while a menu is open, to the menu.
-    if (QWidget *active = QApplication::activeWindow())
+    if (QWidget *active = QApplication::activeWindow()) {
         state.insert(QStringLiteral("active"), active->windowTitle());
+        // Its keys to tap (the practice's row of ², ³, x …) and what its
+        // fields hold.
+        QJsonArray keys;
+        for (const QToolButton *key : active->findChildren<QToolButton *>())
+            if (key->isVisible() && !key->text().isEmpty())
+                keys.append(QJsonObject{{QStringLiteral("text"), key->text()}, {QStringLiteral("place"), placeOf(key)}});
+        state.insert(QStringLiteral("activeKeys"), keys);
+        QJsonArray fields;
+        for (const QLineEdit *field : active->findChildren<QLineEdit *>())
+            if (field->isVisible())
+                fields.append(field->text());
+        state.insert(QStringLiteral("activeFields"), fields);
+    }
     const QJsonObject menu = openMenu();
     if (!menu.isEmpty())
         state.insert(QStringLiteral("menu"), menu);

@@ -21,7 +21,7 @@ def _onto_3_and_4(reading, writing):
 
 
 class Browser:
-    def __init__(self, width=1280, height=1000, scale=1):
+    def __init__(self, width=1280, height=1000, scale=1, language="de-DE"):
         self.profile = tempfile.mkdtemp(prefix="tessaron-chromium-")
         to_browser_read, self._to_browser = os.pipe()
         self._from_browser, from_browser_write = os.pipe()
@@ -30,6 +30,8 @@ class Browser:
             [chromium, "--headless=new", "--remote-debugging-pipe", "--no-sandbox", "--no-first-run",
              "--no-default-browser-check", f"--user-data-dir={self.profile}",
              f"--window-size={width},{height}", f"--force-device-scale-factor={scale}",
+             # The browser's languages (navigator.languages), which the page starts in.
+             f"--lang={language}", f"--accept-lang={language},{language.split('-')[0]}",
              # WebGL, which Qt draws its windows with, in software.
              "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
              "--disable-background-timer-throttling", "--disable-renderer-backgrounding",

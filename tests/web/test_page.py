@@ -7,7 +7,8 @@ The page loads and shows the first window; its cube equals the desktop
 build's picture of the same state away from text; "2,5" typed into a
 changes the table; a mouse drag and a finger turn the cube, two fingers
 spread apart take it apart; Ctrl+P on the view downloads the worksheet as a
-whole PDF. --scale gives the page a device pixel ratio (a tablet's is 2 or
+whole PDF; practice's row of keys types by touch; a Turkish or Arabic
+browser gets the page in its language. --scale gives the page a device pixel ratio (a tablet's is 2 or
 more): the cube is compared with the desktop's sharp picture of that ratio.
 With --measure, also the time to the first picture, the
 simulation's ticks a second and the page's processor share while it runs.
@@ -25,6 +26,7 @@ from browser import Browser  # noqa: E402
 from checks import check, finish, poll  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+ADDRESS = [None]  # the local server's, for the browsers of other languages
 STATE = ("(typeof qtLoader !== 'undefined' && qtLoader.module() && qtLoader.module().tessaronPageState)"
          " ? qtLoader.module().tessaronPageState() : null")
 
@@ -146,6 +148,57 @@ def open_square_of_sum(browser, state, view_centre):
     return choose_in_views_menu(browser, state, view_centre, "Weitere Formeln", "(a+b)² …")
 
 
+def tap(browser, place):
+    """One finger on a control and off again, as on a tablet."""
+    at = centre(place)
+    browser.touch("touchStart", [at])
+    time.sleep(0.05)
+    browser.touch("touchEnd", [])
+    time.sleep(0.2)
+
+
+def keys_row_by_touch(browser, state):
+    """Practice of algebra ("Art": Ausmultiplizieren, by keys), then the row
+    of keys under the answer tapped: a letter, ², +, the letter, ⌫ give
+    the letter squared and a plus in the answer field."""
+    browser.key("r", "KeyR", 82, modifiers=1)  # Alt+R: "Art"
+    browser.key("a", "KeyA", 65, text="a")      # "Ausmultiplizieren"
+    browser.key("n", "KeyN", 78, modifiers=1)   # Alt+N: a new series
+    keys = poll(lambda: (k := {key["text"]: key["place"] for key in state().get("activeKeys", [])})
+                and "²" in k and "⌫" in k and k)
+    if not check(bool(keys), f"an algebra task shows its row of keys ({state().get('activeKeys')})"):
+        return
+    letter = next((text for text in keys if len(text) == 1 and text.isalpha()), None)
+    if not check(letter is not None, f"the row has the task's letters ({sorted(keys)})"):
+        return
+    for text in (letter, "²", "+", letter, "⌫"):
+        tap(browser, keys[text])
+    typed = poll(lambda: any(field == f"{letter}²+" for field in state().get("activeFields", [])))
+    check(bool(typed), f"tapping {letter}, ², +, {letter}, ⌫ types \"{letter}²+\" ({state().get('activeFields')})")
+
+
+def in_the_browsers_language(scale):
+    """The page in the browser's language: Turkish words for a Turkish
+    browser, and for an Arabic one the window read from the right (its
+    panel of numbers right of the picture)."""
+    for language, words in (("tr-TR", ["Sayı değerleri", "Toplam"]), ("ar-EG", ["القيم العددية", "المجموع"])):
+        browser = Browser(scale=scale, language=language)
+        state = lambda: json.loads(browser.evaluate(STATE) or "null")
+        try:
+            browser.page("Page.enable")
+            browser.page("Page.navigate", url=ADDRESS[0])
+            shown = poll(lambda: (s := state()) and s["pictures"] >= 1 and s, bound_seconds=60)
+            if not check(bool(shown), f"the page loads in a browser of {language}"):
+                continue
+            check(all(word in shown["labels"] for word in words),
+                  f"a browser of {language}: the window speaks its language ({[w for w in words if w not in shown['labels']]} missing)")
+            if language.startswith("ar"):
+                check(shown["fieldA"][0] > shown["view"][0],
+                      f"in Arabic the panel stands right of the picture (a at {shown['fieldA']}, view at {shown['view']})")
+        finally:
+            browser.close()
+
+
 def small_page(browser, state, scale):
     """A page smaller than the window (a small laptop's browser, a tablet's):
     the window starts presented, drawn smaller to fill the page, whole, and
@@ -196,6 +249,7 @@ def small_page(browser, state, scale):
 def main():
     page, render_view, measure, shot, scale = arguments()
     server, address = start_server(page)
+    ADDRESS[0] = address
     downloads = tempfile.mkdtemp(prefix="tessaron-downloads-")
     browser = Browser(scale=scale)
     state = lambda: json.loads(browser.evaluate(STATE) or "null")
@@ -326,6 +380,7 @@ def main():
         keys_to(browser, state, (x, y))
         browser.key("u", "KeyU", 85, text="u")
         check(bool(poll(lambda: state().get("active") == "Üben")), "U opens practice in the page, with the keyboard")
+        keys_row_by_touch(browser, state)
         browser.key("Escape", "Escape", 27)
         check(bool(poll(lambda: "Üben" not in state()["windows"])), "Escape closes practice")
 
@@ -351,6 +406,7 @@ def main():
         check(bool(opened), f"\"Weitere Formeln\" opens the window of (a+b)² in the page ({opened})")
 
         small_page(browser, state, scale)
+        in_the_browsers_language(scale)
 
     finally:
         browser.close()
