@@ -64,14 +64,16 @@ def differing_away_from_text(screen, labels, plain, margin=2):
 
 def check_trinomial_window(first, folder):
     """By keyboard: the view takes the focus by a click on its margin, the
-    Menu key opens its menu, the last entry but one is "Weitere Formeln",
-    whose last entry opens the trinomial's window."""
+    Menu key opens its menu, the third entry from its end is "Weitere
+    Formeln" (before "Sprache" and "Über Tessaron"), whose last entry opens
+    the trinomial's window."""
     position = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", first).splitlines()
                     if "=" in line)
     xdotool("mousemove", int(position["X"]) + 940, int(position["Y"]) + 650)
     xdotool("click", "1")
     time.sleep(0.5)
-    for keys in (["Menu"], ["Up", "Up", "Right"], ["Down", "Down", "Down", "Down", "Return"]):
+    # (a+b+c)³ is the submenu's seventh and last entry.
+    for keys in (["Menu"], ["Up", "Up", "Up", "Right"], ["Down"] * 6 + ["Return"]):
         xdotool("key", *keys)
         time.sleep(0.7)
     found = poll(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "a[+]b[+]c"],
