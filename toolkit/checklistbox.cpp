@@ -10,6 +10,7 @@
 #include <QStyleOptionViewItem>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <utility>
 
 CheckListBox::CheckListBox(const QStringList &items, int columns, int itemHeight, QWidget *parent)
@@ -111,13 +112,29 @@ void CheckListBox::fitItems()
     const auto neededWidth = [&](int row) {
         return itemDelegate()->sizeHint(option, model()->index(row, 0)).width();
     };
+    const int room = gridSize().width();
     for (int row = 0; row < count(); ++row) {
         QListWidgetItem *const entry = item(row);
         // From the list's own font, narrower in steps while it does not fit.
         entry->setData(Qt::FontRole, QVariant());
+        const int wide = neededWidth(row);
+        if (wide <= room)
+            continue;
         QFont narrower = font();
-        for (int stretch = 95; stretch >= 70 && neededWidth(row) > gridSize().width(); stretch -= 5) {
+        for (int stretch = 95; stretch >= 70 && neededWidth(row) > room; stretch -= 5) {
             narrower.setStretch(stretch);
+            entry->setFont(narrower);
+        }
+        // Where the font engine draws letters less narrow than asked
+        // (Windows' draws a stretch only for a font that has one), smaller
+        // ones too, to 70 % of the size.
+        const bool inPixels = narrower.pixelSize() > 0;
+        const qreal size = inPixels ? narrower.pixelSize() : narrower.pointSizeF();
+        for (int percent = 95; percent >= 70 && neededWidth(row) > room; percent -= 5) {
+            if (inPixels)
+                narrower.setPixelSize(std::max(1, qRound(size * percent / 100)));
+            else
+                narrower.setPointSizeF(size * percent / 100);
             entry->setFont(narrower);
         }
     }
