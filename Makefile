@@ -21,7 +21,7 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 wine fonts
 # The browser: Debian's emscripten, Boost's headers (the software extended
 # type), the host Qt's tools and German texts, brotli for the compressed
 # copies; headless Chromium, ImageMagick and poppler for the page's tests.
-WEB_PACKAGES := emscripten libboost-dev qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools cmake ninja-build brotli \
+WEB_PACKAGES := emscripten zip libboost-dev qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools cmake ninja-build brotli \
                 chromium imagemagick poppler-utils
 # ccache where it is installed: a later build on this machine, also of another
 # clone (paths are taken relative to the clone), reuses what was compiled.
@@ -50,7 +50,7 @@ SOAK_REPAINTS ?= 1000000
 .PHONY: run test build configure packages test-packages test-plain test-sanitize test-fuzz test-e2e test-screen-reader \
         test-package \
         package screenshot bench soak fuzz windows windows-installer test-windows windows-packages \
-        web serve-web test-web web-packages bench-web
+        web serve-web test-web web-packages bench-web web-zip
 
 # The program's own target only, so that the window comes up quickly on a
 # fresh clone; the tests and benchmarks are built by `make test`.
@@ -136,6 +136,11 @@ test-windows: windows-packages configure
 # build-web/page, with gzip and brotli copies beside its files.
 web: web-packages
 	scripts/web/build.sh $(WEB_DIR)
+
+# tessaron-web.zip for a school's server: the page, its compressed copies,
+# Apache's .htaccess and nginx's location block (see the README).
+web-zip: web
+	scripts/web/zip.sh $(WEB_DIR)
 
 # The page on http://127.0.0.1:8420/ for a look (Ctrl+C ends it).
 serve-web: web
