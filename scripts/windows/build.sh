@@ -13,7 +13,7 @@ qt=$("$here/build-qt.sh" | tail -n 1)
 # Boost's headers for the tests' exact oracle, from a folder that holds
 # nothing but them: the cross compiler must not see the host's other headers.
 boost_include() {
-    local folder=$build-boost-include
+    local folder=$build/boost-include
     [ -d /usr/include/boost ] || { echo "Boost's headers are missing (Debian: libboost-dev)" >&2; return 1; }
     mkdir -p "$folder"
     ln -sfn /usr/include/boost "$folder/boost"
