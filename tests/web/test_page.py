@@ -181,7 +181,8 @@ def in_the_browsers_language(scale):
     """The page in the browser's language: Turkish words for a Turkish
     browser, and for an Arabic one the window read from the right (its
     panel of numbers right of the picture)."""
-    for language, words in (("tr-TR", ["Sayı değerleri", "Toplam"]), ("ar-EG", ["القيم العددية", "المجموع"])):
+    for language, words, page_words in (("tr-TR", ["Sayı değerleri", "Toplam"], "Ekran okuyucular"),
+                                        ("ar-EG", ["القيم العددية", "المجموع"], "قراءة الشاشة")):
         browser = Browser(scale=scale, language=language)
         state = lambda: json.loads(browser.evaluate(STATE) or "null")
         try:
@@ -192,6 +193,10 @@ def in_the_browsers_language(scale):
                 continue
             check(all(word in shown["labels"] for word in words),
                   f"a browser of {language}: the window speaks its language ({[w for w in words if w not in shown['labels']]} missing)")
+            code = language.split("-")[0]
+            body = browser.evaluate("document.body.innerText") or ""
+            check(browser.evaluate("document.documentElement.lang") == code and page_words in body,
+                  f"a browser of {language}: the page around the program speaks it too")
             if language.startswith("ar"):
                 check(shown["fieldA"][0] > shown["view"][0],
                       f"in Arabic the panel stands right of the picture (a at {shown['fieldA']}, view at {shown['view']})")
