@@ -38,6 +38,15 @@ QTranslator *loaded(const QString &file)
     return nullptr;
 }
 
+// The decimal separator a language writes; every language's fields read both.
+char16_t separatorOf(const QString &code)
+{
+    // English writes the point; German, Turkish, Ukrainian, Russian and
+    // Polish the comma, and so do the Arabic school books that write the
+    // Western digits the program uses.
+    return code == QLatin1String("en") ? u'.' : u',';
+}
+
 std::u16string translatedByQt(const char *context, const char *source)
 {
     return QCoreApplication::translate(context, source).toStdU16String();
@@ -111,7 +120,7 @@ void switchTo(const QString &code)
     if (qtTexts)
         QCoreApplication::installTranslator(qtTexts);
     wording::setTranslator(chosen == QLatin1String("de") ? nullptr : &translatedByQt);
-    wording::setDecimalSeparator(decimalSeparator().unicode());
+    wording::setDecimalSeparator(separatorOf(chosen));
     // Also where worksheets are painted without windows (a QGuiApplication).
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(chosen == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
@@ -135,13 +144,6 @@ QString current()
     return currentCode;
 }
 
-QChar decimalSeparator()
-{
-    // English writes the point; German, Turkish, Ukrainian, Russian and
-    // Polish the comma, and so do the Arabic school books that write the
-    // Western digits the program uses.
-    return currentCode == QLatin1String("en") ? u'.' : u',';
-}
 
 QString longDate(const QDate &date)
 {

@@ -45,9 +45,6 @@ QString current();
 // texts of its own (a menu entry, a dialog's sentence) sets them again.
 LanguageNotifier *notifier();
 
-// The decimal separator of the current language, for numbers the program
-// writes; every language's fields read both.
-QChar decimalSeparator();
 
 // A day as the pages write it: "5. März 2027", "March 5, 2027",
 // "5 مارس 2027" (with the Western digits).

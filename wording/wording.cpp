@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wording/wording.h"
 
-#include <algorithm>
 #include <atomic>
 
 namespace wording {
@@ -74,22 +73,6 @@ char16_t decimalSeparator()
 void setDecimalSeparator(char16_t chosen)
 {
     separator = chosen;
-}
-
-std::u16string withDecimalSeparator(std::u16string text)
-{
-    const char16_t chosen = separator;
-    if (chosen != u',')
-        std::replace(text.begin(), text.end(), u',', chosen);
-    return text;
-}
-
-std::string withDecimalSeparator(std::string text)
-{
-    const char16_t chosen = separator;
-    if (chosen != u',' && chosen < 0x80)
-        std::replace(text.begin(), text.end(), ',', char(chosen));
-    return text;
 }
 
 } // namespace wording

@@ -37,11 +37,6 @@ std::u16string filled(std::u16string_view pattern, std::initializer_list<std::u1
 char16_t decimalSeparator();
 void setDecimalSeparator(char16_t separator);
 
-// The text with the decimal comma that the number code writes given the
-// chosen language's separator.
-std::u16string withDecimalSeparator(std::u16string text);
-std::string withDecimalSeparator(std::string text);
-
 // The source text as UTF-16, untranslated.
 std::u16string utf16Of(std::string_view utf8);
 

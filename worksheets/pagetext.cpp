@@ -104,20 +104,28 @@ qreal footerHeight()
     return QFontMetricsF(verdana(footerSize)).height();
 }
 
+std::optional<QRectF> beginPages(QPainter &painter, QPagedPaintDevice &device)
+{
+    if (!painter.begin(&device))
+        return std::nullopt;
+    // Words from the right in a right-to-left language.
+    painter.setLayoutDirection(QGuiApplication::layoutDirection());
+    // The painter starts at the printable area's top-left corner, in the
+    // device's dots; the pages are laid out in points.
+    painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
+    return QRectF(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
+}
+
 bool printSheetsThenSolutions(QPagedPaintDevice &device, int sheets,
                               const std::function<void(QPainter &, const QRectF &, int)> &paintSheet, int solutions,
                               const std::function<qreal(QPainter &, const QRectF &, int)> &writeSolution,
                               const QDate &date, qreal gapAfter)
 {
     QPainter painter;
-    if (!painter.begin(&device))
+    const std::optional<QRectF> begun = beginPages(painter, device);
+    if (!begun)
         return false;
-    // Words from the right in a right-to-left language.
-    painter.setLayoutDirection(QGuiApplication::layoutDirection());
-    // The painter starts at the printable area's top-left corner, in the
-    // device's dots; the pages are laid out in points.
-    painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
-    const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
+    const QRectF page = *begun;
     bool first = true;
     const auto newPage = [&] {
         if (!std::exchange(first, false))

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QFont;
 class QPagedPaintDevice;
@@ -52,6 +53,11 @@ qreal footerHeight();
 // `gapAfter` below each. Sheets and solutions are painted by their index
 // (0 ..); a solution's writer returns the height it took, and is measured
 // with it first. False where the device takes no page.
+// Begins painting the device's pages: laid out in points from the
+// printable area's top-left corner, words in the language's direction.
+// The page's rectangle, or nothing where the device cannot be painted on.
+std::optional<QRectF> beginPages(QPainter &painter, QPagedPaintDevice &device);
+
 bool printSheetsThenSolutions(QPagedPaintDevice &device, int sheets,
                               const std::function<void(QPainter &, const QRectF &, int)> &paintSheet, int solutions,
                               const std::function<qreal(QPainter &, const QRectF &, int)> &writeSolution,

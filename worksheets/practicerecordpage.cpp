@@ -6,7 +6,6 @@
 #include "worksheets/pagetext.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -79,11 +78,10 @@ qreal taskHeight(const QRectF &page, int number, const PracticeRecord::Task &tas
 bool printPracticeRecord(QPagedPaintDevice &device, const PracticeRecord &record)
 {
     QPainter painter;
-    if (!painter.begin(&device))
+    const std::optional<QRectF> begun = beginPages(painter, device);
+    if (!begun)
         return false;
-    painter.setLayoutDirection(QGuiApplication::layoutDirection());
-    painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
-    const QRectF page(QPointF(0, 0), device.pageLayout().paintRect(QPageLayout::Point).size());
+    const QRectF page = *begun;
     const qreal bottom = page.bottom() - footerHeight() - taskGap;
     painter.setPen(Qt::black);
 
