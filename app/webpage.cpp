@@ -2,6 +2,7 @@
 #include "app/webpage.h"
 
 #include "app/tfchem.h"
+#include "app/webwindowbar.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/paintbox.h"
 #include "toolkit/spinedit.h"
@@ -147,6 +148,7 @@ QStringList browserLanguages()
 void connectToPage(TFchem &window)
 {
     shownWindow = &window;
+    showWindowBar(window);
     QObject::connect(window.PB7, &PaintBox::pictureShown, &window, [] {
         if (++picturesShown == 1)
             firstPictureAt = emscripten::val::global("performance").call<double>("now");

@@ -38,7 +38,7 @@ done
 
 if [ "$measure" = --measure ]; then
     size() { stat -c %s "$@" | awk '{ total += $1 } END { printf "%.2f MB", total / 1e6 }'; }
-    files=("$web"/page/index.html "$web"/page/qtloader.js "$web"/page/tessaron.js "$web"/page/tessaron.wasm "$web"/page/tessaron.svg)
+    files=("$web"/page/index.html "$web"/page/qtloader.js "$web"/page/windowbar.js "$web"/page/tessaron.js "$web"/page/tessaron.wasm "$web"/page/tessaron.svg)
     echo "download: $(size "${files[@]}") uncompressed," \
          "$(size "${files[@]/%/.gz}") with gzip, $(size "${files[@]/%/.br}") with brotli" \
          "(tessaron.wasm alone $(size "$web/page/tessaron.wasm"))"
