@@ -41,7 +41,6 @@ WebWindowBar::WebWindowBar(QWidget *first)
 {
     theBar = this;
     qApp->installEventFilter(this);
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &WebWindowBar::update);
     connect(Languages::notifier(), &LanguageNotifier::changed, this, [this] {
         m_sent.clear(); // its words anew
         update();
@@ -126,14 +125,20 @@ bool WebWindowBar::eventFilter(QObject *watched, QEvent *event)
                 presentation->setOn(false);
         break;
     case QEvent::Show:
-        if (auto *window = qobject_cast<LessonWindow *>(watched))
+        if (auto *window = qobject_cast<LessonWindow *>(watched)) {
             if (std::find(m_known.begin(), m_known.end(), window) == m_known.end())
                 m_known.emplace_back(window);
+            // Shown in front, where the keyboard follows it a moment later.
+            m_selected = window;
+        }
+        [[fallthrough]];
+    case QEvent::WindowActivate:
+        if (event->type() == QEvent::WindowActivate && isProgramWindow(watched))
+            m_selected = static_cast<QWidget *>(watched);
         [[fallthrough]];
     case QEvent::Hide:
     case QEvent::WindowTitleChange:
     case QEvent::WindowStateChange:
-    case QEvent::WindowActivate:
         if (watched->isWidgetType() && isProgramWindow(watched))
             update();
         break;
@@ -148,10 +153,10 @@ bool WebWindowBar::eventFilter(QObject *watched, QEvent *event)
 QString WebWindowBar::barNow() const
 {
     const std::vector<QWidget *> open = windowsOpen();
-    QWidget *selected = QApplication::activeWindow();
-    if (!isProgramWindow(selected) || std::find(open.begin(), open.end(), selected) == open.end())
-        selected = std::find(open.begin(), open.end(), m_selected.data()) != open.end() ? m_selected.data()
-                                                                                       : m_first;
+    const auto isOpen = [&](QWidget *window) { return std::find(open.begin(), open.end(), window) != open.end(); };
+    QWidget *selected = m_selected;
+    if (!isOpen(selected))
+        selected = isOpen(QApplication::activeWindow()) ? QApplication::activeWindow() : m_first;
     QJsonArray titles;
     for (QWidget *window : open)
         titles.append(window->windowTitle());

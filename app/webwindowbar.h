@@ -46,8 +46,9 @@ private:
     QWidget *const m_first;
     // The program's windows in the order they first opened.
     std::vector<QPointer<QWidget>> m_known;
-    // The window last chosen, the bar's selected title while the keyboard
-    // is in practice or a dialog.
+    // The window in front, the bar's selected title: the one last shown,
+    // given the keyboard or chosen (practice or a dialog having the
+    // keyboard leaves it selected).
     QPointer<QWidget> m_selected;
     QString m_sent;
     bool m_refitting = false;

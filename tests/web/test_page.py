@@ -204,29 +204,84 @@ def in_the_browsers_language(scale):
             browser.close()
 
 
+def window_bar(browser):
+    """The bar of windows as screen readers get it, from Chromium's
+    accessibility tree: its role and name, and its entries' names, roles and
+    whether each is the selected (or current) one; None where no bar shows."""
+    nodes = browser.page("Accessibility.getFullAXTree")["nodes"]
+    role = lambda node: node.get("role", {}).get("value")
+    name = lambda node: node.get("name", {}).get("value")
+    shown = [n for n in nodes if not n.get("ignored")]
+    bar = next((n for n in shown if role(n) in ("tablist", "navigation")), None)
+    if not bar:
+        return None
+    entries = []
+    for node in shown:
+        if role(node) in ("tab", "button") and node.get("parentId") == bar["nodeId"]:
+            properties = {p["name"]: p["value"].get("value") for p in node.get("properties", [])}
+            entries.append({"name": name(node), "role": role(node),
+                            "selected": bool(properties.get("selected")) or properties.get("current") not in (None, False, "false")})
+    return {"role": role(bar), "name": name(bar), "entries": entries}
+
+
+def bar_entry_place(browser, title):
+    """Where the bar's entry of a window's title is on the page, in CSS pixels."""
+    return json.loads(browser.evaluate(
+        "JSON.stringify([...document.querySelectorAll('#fenster [role=tab], #fenster button')]"
+        f".filter(e => e.textContent === {json.dumps(title)})"
+        ".map(e => (r => [r.x, r.y, r.width, r.height])(e.getBoundingClientRect()))[0] || null)"))
+
+
+def alike(one, other, share=0.01):
+    """Two pictures of the same size, told apart by at most a share of their
+    pixels (a text cursor blinks)."""
+    differing = sum(one[i:i + 3] != other[i:i + 3] for i in range(0, len(one), 3))
+    return differing <= share * len(one) / 3
+
+
+def canvas_place(browser):
+    """The canvas's place on the page in CSS pixels (x, y, width, height),
+    and whether its pixels are as many as its size on the page times the
+    device pixel ratio (the program has taken a new size in)."""
+    return json.loads(browser.evaluate(
+        "JSON.stringify((c => (r => [[r.x, r.y, c.clientWidth, c.clientHeight], "
+        "c.width === Math.round(r.width * devicePixelRatio) && c.height === Math.round(r.height * devicePixelRatio)])"
+        "(c.getBoundingClientRect()))(document.querySelector('#programm')))"))
+
+
 def small_page(browser, state, scale):
     """A page smaller than the window (a small laptop's browser, a tablet's):
     the window starts presented, drawn smaller to fill the page, whole, and
-    works as before."""
+    works as before. Another formula's window, presented too, covers it:
+    a bar of the windows' titles at the page's top then brings either to the
+    front, by a tap and by keys, and goes when the other window closes. On
+    the big page, windows side by side, there is no bar."""
+    # Still the big page, with (a+b)² beside the first window.
+    if poll(lambda: state().get("active") == "(a+b)²"):
+        check(window_bar(browser) is None and canvas_place(browser)[0][1] == 0,
+              f"on a big page two windows show no bar of windows ({window_bar(browser)})")
+
     browser.page("Emulation.setDeviceMetricsOverride", width=1024, height=600, deviceScaleFactor=scale,
                  mobile=False)
     browser.page("Page.reload", ignoreCache=False)
     shown = poll(lambda: (s := state()) and s["pictures"] >= 1 and s, bound_seconds=60)
     if not check(bool(shown), "a page of 1024 × 600 loads and shows the first window"):
         return
-    canvas = json.loads(browser.evaluate(
-        "JSON.stringify((c => [c.clientWidth, c.clientHeight])(document.querySelector('#programm')))"))
 
     def fits(frame):
-        x, y, width, height = frame
-        return x >= 0 and y >= 0 and x + width <= canvas[0] and y + height == canvas[1]
+        """The window whole on the canvas, filling its height."""
+        (x, y, width, height), _ = canvas_place(browser)
+        return (frame[0] >= x and frame[1] == round(y) and frame[0] + frame[2] <= x + width
+                and frame[3] == height)
     # The canvas is shown after the program has started, and the window
     # follows the page's size once more then.
     shown = poll(lambda: (s := state()) and fits(s["frame"]) and s) or state()
+    canvas = canvas_place(browser)[0]
     check(fits(shown["frame"]),
           f"the window is whole on the page and fills its height (frame {shown['frame']}, canvas {canvas})")
+    check(window_bar(browser) is None, f"one window alone shows no bar of windows ({window_bar(browser)})")
     view = shown["view"]
-    check(view[3] == canvas[1] and abs(view[2] / view[3] - 693 / 660) < 0.01,
+    check(view[3] == canvas[3] and abs(view[2] / view[3] - 693 / 660) < 0.01,
           f"the view is drawn smaller, in its proportions ({view})")
     # What the cube's boxes are painted with, in the view.
     pixels = rgb(browser.screenshot_png(), view, scale)
@@ -239,16 +294,87 @@ def small_page(browser, state, scale):
     before, after = turned_by_a_drag(browser, state, view)
     check(bool(after), f"a drag turns the cube ({before} → {after})")
 
-    # Another formula's window on the same page is presented to fit too.
+    # Another formula's window on the same page is presented to fit too,
+    # and the bar of the windows' titles comes: the canvas gives it its
+    # height, and both windows fill what is left.
     open_square_of_sum(browser, state, centre(view))
-    opened = poll(lambda: (s := state()) and "(a+b)²" in s["frames"] and fits(s["frames"]["(a+b)²"])
-                  and s.get("active") == "(a+b)²" and s)
+    both = lambda s: all(title in s["frames"] and fits(s["frames"][title]) for title in ("Tessaron", "(a+b)²"))
+    opened = poll(lambda: (s := state()) and both(s) and s.get("active") == "(a+b)²" and s)
     check(bool(opened), f"the window of (a+b)² opens whole on the page, with the keyboard ({state()['frames']})")
+    (x, y, width, height), sharp = canvas_place(browser)
+    check(y >= 20 and height == canvas[3] - round(y) and sharp,
+          f"the bar takes its height from the canvas, which the program has taken in (canvas {canvas} → {[x, y, width, height]}, its pixels {'as many as' if sharp else 'not'} its size)")
+    bar = poll(lambda: (b := window_bar(browser)) and len(b["entries"]) == 2 and b)
+    check(bool(bar) and bar["role"] == "tablist" and bar["name"] == "Offene Fenster"
+          and [(e["name"], e["role"]) for e in bar["entries"]] == [("Tessaron", "tab"), ("(a+b)²", "tab")],
+          f"a bar of tabs \"Offene Fenster\" names both windows, the first window's first ({bar})")
+    selected = lambda: [e["name"] for e in (window_bar(browser) or {"entries": []})["entries"] if e["selected"]]
+    check(selected() == ["(a+b)²"], f"the window in front is the selected tab ({selected()})")
+    def in_front():
+        """The canvas as the page shows it now."""
+        browser.drawn()
+        return rgb(browser.screenshot_png(), [x, y, width, height], scale)
+    square = in_front()
+
+    def brought(title):
+        """The window of the title in front, with the keyboard, whole, and
+        its tab the selected one: its state, or None."""
+        return poll(lambda: (s := state()) and s.get("active") == title and fits(s["frames"][title])
+                    and selected() == [title] and s)
+
+    # A finger on the first window's title: it comes to the front, whole,
+    # with the keyboard.
+    tap(browser, bar_entry_place(browser, "Tessaron"))
+    first = brought("Tessaron")
+    check(bool(first), f"a tap on \"Tessaron\" brings the first window to the front with the keyboard (active {state().get('active')}, selected {selected()}, frames {state()['frames']})")
+    before = state()["angles"]
+    browser.key("ArrowRight", "ArrowRight", 39)
+    check(bool(poll(lambda: state()["angles"] != before)), "and its keys turn its cube")
+    first_shown = in_front()
+    check(not alike(first_shown, square), "the first window is seen in front, not (a+b)²")
+
+    # Ctrl+F6 inside the program: the next window, (a+b)², and Ctrl+Shift+F6
+    # back to the first.
+    browser.key("F6", "F6", 117, modifiers=2)
+    check(bool(brought("(a+b)²")) and alike(in_front(), square),
+          f"Ctrl+F6 brings (a+b)² to the front again (active {state().get('active')}, selected {selected()})")
+    browser.key("F6", "F6", 117, modifiers=2 | 8)
+    check(bool(brought("Tessaron")) and alike(in_front(), first_shown),
+          f"Ctrl+Shift+F6 brings the first window back (active {state().get('active')}, selected {selected()})")
+    tap(browser, bar_entry_place(browser, "(a+b)²"))
+    check(bool(brought("(a+b)²")) and alike(in_front(), square),
+          f"a tap on \"(a+b)²\" brings it to the front (active {state().get('active')}, selected {selected()})")
+
+    # The bar by the keyboard: it stands before the canvas in the page's
+    # order of keys (the program keeps Tab inside the canvas), where Tab
+    # from the browser's tool bar or Shift+Tab from the page's foot reaches
+    # its selected tab; an arrow goes to the other, Enter brings that one.
+    browser.evaluate("document.activeElement.blur(), true")
+    browser.key("Tab", "Tab", 9, modifiers=8)
+    focused = lambda: browser.evaluate("(e => e.getAttribute('role') + ' ' + (e.closest('#fenster') ? e.textContent : e.id))"
+                                       "(document.activeElement)")
+    check(poll(lambda: focused() == "tab (a+b)²"), f"Shift+Tab reaches the bar's selected tab ({focused()})")
+    browser.key("ArrowLeft", "ArrowLeft", 37)
+    check(poll(lambda: focused() == "tab Tessaron"), f"an arrow goes to the other tab ({focused()})")
+    browser.key("Enter", "Enter", 13, text="\r")
+    check(bool(brought("Tessaron")) and alike(in_front(), first_shown),
+          f"Enter on it brings the first window to the front with the keyboard (active {state().get('active')}, focus on {browser.evaluate('document.activeElement.id')})")
+    browser.key("F6", "F6", 117, modifiers=2)
+    check(bool(brought("(a+b)²")), f"and the program's keys are back: Ctrl+F6 to (a+b)² ({state().get('active')})")
+
     # It has no title bar then: its view's menu closes it, its last entry.
-    # That menu is its own only where it stayed on top.
-    choose_in_views_menu(browser, state, centre(view), "Fenster schließen")
+    # That menu is its own only where it stayed on top. The bar goes, the
+    # canvas has its height again and the first window fills it.
+    opened = state()
+    choose_in_views_menu(browser, state, centre(opened["view"]), "Fenster schließen")
     closed = poll(lambda: "(a+b)²" not in state()["windows"] and state()["windows"])
     check(bool(closed), f"\"Fenster schließen\" in its view's menu closes it ({closed or state()['windows']})")
+    gone = poll(lambda: window_bar(browser) is None and canvas_place(browser)[0] == canvas and canvas_place(browser)[1])
+    check(bool(gone), f"the bar goes with it, the canvas as before ({window_bar(browser)}, {canvas_place(browser)})")
+    back = poll(lambda: (s := state()) and s.get("active") == "Tessaron" and fits(s["frame"]) and s)
+    check(bool(back), f"the first window fills the page again, with the keyboard ({state()['frame']}, {state().get('active')})")
+    check(window_bar(browser) is None and state()["windows"] == ["Tessaron"],
+          f"and stays alone, the closed window not shown again by the page's new size ({state()['windows']})")
 
 
 def main():
