@@ -2,6 +2,7 @@
 #include "app/webpage.h"
 
 #include "app/tfchem.h"
+#include "app/webaccessiblelayer.h"
 #include "app/webwindowbar.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/paintbox.h"
@@ -149,6 +150,7 @@ void connectToPage(TFchem &window)
 {
     shownWindow = &window;
     showWindowBar(window);
+    connectAccessibleLayer();
     QObject::connect(window.PB7, &PaintBox::pictureShown, &window, [] {
         if (++picturesShown == 1)
             firstPictureAt = emscripten::val::global("performance").call<double>("now");
