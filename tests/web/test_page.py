@@ -24,6 +24,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from browser import Browser  # noqa: E402
 from checks import check, finish, poll  # noqa: E402
+from accessible_layer import check_layer  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ADDRESS = [None]  # the local server's, for the browsers of other languages
@@ -345,15 +346,22 @@ def small_page(browser, state, scale):
     check(bool(brought("(a+b)²")) and alike(in_front(), square),
           f"a tap on \"(a+b)²\" brings it to the front (active {state().get('active')}, selected {selected()})")
 
-    # The bar by the keyboard: it stands before the canvas in the page's
-    # order of keys (the program keeps Tab inside the canvas), where Tab
-    # from the browser's tool bar or Shift+Tab from the page's foot reaches
-    # its selected tab; an arrow goes to the other, Enter brings that one.
-    browser.evaluate("document.activeElement.blur(), true")
-    browser.key("Tab", "Tab", 9, modifiers=8)
+    # The bar by the keyboard: it stands first in the page's order of keys,
+    # before the canvas (the program keeps Tab inside the canvas): Tab from
+    # the browser's tool bar or Shift+Tab from the canvas's place, past
+    # what stands between, reaches its selected tab, its only stop; an
+    # arrow goes to the other, Enter brings that one.
     focused = lambda: browser.evaluate("(e => e.getAttribute('role') + ' ' + (e.closest('#fenster') ? e.textContent : e.id))"
                                        "(document.activeElement)")
-    check(poll(lambda: focused() == "tab (a+b)²"), f"Shift+Tab reaches the bar's selected tab ({focused()})")
+    browser.evaluate("document.activeElement.blur(), true")
+    passed = []
+    for _ in range(6):
+        browser.key("Tab", "Tab", 9, modifiers=8)
+        browser.drawn()
+        if focused().startswith("tab "):
+            break
+        passed.append(focused())
+    check(focused() == "tab (a+b)²", f"Shift+Tab reaches the bar's selected tab ({focused()}, past {passed})")
     browser.key("ArrowLeft", "ArrowLeft", 37)
     check(poll(lambda: focused() == "tab Tessaron"), f"an arrow goes to the other tab ({focused()})")
     browser.key("Enter", "Enter", 13, text="\r")
@@ -404,8 +412,9 @@ def main():
         measured["firstPictureMs"] = round(shown["firstPictureAt"])
         check("Tessaron" in shown["windows"], f"the first window is open ({shown['windows']})")
         body = browser.evaluate("document.body.innerText") or ""
-        check("Bildschirmleser" in body and "Programm für Linux und Windows" in body,
-              "the page says that screen readers are served by the desktop program")
+        check("Bildschirmleser" in body and "Alt+Umschalt+B" in body and "Alt+Umschalt+B" in
+              browser.evaluate("document.querySelector('#programm').getAttribute('aria-label')"),
+              "the page and the canvas tell screen readers the way into the page's layer for them")
         check(browser.evaluate("document.documentElement.lang") == "de", "the page is in German")
         view = shown["view"]
         check(view[2:] == [693, 660], f"the view is 693 × 660 ({view[2:]})")
@@ -436,6 +445,7 @@ def main():
                 json.dump(measured, out)
             print(f"measured: {measured}", flush=True)
 
+        check_layer(browser, state, view)  # a and the view left as they were
         # a = 2,5 typed: the table follows, with the decimal comma.
         check(bool(typed_into_a(browser, state, shown["fieldA"])),
               "2,5 typed into a: a³ = 15,625 and (a+b)³ = 274,625 in the table")
