@@ -118,8 +118,9 @@ bool WebWindowBar::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::Close:
         // A window closed gives back its presentation while it is still
-        // shown: presented, it would follow the page's next change of size
-        // and show again (as the bar's going changes the page's size).
+        // shown: presented, hidden, it would still be fitted to the page
+        // when that changes size (as the bar's going changes it), and the
+        // keyboard would be no window's afterwards.
         if (auto *window = qobject_cast<LessonWindow *>(watched))
             if (Presentation *presentation = window->lesson()->presentation(); presentation->isOn())
                 presentation->setOn(false);
