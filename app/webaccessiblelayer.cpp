@@ -169,6 +169,18 @@ QString nameOf(QAccessibleInterface *iface)
     return plain(iface->text(QAccessible::Name));
 }
 
+// A choice or a spin box is named as its caption names it ("Stufe:"), where
+// it has no name of its own: Qt names a choice by its current entry.
+QString captionedNameOf(QWidget *widget, QAccessibleInterface *iface)
+{
+    if (!widget->accessibleName().isEmpty())
+        return plain(widget->accessibleName());
+    for (const QLabel *label : widget->window()->findChildren<QLabel *>())
+        if (label->buddy() == widget && !label->text().isEmpty())
+            return withoutAmpersands(plain(label->text()));
+    return nameOf(iface);
+}
+
 // The table of values as the reading list over it names its rows: "a³: 27"
 // is the row a³, its value 27.
 QJsonObject tableOf(ReadingList *list, QAccessibleInterface *iface)
@@ -258,7 +270,7 @@ void walk(QAccessibleInterface *iface, QJsonArray &items)
     }
     if (auto *spin = qobject_cast<QAbstractSpinBox *>(object)) {
         if (auto *edit = spin->findChild<QLineEdit *>())
-            items.append(fieldOf(edit, nameOf(iface), plain(iface->text(QAccessible::Description))));
+            items.append(fieldOf(edit, captionedNameOf(spin, iface), plain(iface->text(QAccessible::Description))));
         return;
     }
     if (auto *edit = qobject_cast<QLineEdit *>(object)) {
@@ -267,7 +279,7 @@ void walk(QAccessibleInterface *iface, QJsonArray &items)
         return;
     }
     if (auto *box = qobject_cast<QComboBox *>(object)) {
-        items.append(choiceOf(box, nameOf(iface)));
+        items.append(choiceOf(box, captionedNameOf(box, iface)));
         return;
     }
     if (auto *list = qobject_cast<QListWidget *>(object)) {
@@ -375,10 +387,20 @@ std::string layerState(bool all)
         return {};
     if (QWidget *active = QApplication::activeWindow())
         state.window = active;
+    // A window closed (practice, a dialog): the one it belonged to, until
+    // the browser has given the keyboard back, else the first shown.
     QWidget *window = state.window;
     if (!window || !window->isVisible()) {
-        state.window = nullptr;
-        window = nullptr;
+        QWidget *next = window && window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        if (!next || !next->isVisible()) {
+            next = nullptr;
+            for (QWidget *shown : QApplication::topLevelWidgets())
+                if (shown->isVisible() && (shown->windowType() == Qt::Window || shown->windowType() == Qt::Dialog)) {
+                    next = shown;
+                    break;
+                }
+        }
+        state.window = window = next;
     }
     if (!all && AccessiblePacer::isPacing() && state.sinceLast.isValid() && state.sinceLast.elapsed() < pacedMs)
         return {};
@@ -471,8 +493,10 @@ void focusPart(int id)
     auto *widget = objectOf<QWidget>(id);
     if (widget && qobject_cast<QAbstractSpinBox *>(widget->parentWidget()))
         widget = widget->parentWidget();
-    if (widget && widget->isVisible() && widget->isEnabled() && widget->window() == QApplication::activeWindow()
-        && widget->focusPolicy() != Qt::NoFocus && !widget->hasFocus())
+    // The window's focus, where the browser has not yet given it the
+    // keyboard (nothing clicked since the page's start).
+    if (widget && widget->isVisible() && widget->isEnabled() && widget->window() == layer().window
+        && widget->focusPolicy() != Qt::NoFocus && widget->window()->focusWidget() != widget)
         widget->setFocus(Qt::TabFocusReason);
 }
 

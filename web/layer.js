@@ -126,6 +126,12 @@ window.tessaronLayer = (() => {
         leave();
       }
     });
+    // A click or a finger on the picture gives it the keys back: Qt's
+    // canvas takes the keyboard only where the browser's focus is on it.
+    program().addEventListener("pointerdown", () => {
+      if (document.activeElement !== program())
+        program().focus();
+    }, true);
     program().before(skip);
     program().after(root);
   }
