@@ -5,7 +5,7 @@ ASAN_DIR     := build-sanitize
 FUZZ_DIR     := build-fuzz
 WINDOWS_DIR  := build-windows
 WEB_DIR      := build-web
-WEB_QT       ?= $(or $(TESSARON_WEB_QT),$(HOME)/.cache/tessaron/qt-6.4.2-wasm)
+WEB_QT       ?= $(shell scripts/web/qt-prefix.sh)
 VERSION      := $(shell sed -n 's/^project.Tessaron VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 # What building the program needs, and what the tests need besides.
 PACKAGES      := qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools cmake ninja-build g++ fonts-dejavu-core libboost-dev libbenchmark-dev \

@@ -37,9 +37,13 @@ for scale in 1 2; do
 done
 
 if [ "$measure" = --measure ]; then
-    size() { stat -c %s "$@" | awk '{ total += $1 } END { printf "%.2f MB", total / 1e6 }'; }
-    files=("$web"/page/index.html "$web"/page/qtloader.js "$web"/page/windowbar.js "$web"/page/tessaron.js "$web"/page/tessaron.wasm "$web"/page/tessaron.svg)
-    echo "download: $(size "${files[@]}") uncompressed," \
-         "$(size "${files[@]/%/.gz}") with gzip, $(size "${files[@]/%/.br}") with brotli" \
-         "(tessaron.wasm alone $(size "$web/page/tessaron.wasm"))"
+    # Where a frame's time goes, at 1280 x 800 (a tablet's page) at both
+    # ratios, and what the download weighs, part by part.
+    for scale in 1 2; do
+        timeout --foreground --kill-after=10 300 python3 "$source_dir/tests/web/frame_profile.py" "$web/page" \
+            --scale "$scale" --json "$web/frames-$scale.json"
+        timeout --foreground --kill-after=10 120 python3 "$source_dir/tests/web/frame_profile.py" --floor --scale "$scale"
+    done
+    echo "download:"
+    python3 "$here/download-weights.py" "$web"
 fi

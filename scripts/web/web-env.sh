@@ -7,7 +7,12 @@
 # /usr/share/emscripten with its commands in /usr/bin, so a small stand-in
 # folder of links is made in the cache; nothing is downloaded.
 tessaron_web_qt_version=6.4.2
-TESSARON_WEB_QT=${TESSARON_WEB_QT:-$HOME/.cache/tessaron/qt-$tessaron_web_qt_version-wasm}
+# The cache folder is named by what Qt is built from and how (build-qt.sh
+# and the patches of qt-patches/): a changed patch or option builds it anew
+# beside the old one instead of using a Qt without it.
+tessaron_web_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+tessaron_web_qt_key=$(cat "$tessaron_web_scripts/build-qt.sh" "$tessaron_web_scripts"/qt-patches/*.patch | sha256sum | cut -c1-10)
+TESSARON_WEB_QT=${TESSARON_WEB_QT:-$HOME/.cache/tessaron/qt-$tessaron_web_qt_version-wasm-$tessaron_web_qt_key}
 export EMSDK=${TESSARON_EMSDK:-$HOME/.cache/tessaron/emsdk-debian}
 # Debian's node does not look in Debian's folder of node modules, which the
 # emscripten linker's JavaScript optimiser needs (acorn).
