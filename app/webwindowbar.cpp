@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -41,15 +40,12 @@ WebWindowBar::WebWindowBar(QWidget *first)
 {
     theBar = this;
     qApp->installEventFilter(this);
-    connect(Languages::notifier(), &LanguageNotifier::changed, this, [this] {
-        m_sent.clear(); // its words anew
-        update();
-    });
+    connect(Languages::notifier(), &LanguageNotifier::changed, this, &WebWindowBar::update); // its words
 }
 
-WebWindowBar *WebWindowBar::instance()
+WebWindowBar::~WebWindowBar()
 {
-    return theBar;
+    theBar = nullptr;
 }
 
 bool WebWindowBar::isProgramWindow(const QObject *object) const

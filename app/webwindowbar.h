@@ -25,9 +25,8 @@ class WebWindowBar : public QObject
 public:
     // `first`: the program's first window, always the bar's first title.
     explicit WebWindowBar(QWidget *first);
+    ~WebWindowBar() override;
 
-    // The one bar of the page (made by showWindowBar), or null.
-    static WebWindowBar *instance();
     // Brings the window of the bar's title `index` (0 the first window) to
     // the front with the keyboard; false where there is none.
     bool bringToFront(int index);
