@@ -148,10 +148,20 @@ window.tessaronLayer = (() => {
     program().focus();
   }
 
-  const describe = (element, text) => text ? element.setAttribute("aria-description", text)
-                                           : element.removeAttribute("aria-description");
-  const disable = (element, off) => off ? element.setAttribute("aria-disabled", "true")
-                                        : element.removeAttribute("aria-disabled");
+  // Only what changed is touched: a screen reader hears a change, and the
+  // page's work stays small while the simulation runs.
+  const setText = (element, text) => { if (element.textContent !== text) element.textContent = text; };
+  const setAttribute = (element, name, value) => {
+    if (value === null || value === undefined || value === "") {
+      if (element.hasAttribute(name))
+        element.removeAttribute(name);
+    } else if (element.getAttribute(name) !== value) {
+      element.setAttribute(name, value);
+    }
+  };
+  const setProperty = (element, name, value) => { if (element[name] !== value) element[name] = value; };
+  const describe = (element, text) => setAttribute(element, "aria-description", text);
+  const disable = (element, off) => setAttribute(element, "aria-disabled", off ? "true" : null);
 
   // One part of the window, made once, then brought up to date.
   const kinds = {
@@ -176,10 +186,10 @@ window.tessaronLayer = (() => {
       input.addEventListener("blur", () => { edited = false; part.update(part.item); });
       const part = { element, item, update(now) {
         part.item = now;
-        label.textContent = now.name;
+        setText(label, now.name);
         describe(input, now.description);
-        input.disabled = !now.enabled;
-        input.readOnly = now.readOnly;
+        setProperty(input, "disabled", !now.enabled);
+        setProperty(input, "readOnly", now.readOnly);
         if (!(edited && document.activeElement === input) && input.value !== now.value)
           input.value = now.value;
       } };
@@ -187,7 +197,7 @@ window.tessaronLayer = (() => {
     },
     text(item) {
       const element = make("p", { className: "ebene-teil" });
-      return { element, item, update(now) { element.textContent = now.text; } };
+      return { element, item, update(now) { setText(element, now.text); } };
     },
     button(item) {
       const element = make("button", { type: "button", className: "ebene-teil", id: `ebene-${item.id}` });
@@ -196,7 +206,7 @@ window.tessaronLayer = (() => {
       element.addEventListener("focus", () => call("tessaronLayerFocus", item.id));
       return { element, item, update(now) {
         enabled = now.enabled;
-        element.textContent = now.name;
+        setText(element, now.name);
         describe(element, now.description);
         disable(element, !now.enabled);
       } };
@@ -209,9 +219,9 @@ window.tessaronLayer = (() => {
       box.addEventListener("change", () => call("tessaronLayerPress", item.id));
       box.addEventListener("focus", () => call("tessaronLayerFocus", item.id));
       return { element, item, update(now) {
-        label.textContent = now.name;
-        box.checked = now.checked;
-        box.disabled = !now.enabled;
+        setText(label, now.name);
+        setProperty(box, "checked", now.checked);
+        setProperty(box, "disabled", !now.enabled);
         describe(box, now.description);
       } };
     },
@@ -224,14 +234,14 @@ window.tessaronLayer = (() => {
       select.addEventListener("focus", () => call("tessaronLayerFocus", item.id));
       let options = "";
       return { element, item, update(now) {
-        label.textContent = now.name;
+        setText(label, now.name);
         const texts = JSON.stringify(now.options);
         if (texts !== options) {
           options = texts;
           select.replaceChildren(...now.options.map(option => make("option", { value: option.row, textContent: option.text })));
         }
-        select.value = String(now.current);
-        select.disabled = !now.enabled;
+        setProperty(select, "value", String(now.current));
+        setProperty(select, "disabled", !now.enabled);
       } };
     },
     checks(item) {
@@ -241,7 +251,7 @@ window.tessaronLayer = (() => {
       let options = "";
       let boxes = [];
       return { element, item, update(now) {
-        legend.textContent = now.name;
+        setText(legend, now.name);
         const texts = JSON.stringify(now.options.map(option => [option.row, option.text]));
         if (texts !== options) {
           options = texts;
@@ -256,8 +266,8 @@ window.tessaronLayer = (() => {
           element.replaceChildren(legend, ...boxes.map(([row]) => row));
         }
         now.options.forEach((option, index) => {
-          boxes[index][1].checked = option.checked;
-          boxes[index][1].disabled = !now.enabled;
+          setProperty(boxes[index][1], "checked", option.checked);
+          setProperty(boxes[index][1], "disabled", !now.enabled);
         });
       } };
     },
@@ -269,19 +279,23 @@ window.tessaronLayer = (() => {
       element.append(caption, head, body);
       let cells = [];
       return { element, item, update(now) {
-        caption.textContent = now.name;
-        head.replaceChildren(make("tr"));
-        for (const word of [words.term, words.value])
-          head.firstChild.append(Object.assign(make("th", { textContent: word }), { scope: "col" }));
+        setText(caption, now.name);
+        if (!head.firstChild) {
+          head.append(make("tr"));
+          for (let column = 0; column < 2; ++column)
+            head.firstChild.append(make("th", { scope: "col" }));
+        }
+        setText(head.firstChild.children[0], words.term);
+        setText(head.firstChild.children[1], words.value);
         if (cells.length !== now.rows.length) {
           cells = now.rows.map(() => [make("th", { scope: "row" }), make("td")]);
           body.replaceChildren(...cells.map(row => { const tr = make("tr"); tr.append(...row); return tr; }));
         }
         now.rows.forEach(([term, value], index) => {
           if (cells[index][0].textContent !== term)
-            cells[index][0].textContent = term;
+            setText(cells[index][0], term);
           if (cells[index][1].textContent !== value)
-            cells[index][1].textContent = value;
+            setText(cells[index][1], value);
         });
       } };
     },
@@ -291,8 +305,8 @@ window.tessaronLayer = (() => {
       const description = make("p");
       element.append(name, description);
       return { element, item, update(now) {
-        name.textContent = now.name;
-        description.textContent = now.description;
+        setText(name, now.name);
+        setText(description, now.description);
       } };
     },
   };
@@ -313,12 +327,14 @@ window.tessaronLayer = (() => {
     const place = $("#ebene-menue");
     const button = $("#ebene-menueknopf");
     const list = $("#ebene-menueliste");
-    place.hidden = !menu;
+    if (place.hidden !== !menu)
+      place.hidden = !menu;
     if (!menu)
       return;
-    button.textContent = words.menu;
-    button.setAttribute("aria-expanded", String(menu.open));
-    list.hidden = !menu.open;
+    setText(button, words.menu);
+    setAttribute(button, "aria-expanded", String(menu.open));
+    if (list.hidden !== !menu.open)
+      list.hidden = !menu.open;
     const json = menu.open ? JSON.stringify(menu.entries) : "";
     if (json === menuJson)
       return;
@@ -357,17 +373,17 @@ window.tessaronLayer = (() => {
     const hadFocus = root.contains(document.activeElement);
     const focused = document.activeElement;
     words = state.words || words;
-    root.setAttribute("aria-label", words.layer);
-    $("#ebene-sprung").textContent = words.skip;
-    $("#ebene-zurueck").textContent = words.back;
+    setAttribute(root, "aria-label", words.layer);
+    setText($("#ebene-sprung"), words.skip);
+    setText($("#ebene-zurueck"), words.back);
     const shownWindow = state.window || { id: 0, title: "" };
     const sameWindow = shownWindow.id === windowId;
     windowId = shownWindow.id;
     focusId = state.focus || 0;
-    root.dir = shownWindow.rightToLeft ? "rtl" : "ltr";
+    setAttribute(root, "dir", shownWindow.rightToLeft ? "rtl" : "ltr");
     const heading = $("#ebene-titel");
     if (heading.textContent !== shownWindow.title)
-      heading.textContent = shownWindow.title;
+      setText(heading, shownWindow.title);
 
     const wanted = [];
     const seen = new Set();

@@ -288,8 +288,11 @@ def check_layer(browser, state, view):
     poll(lambda: canvas_has_focus(browser))
 
     # Practice: U on the view, the answer typed into the layer's input.
+    # The click waits until the first window has the keyboard, as a person
+    # waits to see it.
     browser.drag((x, y), (x, y), steps=1)
-    time.sleep(0.3)
+    poll(lambda: state().get("active") == "Tessaron")
+    browser.drawn()
     browser.key("u", "KeyU", 85, text="u")
     tree = poll(lambda: (t := Tree(browser)) and t.layer() and t.find("heading", "Üben", t.layer())
                 and t.find("textbox", "Antwort", t.layer()) and t)
@@ -322,6 +325,11 @@ def check_layer(browser, state, view):
         poll(lambda: canvas_has_focus(browser))
         browser.key("Escape", "Escape", 27)
         check(bool(poll(lambda: "Üben" not in state()["windows"])), "Escape in the program closes practice")
+    elif "Üben" in state()["windows"]:
+        keys_to_practice = poll(lambda: state().get("active") == "Üben", bound_seconds=5)
+        browser.key("Escape", "Escape", 27)
+        poll(lambda: "Üben" not in state()["windows"])
+        check(keys_to_practice and "Üben" not in state()["windows"], "practice, open without the keyboard, closes")
         tree = poll(lambda: (t := Tree(browser)) and t.layer() and t.find("textbox", "a =", t.layer()) and t)
         check(bool(tree), "the layer follows the first window again")
 
