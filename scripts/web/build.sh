@@ -20,6 +20,12 @@ if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     export CCACHE_BASEDIR=$source_dir CCACHE_NOHASHDIR=true
 fi
+# A build folder made with another Qt for the browser (an older cache
+# folder, before a patch) is made anew: nothing of it may link with this one.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q "=$TESSARON_WEB_QT/" "$build/CMakeCache.txt"; then
+    echo "$build was configured with another Qt for the browser: configuring it anew."
+    rm -rf "$build"
+fi
 if [ ! -f "$build/build.ninja" ]; then
     "$TESSARON_WEB_QT/bin/qt-cmake" -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
         "${launcher[@]}" -DTESSARON_BOOST_INCLUDE="$boost" -Wno-dev >"$build.configure.log" 2>&1 ||
