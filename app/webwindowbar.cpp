@@ -69,11 +69,26 @@ bool WebWindowBar::bringToFront(int index)
     const std::vector<QWidget *> open = windowsOpen();
     if (index < 0 || index >= int(open.size()))
         return false;
+    // A menu open stays over the page's windows and keeps the keys: it
+    // closes, as a click elsewhere closes it. A dialog that waits for an
+    // answer is brought to the front instead, where it can be answered.
+    for (int depth = 0; depth < 8 && QApplication::activePopupWidget(); ++depth)
+        QApplication::activePopupWidget()->close();
+    if (QWidget *dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+        return false;
+    }
     QWidget *const window = open[index];
     QWidget *const before = QApplication::activeWindow();
     m_selected = window;
     window->raise();
-    window->activateWindow();
+    window->activateWindow(); // which in a browser raises it once more
+    // Its dialogs and practice open beside it come along, over it.
+    for (QWidget *other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible() && !isProgramWindow(other) && other->parentWidget()
+            && other->parentWidget()->window() == window)
+            other->raise();
     // Qt 6.4 in a browser gives the keyboard back to the window that had it
     // when both fill the page; that window is sent behind once more.
     if (before && before != window)

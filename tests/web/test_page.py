@@ -370,6 +370,33 @@ def small_page(browser, state, scale):
     browser.key("F6", "F6", 117, modifiers=2)
     check(bool(brought("(a+b)²")), f"and the program's keys are back: Ctrl+F6 to (a+b)² ({state().get('active')})")
 
+    # A tap on the bar closes a menu open in the window in front (it would
+    # stay over the other, with the keys); the first window's dialog comes
+    # to the front with it again.
+    click(browser, centre(state()["view"]))
+    browser.key("F10", "F10", 121, modifiers=8)
+    if check(bool(poll(lambda: state().get("menu"))), "Shift+F10 opens the view's menu of (a+b)²"):
+        browser.drawn()
+        tap(browser, bar_entry_place(browser, "Tessaron"))
+        check(bool(brought("Tessaron")) and "menu" not in state() and alike(in_front(), first_shown),
+              f"a tap on \"Tessaron\" closes the menu and brings the first window ({state().get('active')}, menu {state().get('menu')})")
+    choose_in_views_menu(browser, state, centre(state()["view"]), "Arbeitsblätter …")
+    dialog = poll(lambda: (s := state()).get("active") == "Arbeitsblätter" and s["frames"]["Arbeitsblätter"])
+    if check(bool(dialog), "\"Arbeitsblätter …\" opens its dialog over the first window"):
+        with_dialog = in_front()
+        tap(browser, bar_entry_place(browser, "(a+b)²"))
+        check(bool(brought("(a+b)²")) and alike(in_front(), square),
+              f"a tap on \"(a+b)²\" brings it over both ({state().get('active')})")
+        tap(browser, bar_entry_place(browser, "Tessaron"))
+        check(bool(brought("Tessaron")) and alike(in_front(), with_dialog),
+              f"a tap on \"Tessaron\" brings the first window back with its dialog over it ({state().get('active')})")
+        keys_to(browser, state, centre(dialog), "Arbeitsblätter")
+        browser.key("Escape", "Escape", 27)
+        check(bool(poll(lambda: "Arbeitsblätter" not in state()["windows"])), "Escape closes the dialog")
+    keys_to(browser, state, centre(state()["view"]))
+    browser.key("F6", "F6", 117, modifiers=2)
+    check(bool(brought("(a+b)²")), f"Ctrl+F6 from the first window brings (a+b)² again ({state().get('active')})")
+
     # It has no title bar then: its view's menu closes it, its last entry.
     # That menu is its own only where it stayed on top. The bar goes, the
     # canvas has its height again and the first window fills it.
