@@ -393,6 +393,20 @@ def small_page(browser, state, scale):
         keys_to(browser, state, centre(dialog), "Arbeitsblätter")
         browser.key("Escape", "Escape", 27)
         check(bool(poll(lambda: "Arbeitsblätter" not in state()["windows"])), "Escape closes the dialog")
+    # A dialog waiting for its answer (Ctrl+S: the picture's size) keeps the
+    # front and the keys: the other window would be given keys it cannot take.
+    keys_to(browser, state, centre(state()["view"]))
+    browser.key("s", "KeyS", 83, modifiers=2)
+    if check(bool(poll(lambda: (s := state()).get("dialog") == "ExportDialog" and s.get("dialogHasKeys"))),
+             "Ctrl+S asks the picture's size"):
+        asking = in_front()
+        tap(browser, bar_entry_place(browser, "(a+b)²"))
+        s = state()
+        check(s.get("dialog") == "ExportDialog" and s.get("dialogHasKeys") and s.get("active") != "(a+b)²"
+              and alike(in_front(), asking) and selected() == ["Tessaron"],
+              f"a tap on \"(a+b)²\" leaves the question in front with the keys, its window's tab selected (active {s.get('active')}, selected {selected()})")
+        browser.key("Escape", "Escape", 27)
+        check(bool(poll(lambda: "dialog" not in state())), "Escape answers it")
     keys_to(browser, state, centre(state()["view"]))
     browser.key("F6", "F6", 117, modifiers=2)
     check(bool(brought("(a+b)²")), f"Ctrl+F6 from the first window brings (a+b)² again ({state().get('active')})")
