@@ -4,6 +4,7 @@
 #include "accessibility/accessiblepacer.h"
 #include "accessibility/announcer.h"
 #include "accessibility/readinglist.h"
+#include "language/language.h"
 #include "toolkit/capitalsedit.h"
 #include "toolkit/paintbox.h"
 
@@ -407,7 +408,8 @@ std::string layerState(bool all)
     if (state.menuWindow != window)
         state.menuWindow = nullptr;
 
-    QJsonObject answer{{QStringLiteral("words"), words()}};
+    // The program's language, which a screen reader then speaks.
+    QJsonObject answer{{QStringLiteral("words"), words()}, {QStringLiteral("language"), Languages::current()}};
     if (window) {
         QJsonArray items;
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
@@ -439,7 +441,11 @@ std::string layerState(bool all)
             answer.insert(QStringLiteral("news"), news);
     }
     QString json = QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
-    if (!all && json == state.last)
+    // The whole state asked for (the page's first look, a test) tells the
+    // page nothing new: what the page has seen stays as it was.
+    if (all)
+        return json.toStdString();
+    if (json == state.last)
         return {};
     state.sinceLast.start();
     state.last = json;

@@ -374,6 +374,7 @@ window.tessaronLayer = (() => {
     const focused = document.activeElement;
     words = state.words || words;
     setAttribute(root, "aria-label", words.layer);
+    setAttribute(root, "lang", state.language);
     setText($("#ebene-sprung"), words.skip);
     setText($("#ebene-zurueck"), words.back);
     const shownWindow = state.window || { id: 0, title: "" };
@@ -436,7 +437,7 @@ window.tessaronLayer = (() => {
       module = loaded;
       build();
     }
-    const json = module.tessaronLayerState(last === null);
+    const json = module.tessaronLayerState(false);
     if (json)
       draw(JSON.parse(json));
   }

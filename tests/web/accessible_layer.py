@@ -188,6 +188,21 @@ def value_asked(question):
         return None
 
 
+def choose_in_menu(browser, entry):
+    """The layer's menu opened by its button (in whatever language: the
+    one button before the list), and an entry of it pressed."""
+    menus = lambda t: [n for n in t.find("button", within=t.layer()) if t.property(n, "expanded") is not None]
+    tree = poll(lambda: (t := Tree(browser)) and menus(t) and t)
+    if not tree:
+        return
+    menu = menus(tree)[0]
+    if tree.property(menu, "expanded") is not True:
+        press(browser, menu)
+    tree = poll(lambda: (t := Tree(browser)) and t.find("button", entry, t.layer()) and t)
+    if tree:
+        press(browser, tree.find("button", entry, tree.layer())[0])
+
+
 def check_layer(browser, state, view):
     browser.page("Accessibility.enable")
     # The browser's window has the focus, as a person's has: focus events
@@ -330,8 +345,24 @@ def check_layer(browser, state, view):
         browser.key("Escape", "Escape", 27)
         poll(lambda: "Üben" not in state()["windows"])
         check(keys_to_practice and "Üben" not in state()["windows"], "practice, open without the keyboard, closes")
-        tree = poll(lambda: (t := Tree(browser)) and t.layer() and t.find("textbox", "a =", t.layer()) and t)
-        check(bool(tree), "the layer follows the first window again")
+    tree = poll(lambda: (t := Tree(browser)) and t.layer() and t.find("textbox", "a =", t.layer()) and t)
+    check(bool(tree), "the layer follows the first window again")
+
+    # The language chosen in the layer's menu: the layer speaks it too.
+    tree = Tree(browser)
+    german_name = tree.name(next(iter(tree.find("heading", within=tree.layer())[1:]), {}))
+    choose_in_menu(browser, "English")
+    english = poll(lambda: (t := Tree(browser)) and browser.evaluate(
+        "document.querySelector('#ebene').lang") == "en" and german_name not in (h := [t.name(n) for n in t.find(
+            "heading", within=t.layer())]) and h)
+    check(bool(english) and german_name not in english,
+          f"\"English\" in the layer's menu: the layer in English ({english}, in German {german_name})")
+    choose_in_menu(browser, "Deutsch")
+    in_german = poll(lambda: (t := Tree(browser)) and browser.evaluate(
+        "document.querySelector('#ebene').lang") == "de" and german_name in (h := [t.name(n) for n in t.find(
+            "heading", within=t.layer())]) and h)
+    check(bool(in_german) and german_name in in_german, f"\"Deutsch\" gives it back in German ({in_german})")
+    browser.key("Escape", "Escape", 27)
 
     # a back as it was, typed through the layer.
     tree = poll(lambda: (t := Tree(browser)) and t.layer() and t.find("textbox", "a =", t.layer()) and t)
