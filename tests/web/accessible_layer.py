@@ -230,7 +230,65 @@ def check_layer(browser, state, view):
           f"the picture has its name and description ({[tree.name(n) for n in views]})")
     check(bool(tree.find("button", "Menü der Ansicht", layer)), "the view's menu is a button of the layer")
 
-    # The program's focus follows the layer's: b, then a.
+    x, y = view[0] + view[2] / 2, view[1] + view[3] / 2
+    # Practice: U on the view, the answer typed into the layer's input.
+    # The click waits until the first window has the keyboard, as a person
+    # waits to see it.
+    browser.drag((x, y), (x, y), steps=1)
+    poll(lambda: state().get("active") == "Tessaron")
+    browser.drawn()
+    browser.key("u", "KeyU", 85, text="u")
+    # Qt 6.4 in a browser now and then shows the dialog and leaves the
+    # keyboard with the first window; a person clicks its title then.
+    if not poll(lambda: state().get("active") == "Üben", bound_seconds=5) and "Üben" in state()["frames"]:
+        left, top, width, _ = state()["frames"]["Üben"]
+        click_at = (left + width / 2, top + 10)
+        browser.drag(click_at, click_at, steps=1)
+        print(f"note: practice opened without the keyboard; a click on its title gave it "
+              f"({'yes' if poll(lambda: state().get('active') == 'Üben') else 'no'})", flush=True)
+    tree = poll(lambda: (t := Tree(browser)) and t.layer() and t.find("heading", "Üben", t.layer())
+                and t.find("textbox", "Antwort", t.layer()) and t)
+    if check(bool(tree), "practice opens, and the layer follows it: its heading, the answer's input "
+             f"(active {state().get('active')}, headings {[Tree.name(n) for n in Tree(browser).find('heading')]})"):
+        task = next((tree.text(n) for n in tree.find("paragraph", within=tree.layer())
+                     if "Wie groß ist" in tree.text(n)), "")
+        check(bool(task), f"the layer reads the task ({task})")
+        read(browser, "in practice")
+        answer = tree.find("textbox", "Antwort", tree.layer())[0]
+        type_into(browser, answer, "0")
+        browser.key("Enter", "Enter", 13, text="\r")
+        verdict = poll(lambda: next((t.text(n) for t in [Tree(browser)] for n in t.find("paragraph", within=t.layer())
+                                     if t.text(n).startswith("Falsch")), None))
+        check(bool(verdict) and "Tipp" in verdict, f"0 answered through the layer: the verdict and hint ({verdict})")
+        said = poll(lambda: next((t.text(n) for t in [Tree(browser)] for n in t.live_regions()
+                                  if t.text(n).startswith("Falsch")), None), bound_seconds=5)
+        check(bool(said), f"a live region says it ({said})")
+        right = value_asked(task)
+        if check(right is not None, f"the task is worked out from its numbers ({task} → {right})"):
+            type_into(browser, Tree(browser).find("textbox", "Antwort", Tree(browser).layer())[0], german(right))
+            browser.key("Enter", "Enter", 13, text="\r")
+            verdict = poll(lambda: next((t.text(n) for t in [Tree(browser)]
+                                         for n in t.find("paragraph", within=t.layer())
+                                         if t.text(n).startswith("Richtig")), None))
+            check(bool(verdict) and german(right) in verdict,
+                  f"{german(right)} answered through the layer: \"Richtig\" ({verdict})")
+        read(browser, "after practice's answers")
+        browser.key("Escape", "Escape", 27)
+        poll(lambda: canvas_has_focus(browser))
+        browser.key("Escape", "Escape", 27)
+        check(bool(poll(lambda: "Üben" not in state()["windows"])), "Escape in the program closes practice")
+    elif "Üben" in state()["windows"]:
+        keys_to_practice = poll(lambda: state().get("active") == "Üben", bound_seconds=5)
+        browser.key("Escape", "Escape", 27)
+        poll(lambda: "Üben" not in state()["windows"])
+        check(keys_to_practice and "Üben" not in state()["windows"], "practice, open without the keyboard, closes")
+    tree = poll(lambda: (t := Tree(browser)) and t.layer() and t.find("textbox", "a =", t.layer()) and t)
+    check(bool(tree), "the layer follows the first window again")
+
+    # The program's focus follows the layer's: b, then a (the inputs made
+    # anew once the first window came back).
+    tree = Tree(browser)
+    a_box, b_box = tree.find("textbox", "a =", tree.layer())[0], tree.find("textbox", "b =", tree.layer())[0]
     focus(browser, b_box)
     check(poll(lambda: program_focus(browser) == dom_id(browser, b_box)),
           "focus on b's input puts the program's focus on b")
@@ -256,7 +314,6 @@ def check_layer(browser, state, view):
     check(bool(value), f"a's input shows what the program made of it once left ({value})")
 
     # A key on the view turns the cube; a live region says how.
-    x, y = view[0] + view[2] / 2, view[1] + view[3] / 2
     focus(browser, Tree(browser).find("textbox", "b =", Tree(browser).layer())[0])
     browser.drag((x, y), (x, y), steps=1)
     time.sleep(0.3)
@@ -302,52 +359,6 @@ def check_layer(browser, state, view):
     browser.key("Escape", "Escape", 27)
     poll(lambda: canvas_has_focus(browser))
 
-    # Practice: U on the view, the answer typed into the layer's input.
-    # The click waits until the first window has the keyboard, as a person
-    # waits to see it.
-    browser.drag((x, y), (x, y), steps=1)
-    poll(lambda: state().get("active") == "Tessaron")
-    browser.drawn()
-    browser.key("u", "KeyU", 85, text="u")
-    tree = poll(lambda: (t := Tree(browser)) and t.layer() and t.find("heading", "Üben", t.layer())
-                and t.find("textbox", "Antwort", t.layer()) and t)
-    if check(bool(tree), "practice opens, and the layer follows it: its heading, the answer's input "
-             f"(active {state().get('active')}, headings {[Tree.name(n) for n in Tree(browser).find('heading')]})"):
-        task = next((tree.text(n) for n in tree.find("paragraph", within=tree.layer())
-                     if "Wie groß ist" in tree.text(n)), "")
-        check(bool(task), f"the layer reads the task ({task})")
-        read(browser, "in practice")
-        answer = tree.find("textbox", "Antwort", tree.layer())[0]
-        type_into(browser, answer, "0")
-        browser.key("Enter", "Enter", 13, text="\r")
-        verdict = poll(lambda: next((t.text(n) for t in [Tree(browser)] for n in t.find("paragraph", within=t.layer())
-                                     if t.text(n).startswith("Falsch")), None))
-        check(bool(verdict) and "Tipp" in verdict, f"0 answered through the layer: the verdict and hint ({verdict})")
-        said = poll(lambda: next((t.text(n) for t in [Tree(browser)] for n in t.live_regions()
-                                  if t.text(n).startswith("Falsch")), None), bound_seconds=5)
-        check(bool(said), f"a live region says it ({said})")
-        right = value_asked(task)
-        if check(right is not None, f"the task is worked out from its numbers ({task} → {right})"):
-            type_into(browser, Tree(browser).find("textbox", "Antwort", Tree(browser).layer())[0], german(right))
-            browser.key("Enter", "Enter", 13, text="\r")
-            verdict = poll(lambda: next((t.text(n) for t in [Tree(browser)]
-                                         for n in t.find("paragraph", within=t.layer())
-                                         if t.text(n).startswith("Richtig")), None))
-            check(bool(verdict) and german(right) in verdict,
-                  f"{german(right)} answered through the layer: \"Richtig\" ({verdict})")
-        read(browser, "after practice's answers")
-        browser.key("Escape", "Escape", 27)
-        poll(lambda: canvas_has_focus(browser))
-        browser.key("Escape", "Escape", 27)
-        check(bool(poll(lambda: "Üben" not in state()["windows"])), "Escape in the program closes practice")
-    elif "Üben" in state()["windows"]:
-        keys_to_practice = poll(lambda: state().get("active") == "Üben", bound_seconds=5)
-        browser.key("Escape", "Escape", 27)
-        poll(lambda: "Üben" not in state()["windows"])
-        check(keys_to_practice and "Üben" not in state()["windows"], "practice, open without the keyboard, closes")
-    tree = poll(lambda: (t := Tree(browser)) and t.layer() and t.find("textbox", "a =", t.layer()) and t)
-    check(bool(tree), "the layer follows the first window again")
-
     # The language chosen in the layer's menu: the layer speaks it too.
     tree = Tree(browser)
     german_name = tree.name(next(iter(tree.find("heading", within=tree.layer())[1:]), {}))
@@ -373,3 +384,7 @@ def check_layer(browser, state, view):
           f"a typed back through the layer: {state()['a']}, a³ = 27 again")
     browser.key("Escape", "Escape", 27)
     check(bool(poll(lambda: canvas_has_focus(browser))), "and the canvas has the keyboard again")
+    # The first window with the keys again, as the steps after these expect
+    # (practice closed, no window of the program has them).
+    browser.drag((x, y), (x, y), steps=1)
+    check(bool(poll(lambda: state().get("active") == "Tessaron")), "a click on the picture gives the first window the keys")
