@@ -356,13 +356,14 @@ QMenu *viewMenuOf(QWidget *window)
 QJsonObject words()
 {
     const auto said = [](const char *text) { return QCoreApplication::translate("WebAccessibleLayer", text); };
-    return {{QStringLiteral("layer"), said("Tessaron für Bildschirmleser")},
-            {QStringLiteral("skip"), said("Zu den Bedienelementen für Bildschirmleser")},
-            {QStringLiteral("back"), said("Zurück zum Bild")},
-            {QStringLiteral("menu"), said("Menü der Ansicht")},
-            {QStringLiteral("term"), said("Term")},
-            {QStringLiteral("value"), said("Wert")},
-            {QStringLiteral("changed"), said("Geändert: %1")}};
+    return {{QStringLiteral("layer"), said(QT_TRANSLATE_NOOP("WebAccessibleLayer", "Tessaron für Bildschirmleser"))},
+            {QStringLiteral("skip"),
+             said(QT_TRANSLATE_NOOP("WebAccessibleLayer", "Zu den Bedienelementen für Bildschirmleser"))},
+            {QStringLiteral("back"), said(QT_TRANSLATE_NOOP("WebAccessibleLayer", "Zurück zum Bild"))},
+            {QStringLiteral("menu"), said(QT_TRANSLATE_NOOP("WebAccessibleLayer", "Menü der Ansicht"))},
+            {QStringLiteral("term"), said(QT_TRANSLATE_NOOP("WebAccessibleLayer", "Term"))},
+            {QStringLiteral("value"), said(QT_TRANSLATE_NOOP("WebAccessibleLayer", "Wert"))},
+            {QStringLiteral("changed"), said(QT_TRANSLATE_NOOP("WebAccessibleLayer", "Geändert: %1"))}};
 }
 
 QJsonObject newsOf(QWidget *window)

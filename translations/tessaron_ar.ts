@@ -587,7 +587,7 @@ Tasten, Maus und Kontextmenü beschreibt &quot;man tessaron&quot;.</source>
     <message>
         <source>Öffnet beim Start auch das Fenster dieser Formel, etwa &quot;(a-b)^2&quot;; mit
 --worksheets: Arbeitsblätter zu dieser Formel.</source>
-        <translation>يفتح عند البدء نافذة هذه الصيغة أيضًا، مثل "(a-b)^2"؛ مع
+        <translation>يفتح عند البدء نافذة هذه الصيغة أيضًا، مثل &quot;(a-b)^2&quot;؛ مع
 --worksheets: أوراق عمل لهذه الصيغة.</translation>
     </message>
     <message>
@@ -1720,6 +1720,48 @@ Tasten, Maus und Kontextmenü beschreibt &quot;man tessaron&quot;.</source>
     <message>
         <source>Beschriftung aus</source>
         <translation>التسميات معطّلة</translation>
+    </message>
+</context>
+<context>
+    <name>WebAccessibleLayer</name>
+    <message>
+        <source>Tessaron für Bildschirmleser</source>
+        <translation>Tessaron لبرامج قراءة الشاشة</translation>
+    </message>
+    <message>
+        <source>Zu den Bedienelementen für Bildschirmleser</source>
+        <translation>إلى عناصر التحكم لبرامج قراءة الشاشة</translation>
+    </message>
+    <message>
+        <source>Zurück zum Bild</source>
+        <translation>العودة إلى الصورة</translation>
+    </message>
+    <message>
+        <source>Menü der Ansicht</source>
+        <translation>قائمة العرض</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>الحد</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>القيمة</translation>
+    </message>
+    <message>
+        <source>Geändert: %1</source>
+        <translation>تغيّر: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebWindowBar</name>
+    <message>
+        <source>Offene Fenster</source>
+        <translation>النوافذ المفتوحة</translation>
+    </message>
+    <message>
+        <source>Nächstes Fenster: Strg+F6</source>
+        <translation>النافذة التالية: Ctrl+F6</translation>
     </message>
 </context>
 <context>

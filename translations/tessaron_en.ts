@@ -583,7 +583,7 @@ Keys, mouse and context menu: see &quot;man tessaron&quot;.</translation>
     <message>
         <source>Öffnet beim Start auch das Fenster dieser Formel, etwa &quot;(a-b)^2&quot;; mit
 --worksheets: Arbeitsblätter zu dieser Formel.</source>
-        <translation>Also opens the window of this formula at start, say "(a-b)^2"; with
+        <translation>Also opens the window of this formula at start, say &quot;(a-b)^2&quot;; with
 --worksheets: worksheets of this formula.</translation>
     </message>
     <message>
@@ -592,7 +592,7 @@ Keys, mouse and context menu: see &quot;man tessaron&quot;.</translation>
     </message>
     <message>
         <source>Die Sprache des Programms und der Arbeitsblätter: %1 (Vorgabe: die des Systems, sonst Deutsch).</source>
-        <translation>The language of the program and of the worksheets: %1 (default: the system's, else German).</translation>
+        <translation>The language of the program and of the worksheets: %1 (default: the system&apos;s, else German).</translation>
     </message>
     <message>
         <source>Sprache</source>
@@ -604,11 +604,11 @@ Keys, mouse and context menu: see &quot;man tessaron&quot;.</translation>
     </message>
     <message>
         <source>Unbekannte Sprache „%1“. Bekannt sind: %2.</source>
-        <translation>Unknown language "%1". Known are: %2.</translation>
+        <translation>Unknown language &quot;%1&quot;. Known are: %2.</translation>
     </message>
     <message>
         <source>Unbekannte Formel „%1“. Bekannt sind: %2 (auch mit - und ^2, ^3 geschrieben).</source>
-        <translation>Unknown formula "%1". Known are: %2 (also written with - and ^2, ^3).</translation>
+        <translation>Unknown formula &quot;%1&quot;. Known are: %2 (also written with - and ^2, ^3).</translation>
     </message>
 </context>
 <context>
@@ -1700,6 +1700,48 @@ Keys, mouse and context menu: see &quot;man tessaron&quot;.</translation>
     <message>
         <source>Beschriftung aus</source>
         <translation>Labels off</translation>
+    </message>
+</context>
+<context>
+    <name>WebAccessibleLayer</name>
+    <message>
+        <source>Tessaron für Bildschirmleser</source>
+        <translation>Tessaron for screen readers</translation>
+    </message>
+    <message>
+        <source>Zu den Bedienelementen für Bildschirmleser</source>
+        <translation>To the controls for screen readers</translation>
+    </message>
+    <message>
+        <source>Zurück zum Bild</source>
+        <translation>Back to the picture</translation>
+    </message>
+    <message>
+        <source>Menü der Ansicht</source>
+        <translation>Menu of the view</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Term</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Geändert: %1</source>
+        <translation>Changed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebWindowBar</name>
+    <message>
+        <source>Offene Fenster</source>
+        <translation>Open windows</translation>
+    </message>
+    <message>
+        <source>Nächstes Fenster: Strg+F6</source>
+        <translation>Next window: Ctrl+F6</translation>
     </message>
 </context>
 <context>

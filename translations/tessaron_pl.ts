@@ -584,7 +584,7 @@ Klawisze, mysz i menu kontekstowe opisuje &quot;man tessaron&quot;.</translation
     <message>
         <source>Öffnet beim Start auch das Fenster dieser Formel, etwa &quot;(a-b)^2&quot;; mit
 --worksheets: Arbeitsblätter zu dieser Formel.</source>
-        <translation>Przy starcie otwiera też okno tego wzoru, np. "(a-b)^2";
+        <translation>Przy starcie otwiera też okno tego wzoru, np. &quot;(a-b)^2&quot;;
 z --worksheets: karty pracy do tego wzoru.</translation>
     </message>
     <message>
@@ -1705,6 +1705,48 @@ z --worksheets: karty pracy do tego wzoru.</translation>
     <message>
         <source>Beschriftung aus</source>
         <translation>Opisy wyłączone</translation>
+    </message>
+</context>
+<context>
+    <name>WebAccessibleLayer</name>
+    <message>
+        <source>Tessaron für Bildschirmleser</source>
+        <translation>Tessaron dla czytników ekranu</translation>
+    </message>
+    <message>
+        <source>Zu den Bedienelementen für Bildschirmleser</source>
+        <translation>Do elementów sterujących dla czytników ekranu</translation>
+    </message>
+    <message>
+        <source>Zurück zum Bild</source>
+        <translation>Z powrotem do obrazu</translation>
+    </message>
+    <message>
+        <source>Menü der Ansicht</source>
+        <translation>Menu widoku</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Wyraz</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Geändert: %1</source>
+        <translation>Zmieniono: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebWindowBar</name>
+    <message>
+        <source>Offene Fenster</source>
+        <translation>Otwarte okna</translation>
+    </message>
+    <message>
+        <source>Nächstes Fenster: Strg+F6</source>
+        <translation>Następne okno: Ctrl+F6</translation>
     </message>
 </context>
 <context>

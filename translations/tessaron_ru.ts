@@ -584,7 +584,7 @@ Tasten, Maus und Kontextmenü beschreibt &quot;man tessaron&quot;.</source>
     <message>
         <source>Öffnet beim Start auch das Fenster dieser Formel, etwa &quot;(a-b)^2&quot;; mit
 --worksheets: Arbeitsblätter zu dieser Formel.</source>
-        <translation>При запуске открывает также окно этой формулы, например "(a-b)^2";
+        <translation>При запуске открывает также окно этой формулы, например &quot;(a-b)^2&quot;;
 с --worksheets: рабочие листы к этой формуле.</translation>
     </message>
     <message>
@@ -1705,6 +1705,48 @@ Tasten, Maus und Kontextmenü beschreibt &quot;man tessaron&quot;.</source>
     <message>
         <source>Beschriftung aus</source>
         <translation>Подписи скрыты</translation>
+    </message>
+</context>
+<context>
+    <name>WebAccessibleLayer</name>
+    <message>
+        <source>Tessaron für Bildschirmleser</source>
+        <translation>Tessaron для программ экранного доступа</translation>
+    </message>
+    <message>
+        <source>Zu den Bedienelementen für Bildschirmleser</source>
+        <translation>К элементам управления для программ экранного доступа</translation>
+    </message>
+    <message>
+        <source>Zurück zum Bild</source>
+        <translation>Назад к изображению</translation>
+    </message>
+    <message>
+        <source>Menü der Ansicht</source>
+        <translation>Меню вида</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Член</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Geändert: %1</source>
+        <translation>Изменено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebWindowBar</name>
+    <message>
+        <source>Offene Fenster</source>
+        <translation>Открытые окна</translation>
+    </message>
+    <message>
+        <source>Nächstes Fenster: Strg+F6</source>
+        <translation>Следующее окно: Ctrl+F6</translation>
     </message>
 </context>
 <context>

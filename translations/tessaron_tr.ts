@@ -582,7 +582,7 @@ Tuşlar, fare ve bağlam menüsü &quot;man tessaron&quot; sayfasında açıklan
     <message>
         <source>Öffnet beim Start auch das Fenster dieser Formel, etwa &quot;(a-b)^2&quot;; mit
 --worksheets: Arbeitsblätter zu dieser Formel.</source>
-        <translation>Başlangıçta bu formülün penceresini de açar, örneğin "(a-b)^2";
+        <translation>Başlangıçta bu formülün penceresini de açar, örneğin &quot;(a-b)^2&quot;;
 --worksheets ile: bu formülün çalışma kâğıtları.</translation>
     </message>
     <message>
@@ -1695,6 +1695,48 @@ Tuşlar, fare ve bağlam menüsü &quot;man tessaron&quot; sayfasında açıklan
     <message>
         <source>Beschriftung aus</source>
         <translation>Etiketler kapalı</translation>
+    </message>
+</context>
+<context>
+    <name>WebAccessibleLayer</name>
+    <message>
+        <source>Tessaron für Bildschirmleser</source>
+        <translation>Ekran okuyucular için Tessaron</translation>
+    </message>
+    <message>
+        <source>Zu den Bedienelementen für Bildschirmleser</source>
+        <translation>Ekran okuyucular için denetimlere</translation>
+    </message>
+    <message>
+        <source>Zurück zum Bild</source>
+        <translation>Resme dön</translation>
+    </message>
+    <message>
+        <source>Menü der Ansicht</source>
+        <translation>Görünümün menüsü</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Terim</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Değer</translation>
+    </message>
+    <message>
+        <source>Geändert: %1</source>
+        <translation>Değişti: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebWindowBar</name>
+    <message>
+        <source>Offene Fenster</source>
+        <translation>Açık pencereler</translation>
+    </message>
+    <message>
+        <source>Nächstes Fenster: Strg+F6</source>
+        <translation>Sonraki pencere: Ctrl+F6</translation>
     </message>
 </context>
 <context>

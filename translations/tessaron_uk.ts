@@ -584,7 +584,7 @@ Tasten, Maus und Kontextmenü beschreibt &quot;man tessaron&quot;.</source>
     <message>
         <source>Öffnet beim Start auch das Fenster dieser Formel, etwa &quot;(a-b)^2&quot;; mit
 --worksheets: Arbeitsblätter zu dieser Formel.</source>
-        <translation>Під час запуску відкриває також вікно цієї формули, наприклад "(a-b)^2";
+        <translation>Під час запуску відкриває також вікно цієї формули, наприклад &quot;(a-b)^2&quot;;
 з --worksheets: робочі аркуші до цієї формули.</translation>
     </message>
     <message>
@@ -1705,6 +1705,48 @@ Tasten, Maus und Kontextmenü beschreibt &quot;man tessaron&quot;.</source>
     <message>
         <source>Beschriftung aus</source>
         <translation>Підписи вимкнено</translation>
+    </message>
+</context>
+<context>
+    <name>WebAccessibleLayer</name>
+    <message>
+        <source>Tessaron für Bildschirmleser</source>
+        <translation>Tessaron для програм зчитування з екрана</translation>
+    </message>
+    <message>
+        <source>Zu den Bedienelementen für Bildschirmleser</source>
+        <translation>До елементів керування для програм зчитування з екрана</translation>
+    </message>
+    <message>
+        <source>Zurück zum Bild</source>
+        <translation>Назад до зображення</translation>
+    </message>
+    <message>
+        <source>Menü der Ansicht</source>
+        <translation>Меню подання</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Член</translation>
+    </message>
+    <message>
+        <source>Wert</source>
+        <translation>Значення</translation>
+    </message>
+    <message>
+        <source>Geändert: %1</source>
+        <translation>Змінено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WebWindowBar</name>
+    <message>
+        <source>Offene Fenster</source>
+        <translation>Відкриті вікна</translation>
+    </message>
+    <message>
+        <source>Nächstes Fenster: Strg+F6</source>
+        <translation>Наступне вікно: Ctrl+F6</translation>
     </message>
 </context>
 <context>
