@@ -218,9 +218,17 @@ def check_layer(browser, state, view):
     check(tree.value(a_box) == started["a"] and b_box is not None and tree.value(b_box) == started["b"],
           f"a and b are inputs named \"a =\" and \"b =\" with the program's values ({tree.value(a_box)}, "
           f"{b_box and tree.value(b_box)}; the program {started['a']}, {started['b']})")
-    angles = [next(iter(tree.find("textbox", f"Drehung um {axis}-Achse in °", layer)), None) for axis in "xyz"]
-    check(all(angles) and sorted(tree.value(n) for n in angles) == sorted(started["angles"]),
-          f"the three angles are inputs with the program's values ({[n and tree.value(n) for n in angles]})")
+    def angles_agree():
+        # The program's now: a simulation just stopped (make bench-web runs
+        # one before) may still have turned the cube after `started`, and
+        # the layer follows a running simulation once a second.
+        tree = Tree(browser)
+        boxes = [next(iter(tree.find("textbox", f"Drehung um {axis}-Achse in °", tree.layer())), None)
+                 for axis in "xyz"]
+        values = [box and tree.value(box) for box in boxes]
+        return all(boxes) and sorted(values) == sorted(state()["angles"]) and values
+    angles = poll(angles_agree)
+    check(bool(angles), f"the three angles are inputs with the program's values ({angles or state()['angles']})")
     rows = tree.table()
     check(bool(rows) and rows.get("a³") == "27" and rows.get("(a+b)³", rows.get("Summe")) == "343",
           f"the table of values is a table of terms and values ({rows})")
