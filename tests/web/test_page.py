@@ -23,7 +23,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from browser import Browser  # noqa: E402
-from checks import check, finish, poll  # noqa: E402
+from checks import check, failures, finish, poll  # noqa: E402
 from accessible_layer import check_layer  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -426,6 +426,19 @@ def small_page(browser, state, scale):
           f"and stays alone, the closed window not shown again by the page's new size ({state()['windows']})")
 
 
+def said_on_console(browser):
+    """The program's errors and warnings on the browser's console and what
+    it threw (an abort of the program hides its canvas), for a failed run."""
+    for event in browser.events:
+        params = event.get("params", {})
+        if event.get("method") == "Runtime.consoleAPICalled" and params.get("type") in ("error", "warning", "assert"):
+            text = " ".join(str(a.get("value", a.get("description", ""))) for a in params.get("args", []))
+            print(f"console {params['type']}: {text[:500]}", flush=True)
+        elif event.get("method") == "Runtime.exceptionThrown":
+            details = params.get("exceptionDetails", {})
+            print(f"thrown: {details.get('exception', {}).get('description', details.get('text'))[:500]}", flush=True)
+
+
 def main():
     page, render_view, measure, shot, scale = arguments()
     server, address = start_server(page)
@@ -438,6 +451,7 @@ def main():
         browser.command("Browser.setDownloadBehavior", behavior="allow", downloadPath=downloads)
         browser.page("Page.enable")
         browser.page("Performance.enable")
+        browser.page("Runtime.enable")  # what the program says on the console, told where a check fails
         if measure:
             # The browser's first WebGL context starts its graphics process,
             # in software here about a second that a tablet's browser, already
@@ -591,6 +605,8 @@ def main():
         in_the_browsers_language(scale)
 
     finally:
+        if failures:
+            said_on_console(browser)
         browser.close()
         server.terminate()
         server.wait()
