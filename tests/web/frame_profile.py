@@ -14,7 +14,6 @@ fast as any page drawing with WebGL can be shown there.
 import collections
 import json
 import os
-import subprocess
 import sys
 import tempfile
 import time
@@ -23,9 +22,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 from browser import Browser  # noqa: E402
 from checks import poll  # noqa: E402
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-STATE = ("(typeof qtLoader !== 'undefined' && qtLoader.module() && qtLoader.module().tessaronPageState)"
-         " ? qtLoader.module().tessaronPageState() : null")
+# The page test's local server and its question for the program's state.
+from test_page import STATE, start_server  # noqa: E402
 CATEGORIES = ["toplevel", "devtools.timeline", "disabled-by-default-devtools.timeline", "gpu", "v8", "viz",
               "gpu.service", "disabled-by-default-gpu.service", "disabled-by-default-gpu.decoder", "cc", "benchmark", "gpu.angle", "disabled-by-default-gpu.angle", "gpu.decoder", "disabled-by-default-gpu.dawn", "webgl", "disabled-by-default-webgl"]
 
@@ -45,6 +43,11 @@ def trace(browser, seconds):
                 return events
         browser.events.clear()
         browser.events.append(browser._read_message())
+
+
+def frames_shown(events):
+    """The frames the browser put on the screen: its display's draws."""
+    return sum(1 for e in events if e.get("name") == "DirectRenderer::DrawFrame" and e.get("ph") in ("X", "B"))
 
 
 def threads_of(events):
@@ -96,18 +99,17 @@ def floor(scale, seconds):
     with tempfile.TemporaryDirectory() as folder:
         with open(os.path.join(folder, "index.html"), "w") as out:
             out.write(FLOOR_PAGE)
-        server = subprocess.Popen([sys.executable, os.path.join(HERE, "..", "..", "scripts", "web", "serve.py"),
-                                   folder, "0", "--quiet"], stdout=subprocess.PIPE, text=True)
+        server, address = start_server(folder)
         browser = Browser(width=1280, height=800, scale=scale)
         try:
-            browser.page("Page.navigate", url=server.stdout.readline().strip())
+            browser.page("Page.navigate", url=address)
             time.sleep(2)
             events = trace(browser, seconds)
         finally:
             browser.close()
             server.terminate()
             server.wait()
-    shown = sum(1 for e in events if e.get("name") == "DirectRenderer::DrawFrame" and e.get("ph") in ("X", "B"))
+    shown = frames_shown(events)
     print(f"ratio {scale:g}, 1280 x 800: a page that only clears its canvas at every frame "
           f"is shown at {shown / seconds:.1f} frames a second in this browser")
 
@@ -120,9 +122,7 @@ def main():
     top = int(options.get("--top", "8"))
     if page == "--floor":
         return floor(scale, seconds)
-    server = subprocess.Popen([sys.executable, os.path.join(HERE, "..", "..", "scripts", "web", "serve.py"),
-                               page, "0", "--quiet"], stdout=subprocess.PIPE, text=True)
-    address = server.stdout.readline().strip()
+    server, address = start_server(page)
     browser = Browser(width=1280, height=800, scale=scale)
     state = lambda: json.loads(browser.evaluate(STATE) or "null")
     try:
@@ -151,8 +151,7 @@ def main():
 
     names = threads_of(events)
     own, busy = self_times(events)
-    # The frames the browser put on the screen: its display's draws.
-    shown = sum(1 for e in events if e.get("name") == "DirectRenderer::DrawFrame" and e.get("ph") in ("X", "B"))
+    shown = frames_shown(events)
     result = {"scale": scale, "firstPictureMs": first_picture, "picturesPerSecond": round(pictures / seconds, 1),
               "framesShownPerSecond": round(shown / seconds, 1), "threads": {}}
     print(f"ratio {scale:g}, 1280 x 800: the first picture after {first_picture} ms; with the simulation running "
